@@ -1,0 +1,43 @@
+#include "drawing/database/files/WholeFile.h"
+
+#include "drawing/database/runtime/OdError.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+namespace {
+
+OdError fileError(OdResult code, const QString& path, const QIODevice& file)
+{
+    return OdError(code, QString("%1 « %2 » : %3").arg(OdError(code).description(), path, file.errorString()));
+}
+
+} // namespace
+
+QByteArray readWholeFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw fileError(eCantOpenFile, path, file);
+    // A drawing may name a device as its font or its reference, and some devices never end.
+    const QByteArray contents = file.read(file.size());
+    if (file.error() != QFile::NoError)
+        throw fileError(eCantOpenFile, path, file);
+    return contents;
+}
+
+void writeWholeFile(const QString& path, const std::function<void(QIODevice&)>& write)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        throw fileError(eFileWriteError, path, file);
+    write(file);
+    // commit() does not notice when the last buffered bytes fail to reach the disk.
+    if (!file.flush() || file.error() != QFile::NoError || !file.commit())
+        throw fileError(eFileWriteError, path, file);
+}
+
+void writeWholeFile(const QString& path, const QByteArray& contents)
+{
+    writeWholeFile(path, [&](QIODevice& file) { file.write(contents); });
+}
