@@ -77,7 +77,8 @@ bool liesOn(const OdGePoint3d& point, const CurvePiece& piece, double tolerance)
 } // namespace
 
 CurvePiece::CurvePiece(const OdGeCurve3d::Piece& piece)
-    : m_piece(piece), m_start(std::visit([](const auto& shape) { return shape.startParam(); }, piece)),
+    : m_piece(piece),
+      m_start(std::visit([](const auto& shape) { return shape.startParam(); }, piece)),
       m_end(std::visit([](const auto& shape) { return shape.endParam(); }, piece))
 {}
 

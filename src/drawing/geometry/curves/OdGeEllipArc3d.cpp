@@ -88,9 +88,9 @@ OdGeEllipArc3d OdGeEllipArc3d::principal() const
 
 int OdGeEllipArc3d::chordCount(double deviation) const
 {
-    return arcChordCount(std::sqrt(std::max(majorAxis.lengthSqrd(), minorAxis.lengthSqrd()) +
-                                   std::abs(majorAxis.dotProduct(minorAxis))),
-                         sweep(), deviation);
+    return arcChordCount(
+        std::sqrt(std::max(majorAxis.lengthSqrd(), minorAxis.lengthSqrd()) + std::abs(majorAxis.dotProduct(minorAxis))),
+        sweep(), deviation);
 }
 
 void OdGeEllipArc3d::appendSamplePoints(double deviation, OdGePoint3dArray& points) const

@@ -18,8 +18,8 @@ size_t spanOf(const OdGeNurbCurve3d& curve, double param)
 {
     const auto first = curve.knots.begin() + curve.degree;
     const auto last = curve.knots.begin() + curve.controlPoints.size();
-    const auto next = param < *last ? std::upper_bound(first, last, std::max(param, *first))
-                                    : std::lower_bound(first, last, *last);
+    const auto next =
+        param < *last ? std::upper_bound(first, last, std::max(param, *first)) : std::lower_bound(first, last, *last);
     return next - curve.knots.begin() - 1;
 }
 

@@ -127,8 +127,7 @@ OdGePoint2dArray OdGeSegment2d::intersectWith(const OdGeSegment2d& other, double
     OdGePoint2dArray found;
     const auto consider = [&](const OdGePoint2d& point) {
         const auto isNear = [&](const OdGePoint2d& p) { return p.distanceTo(point) <= tolerance; };
-        if (isNear(closestPointTo(point)) && isNear(other.closestPointTo(point)) &&
-            std::ranges::none_of(found, isNear))
+        if (isNear(closestPointTo(point)) && isNear(other.closestPointTo(point)) && std::ranges::none_of(found, isNear))
             found.push_back(point);
     };
     for (const OdGePoint2d& point : {start, end, other.start, other.end})
