@@ -1,0 +1,53 @@
+// A list of named values in collapsible groups, edited in place, with the description of the current row under it.
+#pragma once
+
+#include "toolkit/propertygrid/PropertyGridItem.h"
+
+#include <QWidget>
+
+#include <memory>
+
+class QLabel;
+
+class PropertyGrid : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr int kValueColumn = 1;
+
+    explicit PropertyGrid(QWidget* parent = nullptr);
+
+    /// The group is expanded, and the grid owns it.
+    PropertyGridItem& AddGroup(const QString& name);
+
+    /// Takes over a group or a value made beforehand. For thousands of rows this is much quicker than AddGroup.
+    PropertyGridItem& AddProperty(std::unique_ptr<PropertyGridItem> item);
+
+    void RemoveAll();
+    int GetPropertyCount() const;
+    PropertyGridItem& GetProperty(int index) const;
+
+    /// The first value of that name, at any depth, or null.
+    PropertyGridItem* FindItem(const QString& name) const;
+
+    /// The row of titles "Property" and "Value"; on at first.
+    void EnableHeaderCtrl(bool enable);
+
+    /// Off at first.
+    void EnableDescriptionArea(bool enable);
+
+    /// Shows the values that the user has changed in bold; off at first.
+    void MarkModifiedProperties(bool mark) { m_marksModified = mark; }
+    bool marksModified() const { return m_marksModified; }
+
+signals:
+    /// The user has changed the value.
+    void propertyChanged(PropertyGridItem& item);
+
+private:
+    void showDescription(const PropertyGridItem* item);
+
+    QTreeWidget* m_tree;
+    QLabel* m_description;
+    bool m_marksModified = false;
+};
