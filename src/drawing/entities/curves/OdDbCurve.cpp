@@ -1,0 +1,3 @@
+#include "drawing/entities/curves/OdDbCurve.h"
+
+ODRX_DEFINE(OdDbCurve, OdDbEntity, {.name = "AcDbCurve"})

@@ -1,0 +1,50 @@
+// Reading and writing drawings, whatever their format. Failures throw OdError with the real cause.
+#pragma once
+
+#include "drawing/database/OdDbDatabase.h"
+
+#include <QImage>
+#include <QStringList>
+
+/// Something wrong in a file, and what was done about it: a row of the recover report.
+struct OdDbAuditFinding {
+    QString name;
+    QString value;
+    QString validation;
+    QString defaultValue;
+    bool isFixed = true;
+};
+
+struct DrawingReadOptions {
+    /// Takes what can be saved from a damaged file instead of refusing it.
+    bool recover = false;
+};
+
+struct DrawingReadResult {
+    OdDbDatabasePtr database;
+    /// For the console, such as how many objects could not be read.
+    QStringList warnings;
+    std::vector<OdDbAuditFinding> findings;
+};
+
+struct DrawingWriteOptions {
+    OdDbFileFormat format;
+    /// For a DWG file; may be null.
+    QImage preview;
+};
+
+struct DrawingWriteResult {
+    QByteArray bytes;
+    /// For the console: what this format or version could not carry.
+    QStringList losses;
+};
+
+/// DWG, text DXF and binary DXF are told apart by content. `path` is where the drawing's relative paths start from.
+DrawingReadResult readDrawing(QByteArrayView bytes, const QString& path = {}, const DrawingReadOptions& options = {});
+DrawingReadResult readDrawingFile(const QString& path, const DrawingReadOptions& options = {});
+
+/// Leaves the drawing as it is. The same drawing always gives the same bytes.
+DrawingWriteResult writeDrawing(OdDbDatabase& database, const DrawingWriteOptions& options = {});
+/// Replaces the file whole or not at all, then gives the drawing that name and format and marks it saved.
+/// Returns the losses.
+QStringList saveDrawingFile(OdDbDatabase& database, const QString& path, const DrawingWriteOptions& options = {});
