@@ -1,0 +1,44 @@
+// The model, or a sheet of paper, as one tab of a drawing. Its entities are those of its block.
+// To make, copy, rename, delete or switch layouts, see LayoutManager.h.
+#pragma once
+
+#include "drawing/database/OdDbHeaderVariables.h"
+#include "drawing/database/layouts/OdDbPlotSettings.h"
+
+class OdDbLayout : public OdDbPlotSettings {
+    ODRX_DECLARE(OdDbLayout)
+
+    struct Data {
+        QString name;
+        /// The model's is 0.
+        std::int32_t tabOrder = 0;
+        OdDbObjectId block;
+        /// The header's are in force while the layout is current.
+        OdDbSpaceVariables space;
+        bool psltscale = true;
+        OdDbObjectId activeViewport;
+    };
+
+    const Data& data() const { return m_data; }
+    Data& edit()
+    {
+        assertWriteEnabled();
+        return m_data;
+    }
+    const QString& getLayoutName() const { return m_data.name; }
+    int getTabOrder() const { return m_data.tabOrder; }
+    OdDbObjectId getBlockTableRecordId() const { return m_data.block; }
+    bool isModelLayout() const;
+
+    /// The viewport entities of a sheet, its own first; the tiles of the model.
+    OdDbObjectIdArray viewportIds() const;
+    /// The sheet's own viewport. Null for the model, and for a sheet that has never been shown.
+    OdDbObjectId overallVportId() const;
+    OdDbObjectId activeViewportId() const;
+
+    void fileDwg(OdDbDwgFiler& file) override;
+    void fileDxf(OdDbDxfFiler& file) override;
+
+private:
+    Data m_data;
+};

@@ -1,0 +1,80 @@
+// A page set-up: the device, the paper, what is plotted, where and at which scale. Every layout is one.
+#pragma once
+
+#include "drawing/database/OdDbObject.h"
+#include "drawing/geometry/OdGeExtents.h"
+
+class OdDbPlotSettings : public OdDbObject {
+    ODRX_DECLARE(OdDbPlotSettings)
+
+    enum PlotPaperUnits : std::int16_t { kInches, kMillimeters, kPixels };
+    enum PlotRotation : std::int16_t { k0degrees, k90degrees, k180degrees, k270degrees };
+    enum PlotType : std::int16_t { kDisplay, kExtents, kLimits, kView, kWindow, kLayout };
+    static constexpr std::int16_t kScaleToFit = 0;
+    static constexpr std::int16_t kScaleOneToOne = 16;
+
+    /// Lengths on the paper are millimetres whatever `paperUnits` says, and are those of the paper before it is turned.
+    struct Data {
+        QString pageSetupName;
+        QString deviceName = QStringLiteral("none_device");
+        QString canonicalMediaName;
+        OdGeVector2d paperSize;
+        double leftMargin = 0;
+        double bottomMargin = 0;
+        double rightMargin = 0;
+        double topMargin = 0;
+        PlotPaperUnits paperUnits = kMillimeters;
+        PlotRotation rotation = k0degrees;
+
+        PlotType plotType = kLayout;
+        OdGePoint2d windowMin;
+        OdGePoint2d windowMax;
+        QString viewName;
+        /// From the corner of the printable area.
+        OdGePoint2d plotOrigin;
+        /// In paper units.
+        OdGePoint2d paperImageOrigin;
+        bool isCentered = false;
+
+        bool usesStandardScale = true;
+        std::int16_t standardScaleType = kScaleOneToOne;
+        double standardScale = 1;
+        /// So many paper units for so many drawing units.
+        double scaleNumerator = 1;
+        double scaleDenominator = 1;
+
+        QString styleSheet;
+        bool plotsPlotStyles = true;
+        bool showsPlotStyles = false;
+        bool printsLineweights = true;
+        bool scalesLineweights = false;
+        bool drawsViewportsFirst = true;
+        bool plotsViewportBorders = false;
+        bool plotsHidden = false;
+        bool isModelType = false;
+        /// The bits of the stored flags that mean nothing to us.
+        std::uint16_t otherFlags = 0;
+
+        std::int16_t shadePlotMode = 0;
+        std::int16_t shadePlotResolution = 2;
+        std::int16_t shadePlotDpi = 300;
+        OdDbObjectId shadePlotStyle;
+    };
+
+    const Data& plotSettings() const { return m_plot; }
+    Data& editPlotSettings();
+    bool plotTransparency() const;
+    void setPlotTransparency(bool plots);
+
+    /// Where the sheet and its printable area lie in paper space. An A4 sheet when no paper is set.
+    OdGeExtents2d paperArea() const;
+    OdGeExtents2d printableArea() const;
+
+    void fileDwg(OdDbDwgFiler& file) override;
+    void fileDxf(OdDbDxfFiler& file) override;
+
+private:
+    OdGeExtents2d sheetArea(bool withinMargins) const;
+
+    Data m_plot;
+};
