@@ -1,0 +1,84 @@
+#include "drawing/editor/input/TypedValues.h"
+
+#include <QRegularExpression>
+#include <QStringList>
+
+namespace {
+
+double leadingNumberOrZero(const QString& text)
+{
+    const auto number = parseLeadingNumber(text);
+    return number ? number->value : 0;
+}
+
+/// Exact on the axes, so that "@10<90" is vertical to the last digit.
+OdGeVector2d directionOf(double degrees)
+{
+    const OdGeVector2d direction = OdGeVector2d::fromAngle(toRadians(degrees));
+    return std::fmod(degrees, 90) == 0 ? OdGeVector2d{std::round(direction.x), std::round(direction.y)} : direction;
+}
+
+std::vector<double> numbersOf(const QString& text, QChar separator)
+{
+    std::vector<double> numbers;
+    for (const QString& field : text.split(separator)) {
+        const auto number = parseTypedReal(field);
+        if (!number)
+            return {};
+        numbers.push_back(*number);
+    }
+    return numbers;
+}
+
+} // namespace
+
+std::optional<LeadingNumber> parseLeadingNumber(const QString& text)
+{
+    static const QRegularExpression pattern(R"(^\s*[+-]?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?)");
+    const QRegularExpressionMatch match = pattern.match(text);
+    bool isNumber = false;
+    const double value = match.captured().toDouble(&isNumber);
+    if (!isNumber)
+        return std::nullopt;
+    return LeadingNumber{value, text.mid(match.capturedEnd()).trimmed()};
+}
+
+std::optional<double> parseTypedReal(const QString& text)
+{
+    const auto number = parseLeadingNumber(text);
+    return number && number->rest.isEmpty() ? std::optional(number->value) : std::nullopt;
+}
+
+std::optional<OdGeVector2d> ParsePolarInput(const QString& text)
+{
+    const qsizetype separator = text.indexOf(u'<');
+    if (!text.contains(u'@') || separator < 0)
+        return std::nullopt;
+    return directionOf(leadingNumberOrZero(text.mid(separator + 1))) * leadingNumberOrZero(text.mid(1));
+}
+
+std::optional<OdGeVector2d> ParseRelativeXY(const QString& text)
+{
+    const qsizetype at = text.indexOf(u'@');
+    const qsizetype separator = at < 0 ? -1 : text.indexOf(u',', at);
+    if (separator < 0)
+        return std::nullopt;
+    return OdGeVector2d{leadingNumberOrZero(text.mid(at + 1)), leadingNumberOrZero(text.mid(separator + 1))};
+}
+
+std::optional<OdGePoint3d> parseTypedPoint(const QString& text, const OdGeMatrix3d& ucsToWorld,
+                                           const OdGePoint3d& lastPoint)
+{
+    const auto fromLastPoint = [&](const OdGeVector2d& step) { return lastPoint + OdGeVector3d{step.x, step.y, 0}; };
+    if (const auto step = ParsePolarInput(text))
+        return fromLastPoint(step->rotatedBy(ucsToWorld.xAxis().convert2d().angle()));
+    if (const auto step = ParseRelativeXY(text))
+        return fromLastPoint(*step);
+
+    if (const auto polar = numbersOf(text, u'<'); polar.size() == 2)
+        return ucsToWorld * (OdGePoint2d{} + directionOf(polar[1]) * polar[0]).atHeight();
+    const auto coordinates = numbersOf(text, u',');
+    if (coordinates.size() != 2 && coordinates.size() != 3)
+        return std::nullopt;
+    return ucsToWorld * OdGePoint3d{coordinates[0], coordinates[1], coordinates.size() == 3 ? coordinates[2] : 0};
+}
