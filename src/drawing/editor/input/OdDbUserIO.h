@@ -15,6 +15,8 @@
 #include <optional>
 
 class OdEdRealTracker;
+class OdGsLayoutHelper;
+class OdGsView;
 
 /// Everything that a prompt may be given; name only what is needed, in this order.
 template <class Value, class Tracker = void>
@@ -92,6 +94,11 @@ public:
     const OdGePoint3d& lastPoint() const { return m_lastPoint; }
     void setLastPoint(const OdGePoint3d& point) { m_lastPoint = point; }
 
+    /// What the user sees the drawing on, which the editor sets. Both are null where there is no view.
+    OdGsLayoutHelper* device() const { return m_device; }
+    OdGsView* activeView() const;
+    void setDevice(OdGsLayoutHelper* device) { m_device = device; }
+
 private:
     friend class SelectionPrompt;
     struct Measure;
@@ -102,6 +109,7 @@ private:
 
     OdEdBaseIO& m_io;
     OdDbDatabase& m_database;
+    OdGsLayoutHelper* m_device = nullptr;
     OdGePoint3d m_lastPoint;
     OdDbSelectionSet m_pickfirst;
     OdDbSelectionSet m_previousSelection;

@@ -29,11 +29,15 @@ public:
     /// The length that a pixel covers there, for labels of a fixed size; 1 while no view shows the tracker.
     double pixelSize(const OdGePoint3d& point) const;
 
+protected:
+    /// Null while none shows the tracker.
+    OdGsView* view() const { return m_view; }
+
 private:
     bool subWorldDraw(OdGiWorldDraw& sink) const override;
 
     OdDbEntityPtrArray m_entities;
-    const OdGsView* m_view = nullptr;
+    OdGsView* m_view = nullptr;
 };
 
 class OdEdPointTracker : public virtual OdEdInputTracker {
