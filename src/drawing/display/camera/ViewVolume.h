@@ -1,0 +1,45 @@
+// The part of space that a projection shows inside a rectangle of the device. It tells which boxes are worth drawing,
+// and cuts lines and polygons down to what is seen, so that no device meets a coordinate far outside its surface.
+#pragma once
+
+#include "drawing/display/camera/Projection.h"
+
+#include <optional>
+#include <utility>
+#include <vector>
+
+class ViewVolume {
+public:
+    enum class Overlap { None, Partial, Whole };
+
+    ViewVolume(const Projection& projection, const QRectF& rectangle);
+
+    const Projection& projection() const { return m_projection; }
+    const QRectF& rectangle() const { return m_rectangle; }
+
+    Overlap overlapOf(const OdGeExtents3d& box) const;
+    /// One bit for each side that the point is outside of.
+    unsigned sidesExcluding(const ClipPoint& point) const;
+    /// The parameters, within `range`, between which the line from `a` (0) through `b` (1) is inside.
+    std::optional<std::pair<double, double>> clipLine(const ClipPoint& a, const ClipPoint& b,
+                                                      std::pair<double, double> range = {0, 1}) const;
+    /// Cuts a closed loop; what it enclosed inside the volume, it still encloses.
+    void clipLoop(std::vector<ClipPoint>& loop) const;
+
+private:
+    static constexpr int kSidesOfRectangle = 4;
+
+    /// Not negative inside.
+    double distanceTo(int side, const ClipPoint& point) const;
+
+    struct Side {
+        OdGeVector3d normal;
+        double offset = 0;
+    };
+
+    Projection m_projection;
+    QRectF m_rectangle;
+    /// A perspective has a fifth side, the near plane.
+    int m_sideCount;
+    std::array<Side, kSidesOfRectangle + 1> m_sides;
+};
