@@ -17,6 +17,7 @@ class FrameStatusBar;
 class OdDbDatabase;
 class QDockWidget;
 class QMdiArea;
+class QMenu;
 class RibbonBar;
 
 enum class PaneId { Properties, Layers, Console, ProjectTree, SolarSettings };
@@ -98,15 +99,16 @@ protected:
 private:
     void createRibbon();
     void createDrawingArea();
-    void createStatusBar();
+    void listRecentFiles();
+    void showDocumentTitle();
     void registerCommands();
-    const CommandMap::Entry* findHandler(CommandId id);
-    void OnWindowManager();
+    std::vector<CommandTarget*> commandChain();
 
     RibbonBar* m_ribbon = nullptr;
     CTsCaptionBar* m_messageBar = nullptr;
     QMdiArea* m_mdiArea = nullptr;
     FrameStatusBar* m_statusBar = nullptr;
+    QMenu* m_recentMenu = nullptr;
     std::map<PaneId, QPointer<QDockWidget>> m_panes;
     std::vector<CommandTarget*> m_lastTargets;
     bool m_hasStartedBefore = false;

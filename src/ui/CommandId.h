@@ -217,4 +217,7 @@ enum CommandId : int {
     ID_SOLAR_TOITURE,
     ID_SOLAR_STRING_PARCOURS,
     ID_PILE,
+
+    // Stays last: the other looks follow it, in the order of allLooks()
+    ID_FIRST_LOOK,
 };

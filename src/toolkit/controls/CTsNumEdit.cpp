@@ -1,7 +1,8 @@
 #include "toolkit/controls/CTsNumEdit.h"
 
+#include "toolkit/dialogs/MessageBox.h"
+
 #include <QKeyEvent>
-#include <QMessageBox>
 
 #include <algorithm>
 #include <cmath>
@@ -45,9 +46,9 @@ CTsNumEdit::CheckResult CTsNumEdit::CheckText(const QString& text)
 {
     const CheckResult result = classify(text);
     if (m_isVerbose && result == CheckResult::OutOfRange)
-        QMessageBox::critical(this, {}, "Given value is out of range.\n");
+        ShowErrorBox("Given value is out of range.\n");
     if (m_isVerbose && result == CheckResult::NotANumber)
-        QMessageBox::critical(this, {}, "Characters must be a number.\n");
+        ShowErrorBox("Characters must be a number.\n");
     return result;
 }
 
