@@ -13,6 +13,7 @@
 #include "ui/frame/FrameStatusBar.h"
 #include "ui/frame/RibbonTable.h"
 #include "ui/frame/WindowsDialog.h"
+#include "view/CTessarIVView.h"
 
 #include <QAbstractEventDispatcher>
 #include <QCloseEvent>
@@ -275,8 +276,9 @@ void CMainFrame::UpdateVisualStyleButton()
 {
     RibbonAction* button = m_ribbon->findAction(ID_AFFICHAGE_OMBRAGE_LISTE);
     const QMdiSubWindow* window = m_mdiArea->currentSubWindow();
-    if (button && window && window->widget() && !theApp().edition().offersPhotovoltaic())
-        button->setLabel(window->widget()->property("visualStyleName").toString() + "...");
+    const auto* view = window ? qobject_cast<CTessarIVView*>(window->widget()) : nullptr;
+    if (button && view && !theApp().edition().offersPhotovoltaic())
+        button->setLabel(view->visualStyleName() + "...");
 }
 
 int CMainFrame::RibbonChoice(CommandId id) const

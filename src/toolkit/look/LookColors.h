@@ -10,8 +10,8 @@
 struct LookColors {
     ApplicationLook look;
     const char* label;
-    QRgb window;   ///< dialogs and panes
-    QRgb bar;      ///< behind the tabs of the ribbon, and the status bar
+    QRgb window; ///< dialogs and panes
+    QRgb bar;    ///< behind the tabs of the ribbon, and the status bar
     QRgb barText;
     QRgb activeTab;
     QRgb activeTabText;

@@ -63,8 +63,8 @@ QSize RibbonButton::sizeAt(Size size) const
     const QFontMetrics metrics = fontMetrics();
     if (size == Size::Large) {
         const QStringList lines = largeLines();
-        const int content =
-            std::max({kLargeIcon + kPadding, textWidth(metrics, lines[0]), textWidth(metrics, lines[1]) + arrowWidth()});
+        const int content = std::max(
+            {kLargeIcon + kPadding, textWidth(metrics, lines[0]), textWidth(metrics, lines[1]) + arrowWidth()});
         return {content + 2 * kPadding, 3 * rowHeight(metrics)};
     }
     if (m_action.icon().isNull())

@@ -40,7 +40,8 @@ void RibbonTab::paintEvent(QPaintEvent*)
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(look.frame);
         painter.setBrush(QColor(isChecked() ? look.activeTab : look.hover));
-        painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, height()), look.cornerRadius, look.cornerRadius);
+        painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, height()), look.cornerRadius,
+                                look.cornerRadius);
         ink = isChecked() ? QColor(look.activeTabText) : Qt::black;
     }
     QRect textArea = rect();

@@ -45,7 +45,9 @@ protected:
 } // namespace
 
 FrameStatusBar::FrameStatusBar(RibbonBar& ribbon, QWidget* parent)
-    : QStatusBar(parent), m_command(createLabel("commandPane")), m_progressLabel(createLabel("progressLabel")),
+    : QStatusBar(parent),
+      m_command(createLabel("commandPane")),
+      m_progressLabel(createLabel("progressLabel")),
       m_progress(new FlatProgressBar(this))
 {
     setSizeGripEnabled(false);
