@@ -32,13 +32,13 @@ protected:
     virtual OdDbObjectId translateOutsider(OdDbObjectId source, OdDb::ReferenceType type);
 
 private:
+    OdDbObjectId addBlankCopy(OdDbObjectId source, OdDbObjectId newOwner);
     OdDbObjectId translate(OdDbObjectId source, OdDb::ReferenceType type);
     void fill(const OdDbObject& source, OdDbObject& copy);
 
     OdDbDatabase& m_destination;
     std::unordered_map<OdDbObjectId, OdDbObjectId> m_counterparts;
     std::vector<std::pair<OdDbObjectId, OdDbObjectId>> m_unfilled;
-    int m_depth = 0;
 };
 
 /// Copies entities into a block of the same drawing, each into its own block when `blockId` is null.

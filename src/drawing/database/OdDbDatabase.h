@@ -40,6 +40,9 @@ struct OdDbFileExtras {
     std::vector<Section> dwgSections;
     std::vector<DxfSection> dxfSections;
     OdDbKeptTags dxfVariables;
+
+    /// The listed class of that name and DXF name, which is added if there is none.
+    std::shared_ptr<const OdDbForeignClass> foreignClass(const OdDbForeignClass& wanted);
 };
 
 class OdDbDatabase : public OdRxObject {
@@ -141,8 +144,10 @@ public:
 
 private:
     friend class OdDbObject;
+    friend class OdDbIdMapping;
     friend class OdDbUndoHistory;
 
+    OdDbObjectId addBlank(const OdDbObjectPtr& object, OdDbObjectId ownerId);
     void place(const OdDbObjectPtr& object, OdDbStub& stub);
     void noteWrite(OdDbObject& object);
 

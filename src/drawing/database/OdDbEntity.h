@@ -139,6 +139,8 @@ private:
     template <class Change>
     void changeProperties(const Change& change);
     void transformXData(const OdGeMatrix3d& matrix);
+    void dropStoredPicture();
+    void requireAllowed(int proxyFlag) const;
 
     Properties m_properties;
 };

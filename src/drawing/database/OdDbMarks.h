@@ -13,10 +13,11 @@ class OdDbBlockBegin : public OdDbMark {
     ODRX_DECLARE(OdDbBlockBegin)
     void fileDwg(OdDbDwgFiler& file) override;
     void fileDxf(OdDbDxfFiler& file) override;
-    void afterLoad() override;
+
+    /// In DWG only this record has the whole name of an anonymous block.
+    const QString& loadedName() const { return m_loadedName; }
 
 private:
-    /// In DWG only this record has the whole name of an anonymous block. Empty once the block has taken it.
     QString m_loadedName;
 };
 

@@ -12,6 +12,7 @@
 #include <memory>
 
 class OdDbDictionary;
+class OdDbIdMapping;
 class OdDbObjectReactor;
 class OdDbSubEntities;
 
@@ -91,6 +92,8 @@ class OdDbObject : public OdRxObject {
     virtual void afterLoad() {}
     /// Called when the object has been added to a database by the program (not by a reader), and is open for write.
     virtual void afterAppend() {}
+    /// Called instead on a deep copy, once all copies are filled: the place to stop sharing what must not be shared.
+    virtual void afterClone(OdDbObjectId /*original*/, const OdDbIdMapping&) {}
     /// Called, in the same undo step, when an object that has this one as a persistent reactor changed or was erased.
     /// This object is open for write.
     virtual void dependencyChanged(const OdDbObject& dependency);
@@ -111,6 +114,7 @@ private:
     friend class OdDbObjectId;
     friend class OdDbUndoHistory;
     friend class OdDbChangeJournal;
+    friend class OdDbHandleTable;
 
     void noteWrite();
 

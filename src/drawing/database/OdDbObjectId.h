@@ -49,6 +49,8 @@ public:
     /// Whether there is an object, and it is not erased.
     bool isValid() const;
     bool isErased() const;
+    /// Valid, and so are its owners: whether it would be saved.
+    bool isLive() const;
     OdDbHandle handle() const { return m_stub ? m_stub->handle : OdDbHandle(); }
     OdDbDatabase* database() const { return m_stub ? m_stub->database : nullptr; }
     OdDbStub* stub() const { return m_stub; }
@@ -105,6 +107,7 @@ using OdDbObjectIdArray = std::vector<OdDbObjectId>;
 
 /// Those that are valid, in the same order.
 OdDbObjectIdArray validIds(const OdDbObjectIdArray& ids);
+OdDbObjectIdArray liveIds(const OdDbObjectIdArray& ids);
 
 template <>
 struct std::hash<OdDbObjectId> {

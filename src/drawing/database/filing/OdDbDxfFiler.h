@@ -155,6 +155,8 @@ private:
         bool isInOrder = false;
     };
 
+    template <class T>
+    bool fileValue(int code, T& value, T (OdResBuf::*read)() const);
     bool integer(int code, std::int64_t& value);
     bool coordinates(int code, double& x, double& y, double* z);
     bool enterSection(int markerCode, const char* name);

@@ -64,6 +64,8 @@ class OdDbBlockTableRecord : public OdDbSymbolTableRecord {
 
     void fileDwg(OdDbDwgFiler& file) override;
     void fileDxf(OdDbDxfFiler& file) override;
+    /// The part that DXF files under BLOCK.
+    void fileDxfDefinition(OdDbDxfFiler& file);
     void afterAppend() override;
     void afterLoad() override;
 

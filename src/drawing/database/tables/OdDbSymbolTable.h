@@ -6,6 +6,8 @@
 
 #include <QHash>
 
+struct OdDbHeaderVariables;
+
 class OdDbSymbolTable : public OdDbObject {
     ODRX_DECLARE(OdDbSymbolTable)
 
@@ -41,8 +43,11 @@ class OdDbSymbolTable : public OdDbObject {
 
     void fileDwg(OdDbDwgFiler& file) override;
     void fileDxf(OdDbDxfFiler& file) override;
+    void afterLoad() override;
 
 private:
+    OdDbObjectIdArray recordsFiledApart(const OdDbHeaderVariables& header) const;
+
     OdDbObjectIdArray m_records;
     mutable QHash<QString, OdDbObjectId> m_byName;
     mutable std::optional<std::uint64_t> m_indexedRevision;
