@@ -106,6 +106,14 @@ class OdDbObject : public OdRxObject {
     const OdDbSubEntities* subEntities() const { return const_cast<OdDbObject*>(this)->subEntities(); }
 
 protected:
+    /// The whole of a plain setter.
+    template <class T>
+    void change(T& field, std::type_identity_t<T> value)
+    {
+        assertWriteEnabled();
+        field = std::move(value);
+    }
+
     /// May refuse by throwing.
     virtual void subErase(bool erasing);
 

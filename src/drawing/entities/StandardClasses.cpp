@@ -2,7 +2,21 @@
 #include "drawing/entities/StandardClasses.h"
 
 #include "drawing/database/DatabaseClasses.h"
+#include "drawing/entities/curves/OdDbArc.h"
+#include "drawing/entities/curves/OdDbCircle.h"
+#include "drawing/entities/curves/OdDbEllipse.h"
+#include "drawing/entities/curves/OdDbHelix.h"
 #include "drawing/entities/curves/OdDbLine.h"
+#include "drawing/entities/curves/OdDbPoint.h"
+#include "drawing/entities/curves/OdDbUnboundedLine.h"
+#include "drawing/entities/meshes/OdDbFace.h"
+#include "drawing/entities/meshes/OdDbFilledQuad.h"
+#include "drawing/entities/meshes/OdDbPolyFaceMesh.h"
+#include "drawing/entities/meshes/OdDbPolygonMesh.h"
+#include "drawing/entities/meshes/OdDbSubDMesh.h"
+#include "drawing/entities/polylines/OdDb2dPolyline.h"
+#include "drawing/entities/polylines/OdDb3dPolyline.h"
+#include "drawing/entities/polylines/OdDbPolyline.h"
 
 void registerStandardClasses()
 {
@@ -11,4 +25,26 @@ void registerStandardClasses()
     registerDatabaseClasses();
 
     OdDbLine::rxInit();
+    OdDbPoint::rxInit();
+    OdDbRay::rxInit();
+    OdDbXline::rxInit();
+    OdDbCircle::rxInit();
+    OdDbArc::rxInit();
+    OdDbEllipse::rxInit();
+    OdDbSpline::rxInit();
+    OdDbHelix::rxInit();
+    OdDbPolyline::rxInit();
+    OdDb2dPolyline::rxInit();
+    OdDb2dVertex::rxInit();
+    OdDb3dPolyline::rxInit();
+    OdDb3dPolylineVertex::rxInit();
+    OdDbPolygonMesh::rxInit();
+    OdDbPolygonMeshVertex::rxInit();
+    OdDbPolyFaceMesh::rxInit();
+    OdDbPolyFaceMeshVertex::rxInit();
+    OdDbFaceRecord::rxInit();
+    OdDbSubDMesh::rxInit();
+    OdDbFace::rxInit();
+    OdDbSolid::rxInit();
+    OdDbTrace::rxInit();
 }

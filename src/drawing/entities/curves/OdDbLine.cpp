@@ -1,6 +1,8 @@
 #include "drawing/entities/curves/OdDbLine.h"
 
 #include "drawing/database/sink/OdGiWorldDraw.h"
+#include "drawing/entities/curves/CurveDrawing.h"
+#include "drawing/geometry/curves/OdGeCurve3d.h"
 
 ODRX_DEFINE(OdDbLine, OdDbCurve, {.name = "AcDbLine", .dxfName = "LINE", .dwgType = 19})
 
@@ -8,28 +10,9 @@ namespace {
 enum Grip { kStartGrip, kEndGrip, kMiddleGrip };
 }
 
-void OdDbLine::setStartPoint(const OdGePoint3d& point)
+OdGeCurve3d OdDbLine::geometry() const
 {
-    assertWriteEnabled();
-    m_start = point;
-}
-
-void OdDbLine::setEndPoint(const OdGePoint3d& point)
-{
-    assertWriteEnabled();
-    m_end = point;
-}
-
-void OdDbLine::setNormal(const OdGeVector3d& normal)
-{
-    assertWriteEnabled();
-    m_normal = normal.normal();
-}
-
-void OdDbLine::setThickness(double thickness)
-{
-    assertWriteEnabled();
-    m_thickness = thickness;
+    return OdGeCurve3d(OdGeLineSeg3d{m_start, m_end});
 }
 
 void OdDbLine::fileDwg(OdDbDwgFiler& file)
@@ -65,14 +48,10 @@ void OdDbLine::fileDxf(OdDbDxfFiler& file)
 
 bool OdDbLine::subWorldDraw(OdGiWorldDraw& sink) const
 {
-    if (m_thickness == 0) {
+    if (m_thickness == 0)
         sink.line(m_start, m_end);
-    } else {
-        const OdGeVector3d rise = m_normal * m_thickness;
-        const OdGePoint3d corners[] = {m_start, m_end, m_end + rise, m_start + rise};
-        constexpr std::int32_t kWall[] = {4, 0, 1, 2, 3};
-        sink.shell({.vertices = corners, .faces = kWall});
-    }
+    else
+        drawWall(sink, std::array{m_start, m_end}, m_normal * m_thickness);
     return true;
 }
 

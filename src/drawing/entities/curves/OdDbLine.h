@@ -10,16 +10,18 @@ class OdDbLine : public OdDbCurve {
     OdGePoint3d endPoint() const { return m_end; }
     OdGeVector3d normal() const { return m_normal; }
     double thickness() const { return m_thickness; }
-    void setStartPoint(const OdGePoint3d& point);
-    void setEndPoint(const OdGePoint3d& point);
-    void setNormal(const OdGeVector3d& normal);
-    void setThickness(double thickness);
+    void setStartPoint(const OdGePoint3d& point) { change(m_start, point); }
+    void setEndPoint(const OdGePoint3d& point) { change(m_end, point); }
+    void setNormal(const OdGeVector3d& normal) { change(m_normal, normal.normal()); }
+    void setThickness(double thickness) { change(m_thickness, thickness); }
+    OdGeCurve3d geometry() const override;
 
     void fileDwg(OdDbDwgFiler& file) override;
     void fileDxf(OdDbDxfFiler& file) override;
     bool subWorldDraw(OdGiWorldDraw& sink) const override;
 
 protected:
+    OdGeInterval paramRange() const override { return {0, m_start.distanceTo(m_end)}; }
     OdResult subTransformBy(const OdGeMatrix3d& matrix) override;
     OdGePoint3dArray subGetGripPoints() const override;
     void subMoveGripPointsAt(const std::vector<int>& indexes, const OdGeVector3d& offset) override;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "drawing/geometry/OdGeExtents.h"
+#include "drawing/geometry/OdGeInterval.h"
 
 #include <optional>
 #include <span>
@@ -19,12 +20,7 @@ bool polygonContains(std::span<const OdGePoint2d> polygon, const OdGePoint2d& po
 /// Whether two segments cross, touch or overlap.
 bool segmentsMeet(const OdGePoint2d& a0, const OdGePoint2d& a1, const OdGePoint2d& b0, const OdGePoint2d& b1);
 
-/// A stretch of a segment, whose parameter runs from 0 to 1.
-struct OdGeInterval {
-    double lower = 0;
-    double upper = 1;
-};
-
+/// The stretch that lies in the box, by a parameter that runs from 0 to 1 along the segment.
 std::optional<OdGeInterval> clipSegment(const OdGePoint2d& start, const OdGePoint2d& end, const OdGeExtents2d& box);
 /// The stretches that lie inside the polygon, in order.
 std::vector<OdGeInterval> clipSegment(const OdGePoint2d& start, const OdGePoint2d& end,
