@@ -25,6 +25,8 @@ function(tessar_use_qt target has_windows)
     set(kind widgets)
     target_link_libraries(${target} PUBLIC Qt6::Widgets)
     set_target_properties(${target} PROPERTIES AUTOMOC ON)
+    # CMake 3.25 looks for Q_OBJECT again only when a file that it knows has changed, and so would miss a new one.
+    file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
   else()
     set(kind core)
     target_link_libraries(${target} PUBLIC Qt6::Gui)

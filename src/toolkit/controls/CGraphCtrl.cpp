@@ -120,7 +120,8 @@ void CGraphCtrl::drawAxes(QPainter& painter, const Axis& axis) const
         if (y > lastLabelTop)
             continue;
         lastLabelTop = y - lineHeight;
-        painter.drawText(QRect(0, lastLabelTop, kLeftMargin - 2 * kAxisWidth, lineHeight), Qt::AlignRight, tickLabel(tick));
+        painter.drawText(QRect(0, lastLabelTop, kLeftMargin - 2 * kAxisWidth, lineHeight), Qt::AlignRight,
+                         tickLabel(tick));
     }
 }
 

@@ -73,7 +73,7 @@ QItemSelection TreeRubberBand::rowsIn(const QRect& area) const
     const int top = std::max(area.top(), -scrollOffset().y());
     QModelIndex row = m_tree.indexAt({0, top});
     for (; row.isValid() && m_tree.visualRect(row).top() <= area.bottom(); row = m_tree.indexBelow(row)) {
-        if (!rows.isEmpty() && rows.last().bottomRight().siblingAtRow(rows.last().bottom() + 1) == row)
+        if (!rows.isEmpty() && rows.last().bottomRight().sibling(rows.last().bottom() + 1, 0) == row)
             rows.last() = QItemSelectionRange(rows.last().topLeft(), row);
         else
             rows.select(row, row);

@@ -29,8 +29,11 @@ QColor colorOf(int index)
 } // namespace
 
 CTsColorManagerDialog::CTsColorManagerDialog(int initialIndex, QWidget* parent)
-    : QDialog(parent ? parent : frontWindow()), m_hoveredIndex(new QLabel(this)), m_hoveredRgb(new QLabel(this)),
-      m_typedColor(new QLineEdit(this)), m_newColor(new CTsColorStatic(this))
+    : QDialog(parent ? parent : frontWindow()),
+      m_hoveredIndex(new QLabel(this)),
+      m_hoveredRgb(new QLabel(this)),
+      m_typedColor(new QLineEdit(this)),
+      m_newColor(new CTsColorStatic(this))
 {
     setWindowTitle("Color Choice");
     m_typedColor->setObjectName("color");
@@ -94,7 +97,8 @@ void CTsColorManagerDialog::showHovered(int index)
 {
     const QColor color = colorOf(index);
     m_hoveredIndex->setNum(index);
-    m_hoveredRgb->setText(QString::asprintf("Rouge, Vert, Bleu : %d, %d, %d", color.red(), color.green(), color.blue()));
+    m_hoveredRgb->setText(
+        QString::asprintf("Rouge, Vert, Bleu : %d, %d, %d", color.red(), color.green(), color.blue()));
 }
 
 void CTsColorManagerDialog::setIndex(int index)
