@@ -292,6 +292,13 @@ OdDbObjectId OdDbDatabase::addLoadedObject(const OdDbObjectPtr& object, OdDbHand
     return object->objectId();
 }
 
+void OdDbDatabase::replaceLoadedObject(OdDbObject& object, const OdDbObjectPtr& replacement)
+{
+    replacement->OdDbObject::operator=(object);
+    place(replacement, *std::exchange(object.m_stub, nullptr));
+    object.release();
+}
+
 void OdDbDatabase::resolveLoadedObjects()
 {
     noteSymbolChange();

@@ -137,6 +137,8 @@ public:
     OdDbObjectId reserveId(OdDbHandle handle);
     /// Places an object under its handle. With a null or taken handle it gets a new one when the loading ends.
     OdDbObjectId addLoadedObject(const OdDbObjectPtr& object, OdDbHandle handle);
+    /// Puts a proxy in the place of an object whose fields could not be read, with its owner and attachments.
+    void replaceLoadedObject(OdDbObject& object, const OdDbObjectPtr& replacement);
     /// Calls `afterLoad` on the objects read so far.
     void resolveLoadedObjects();
     /// Gives out the missing handles, from the file's own seed on, and starts recording.

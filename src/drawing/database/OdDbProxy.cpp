@@ -16,7 +16,7 @@ void OdDbProxyData::fileDwg(OdDbDwgFiler& file)
         OdDbForeignClass filed = originalClass ? *originalClass : OdDbForeignClass();
         OdRxClassInfo& info = filed.info;
         file(info.name, info.dxfName, info.dwgType, info.appName, info.proxyFlags, info.since, info.maintenanceRelease,
-             filed.isEntity, filed.wasProxy, hasDwgRecord);
+             filed.isEntity, filed.wasProxy, hasDwgRecord, isWrapped);
         if (file.isReading())
             originalClass = file.database()->fileExtras().foreignClass(filed);
     } else if (file.isReading()) {
@@ -33,7 +33,7 @@ OdDbProxyData& OdDbProxyObject::editProxy()
 
 QString OdDbProxyObject::dxfName() const
 {
-    return m_proxy.originalClass ? m_proxy.originalClass->info.dxfName : OdDbObject::dxfName();
+    return m_proxy.originalClass && !m_proxy.isWrapped ? m_proxy.originalClass->info.dxfName : OdDbObject::dxfName();
 }
 
 void OdDbProxyObject::fileDwg(OdDbDwgFiler& file)
@@ -50,7 +50,7 @@ OdDbProxyData& OdDbProxyEntity::editProxy()
 
 QString OdDbProxyEntity::dxfName() const
 {
-    return m_proxy.originalClass ? m_proxy.originalClass->info.dxfName : OdDbEntity::dxfName();
+    return m_proxy.originalClass && !m_proxy.isWrapped ? m_proxy.originalClass->info.dxfName : OdDbEntity::dxfName();
 }
 
 void OdDbProxyEntity::fileDwg(OdDbDwgFiler& file)

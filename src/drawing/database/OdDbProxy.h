@@ -24,6 +24,8 @@ struct OdDbProxyData {
     /// The class's own fields, if they came in DWG form. Those that came as DXF tags are the object's kept tags.
     OdDbRawRecord record;
     bool hasDwgRecord = false;
+    /// Its file already listed it as a proxy, not under the name of its real class.
+    bool isWrapped = false;
 
     bool allows(OdDb::ProxyFlags operation) const;
     void fileDwg(OdDbDwgFiler& file);

@@ -56,6 +56,15 @@ const OdRxClass* symbolTableClass(OdDb::SymbolTable kind)
     return tableClass(kind, std::make_index_sequence<OdDb::kSymbolTableCount>());
 }
 
+std::optional<OdDb::SymbolTable> symbolTableFromDxfName(const QString& recordName)
+{
+    for (int kind = 0; kind < OdDb::kViewportEntityTable; ++kind) {
+        if (recordName == QLatin1String(kTables[kind].dxfName))
+            return OdDb::SymbolTable(kind);
+    }
+    return std::nullopt;
+}
+
 QString OdDbSymbolTable::recordDxfName() const
 {
     return kTables[kind()].dxfName;

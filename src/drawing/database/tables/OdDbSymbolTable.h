@@ -62,6 +62,7 @@ class OdDbSymbolTableOf : public OdDbSymbolTable {
 };
 
 const OdRxClass* symbolTableClass(OdDb::SymbolTable kind);
+std::optional<OdDb::SymbolTable> symbolTableFromDxfName(const QString& recordName);
 
 template <OdDb::SymbolTable Kind>
 const OdRxClass* OdDbSymbolTableOf<Kind>::desc()
