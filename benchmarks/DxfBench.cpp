@@ -18,7 +18,8 @@ Costs costsWith(int entities)
     Costs costs;
     OdDbDatabasePtr drawing;
     costs.memory = extraMemoryOf([&] { costs.reading = secondsOf([&] { drawing = readDrawingFile(path).database; }); });
-    costs.writing = secondsOf([&] { saveDrawingFile(*drawing, benchPath("saved.dxf"), {.format = drawing->currentFormat()}); }, 2);
+    costs.writing =
+        secondsOf([&] { saveDrawingFile(*drawing, benchPath("saved.dxf"), {.format = drawing->currentFormat()}); }, 2);
 
     const OdDbObjectId edited = drawing->getModelSpaceId().safeOpen<OdDbBlockTableRecord>()->entityIds().back();
     const auto editAndUndo = [&] {

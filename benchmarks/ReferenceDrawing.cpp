@@ -15,11 +15,17 @@ constexpr OdDbFileFormat kFormat{OdDb::kDxf, OdDb::kR2000};
 OdResBufList scatteredEntity(int index, std::mt19937& random)
 {
     const auto between = [&](double low, double high) { return std::uniform_real_distribution(low, high)(random); };
-    const auto type = [&](const char* name) { return OdResBufList{{0, name}, {8, QString("Layer %1").arg(random() % 20)}}; };
+    const auto type = [&](const char* name) {
+        return OdResBufList{{0, QString(name)}, {8, QString("Layer %1").arg(random() % 20)}};
+    };
     const double x = between(0, 10'000);
     const double y = between(0, 7'000);
     const int share = index % 20;
-    OdResBufList tags = type(share < 8 ? "LINE" : share < 11 ? "ARC" : share < 14 ? "CIRCLE" : share < 18 ? "LWPOLYLINE" : "TEXT");
+    OdResBufList tags = type(share < 8    ? "LINE"
+                             : share < 11 ? "ARC"
+                             : share < 14 ? "CIRCLE"
+                             : share < 18 ? "LWPOLYLINE"
+                                          : "TEXT");
     const auto add = [&](const OdResBufList& more) { tags.insert(tags.end(), more.begin(), more.end()); };
 
     add({{10, x}, {20, y}});
@@ -47,11 +53,13 @@ QString referenceDrawingPath(int entities)
         return path;
 
     DxfTagWriter outline(kFormat);
-    outline.write({{0, "SECTION"}, {2, "ENTITIES"}});
+    outline.write(0, "SECTION");
+    outline.write(2, "ENTITIES");
     std::mt19937 random(1);
     for (int index = 0; index < entities; ++index)
         outline.write(scatteredEntity(index, random));
-    outline.write({{0, "ENDSEC"}, {0, "EOF"}});
+    outline.write(0, "ENDSEC");
+    outline.write(0, "EOF");
     saveDrawingFile(*readDrawing(outline.takeBytes()).database, path, {.format = kFormat});
     return path;
 }

@@ -12,7 +12,8 @@ DrawingReadResult readDrawing(QByteArrayView bytes, const QString& path, const D
     registerStandardClasses();
     if (looksLikeDxf(bytes) || (options.recover && path.endsWith(".dxf", Qt::CaseInsensitive)))
         return readDxf(bytes, path, options);
-    throw OdError(eUnsupportedFileFormat, bytes.empty() ? "Le fichier est vide" : "Ce fichier n'est un dessin ni DWG ni DXF");
+    throw OdError(eUnsupportedFileFormat,
+                  bytes.empty() ? "Le fichier est vide" : "Ce fichier n'est un dessin ni DWG ni DXF");
 }
 
 DrawingReadResult readDrawingFile(const QString& path, const DrawingReadOptions& options)

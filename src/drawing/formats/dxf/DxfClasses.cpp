@@ -147,7 +147,10 @@ OdDbObjectPtr DxfClassReader::createProxy(const QString& type, bool isEntity, co
 {
     const OdDbObjectPtr proxy = createDbObject(isEntity ? *OdDbProxyEntity::desc() : *OdDbProxyObject::desc());
     const OdDbForeignClass* listed = listedClass(type, file);
-    const OdDbForeignClass unlisted{{.dxfName = type, .proxyFlags = OdDb::kEraseAllowed | OdDb::kCloningAllowed | OdDb::kColorChangeAllowed | OdDb::kLayerChangeAllowed}, isEntity};
+    const OdDbForeignClass unlisted{{.dxfName = type,
+                                     .proxyFlags = OdDb::kEraseAllowed | OdDb::kCloningAllowed |
+                                                   OdDb::kColorChangeAllowed | OdDb::kLayerChangeAllowed},
+                                    isEntity};
     editProxyOf(*proxy).originalClass = m_database.fileExtras().foreignClass(listed ? *listed : unlisted);
     return proxy;
 }

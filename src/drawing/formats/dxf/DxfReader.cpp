@@ -182,8 +182,9 @@ void DxfReader::readFields(OdDbObject& object, OdDbDxfFiler& file)
 OdDbObjectPtr DxfReader::readObject(DxfRecord& record, bool isEntity, DxfFrame frame, OdDbObjectId owner)
 {
     OdDbDxfFiler file = filerFor(record);
-    OdDbObjectPtr object = isEntity && record.type == QLatin1String("3DLINE") ? odCreate<Line3d>()
-                                                                              : m_classes.create(record.type, isEntity, file);
+    OdDbObjectPtr object = isEntity && record.type == QLatin1String("3DLINE")
+                               ? odCreate<Line3d>()
+                               : m_classes.create(record.type, isEntity, file);
     place(object, std::move(frame), owner);
     try {
         readFields(*object, file);

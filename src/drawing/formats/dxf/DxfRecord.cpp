@@ -4,7 +4,15 @@
 
 namespace {
 
-enum Code { kHandle = 5, kSubclass = 100, kGroup = 102, kDimStyleHandle = 105, kOwner = 330, kOwned = 360, kApplication = 1001 };
+enum Code {
+    kHandle = 5,
+    kSubclass = 100,
+    kGroup = 102,
+    kDimStyleHandle = 105,
+    kOwner = 330,
+    kOwned = 360,
+    kApplication = 1001
+};
 
 constexpr const char* kReactorsGroup = "{ACAD_REACTORS";
 constexpr const char* kDictionaryGroup = "{ACAD_XDICTIONARY";

@@ -1,6 +1,7 @@
 #include "drawing/formats/dxf/DxfRecordReader.h"
 
-DxfRecordReader::DxfRecordReader(QByteArrayView bytes, bool isRecovering) : m_tags(bytes), m_isRecovering(isRecovering) {}
+DxfRecordReader::DxfRecordReader(QByteArrayView bytes, bool isRecovering) : m_tags(bytes), m_isRecovering(isRecovering)
+{}
 
 void DxfRecordReader::reportDamage(std::size_t place, const QString& cause, const QString& remedy)
 {

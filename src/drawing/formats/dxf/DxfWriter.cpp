@@ -22,8 +22,12 @@ constexpr std::pair<OdDb::SymbolTable, OdDb::DwgVersion> kTableOrder[] = {
 class DxfWriter {
 public:
     DxfWriter(OdDbDatabase& database, OdDbFileFormat format)
-        : m_database(database), m_version(format.version), m_objects(database.liveObjects()),
-          m_classes(database, m_objects), m_file(database, format.version), m_out(format)
+        : m_database(database),
+          m_version(format.version),
+          m_objects(database.liveObjects()),
+          m_classes(database, m_objects),
+          m_file(database, format.version),
+          m_out(format)
     {}
 
     DrawingWriteResult write();
@@ -69,7 +73,8 @@ DrawingWriteResult DxfWriter::write()
 
     DrawingWriteResult result{m_out.takeBytes()};
     for (const auto& [type, count] : m_stripped)
-        result.losses << QString("Le format DXF ne conserve pas les données propres de %1 objet(s) %2.").arg(count).arg(type);
+        result.losses
+            << QString("Le format DXF ne conserve pas les données propres de %1 objet(s) %2.").arg(count).arg(type);
     return result;
 }
 
