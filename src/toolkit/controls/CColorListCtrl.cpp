@@ -11,6 +11,12 @@ CColorListCtrl::CColorListCtrl(QWidget* parent) : QTreeWidget(parent)
     connect(model(), &QAbstractItemModel::modelReset, this, [this] { m_colors.clear(); });
 }
 
+CColorListCtrl::~CColorListCtrl()
+{
+    // The base class empties the model after our members have gone.
+    model()->disconnect(this);
+}
+
 void CColorListCtrl::SetColumnColor(const QColor& color, int column)
 {
     m_colors.emplace(column, color);

@@ -8,6 +8,7 @@
 class CColorListCtrl : public QTreeWidget {
 public:
     explicit CColorListCtrl(QWidget* parent = nullptr);
+    ~CColorListCtrl() override;
 
     /// The first colour given to a column counts.
     void SetColumnColor(const QColor& color, int column);

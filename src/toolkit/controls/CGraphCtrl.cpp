@@ -106,7 +106,7 @@ void CGraphCtrl::drawAxes(QPainter& painter, const Axis& axis) const
 
     const int lineHeight = painter.fontMetrics().height();
     painter.save();
-    painter.translate(painter.fontMetrics().ascent() - 2, baseLine() - 20);
+    painter.translate(painter.fontMetrics().ascent(), baseLine() - 20);
     painter.rotate(-90);
     painter.drawText(0, 0, m_axisLabel + " =>");
     painter.restore();

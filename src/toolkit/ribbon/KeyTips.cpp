@@ -32,8 +32,8 @@ QLabel* createBadge(const KeyTip& tip, QWidget* window)
     badge->setAutoFillBackground(true);
     badge->setPalette(QPalette(tip.widget->isEnabled() ? QColor(0x37424e) : QColor(Qt::lightGray)));
     const int side = badge->fontMetrics().height() + 2;
-    const QPoint foot(std::min(tip.widget->width(), tip.widget->height()) / 2, tip.widget->height());
-    badge->setGeometry({tip.widget->mapTo(window, foot) - QPoint(0, side * 2 / 3), QSize(side, side)});
+    const QPoint foot(std::min(tip.widget->width(), 2 * tip.widget->height()) / 2, tip.widget->height());
+    badge->setGeometry({tip.widget->mapTo(window, foot) - QPoint(side / 2, side / 2), QSize(side, side)});
     badge->show();
     return badge;
 }

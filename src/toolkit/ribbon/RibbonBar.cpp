@@ -97,6 +97,7 @@ void RibbonBar::addApplicationButton(const RibbonElement& menu, QBoxLayout& row)
     m_applicationMenu = &createAction(menu);
     m_applicationButton = new RibbonTab(this);
     m_applicationButton->setText(menu.label);
+    m_applicationButton->setMinimumSize(m_applicationButton->sizeHint());
     row.addWidget(m_applicationButton);
     connect(m_applicationButton, &QAbstractButton::pressed, this, [this] {
         m_applicationButton->setDown(false);

@@ -97,6 +97,12 @@ CTsViewTree::CTsViewTree(QWidget* parent) : QTreeWidget(parent), m_band(new Tree
     });
 }
 
+CTsViewTree::~CTsViewTree()
+{
+    // The base class empties the model after our members have gone.
+    model()->disconnect(this);
+}
+
 const CTsViewTree::Record& CTsViewTree::recordOf(const QTreeWidgetItem* item) const
 {
     static const Record kNone;

@@ -25,6 +25,7 @@ public:
     };
 
     explicit CTsViewTree(QWidget* parent = nullptr);
+    ~CTsViewTree() override;
 
     /// The kind is the owner's to choose.
     void SetItemObjectId(QTreeWidgetItem* item, OdDbObjectId id, int kind);
