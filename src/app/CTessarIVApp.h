@@ -8,14 +8,20 @@
 #include "app/text/FormatText.h"
 #include "ui/CommandMap.h"
 
+#include <QPointer>
+#include <QStringList>
+
 #include <chrono>
 #include <memory>
+#include <vector>
 
 class AppHostServices;
 class CCommandPrompt;
 class CMainFrame;
 class CTessarIVDoc;
+class HeldKey;
 class OdError;
+class QTranslator;
 class RecentFiles;
 class ShellExtensions;
 
@@ -40,7 +46,6 @@ public:
     AppSettings& settings() { return m_settings; }
     RecentFiles& recentFiles() { return *m_recentFiles; }
     ShellExtensions& extensions() { return *m_extensions; }
-    AppHostServices& hostServices() { return *m_hostServices; }
 
     CTsTranslate& translator() { return m_translator; }
     /// A French text in the user's language.
@@ -52,9 +57,9 @@ public:
 
     /// The drawing whose window is in front; null when none is open.
     CTessarIVDoc* activeDocument() const;
+    std::vector<CTessarIVDoc*> documents() const;
     CTessarIVDoc* OnFileNew();
-    void OnFileOpen();
-    void OnFileRecover();
+    void OnFileOpen(bool recover = false);
     /// Null when the file cannot be opened, which the user has then been told. A file that is open comes to the front.
     CTessarIVDoc* OpenDocumentFile(const QString& path, bool recover = false);
 
@@ -75,14 +80,17 @@ public:
     /// Whether the running command lets ortho mode bend the points that the user picks.
     bool orthoConstraint() const { return m_orthoConstraint; }
     void setOrthoConstraint(bool isOn) { m_orthoConstraint = isOn; }
+    bool isHelpKeyDown() const;
     bool isUcsIconShown() const { return m_isUcsIconShown; }
     void setUcsIconShown(bool isShown) { m_isUcsIconShown = isShown; }
 
 private:
+    void installLanguage();
     void LoadModules();
     void createMainFrame();
     void createPanes();
     void registerCommands();
+    void onDrawingWindowActivated();
     CTessarIVDoc* showDocument(std::unique_ptr<CTessarIVDoc> document);
 
     const Edition m_edition;
@@ -91,7 +99,10 @@ private:
     std::unique_ptr<RecentFiles> m_recentFiles;
     std::unique_ptr<ShellExtensions> m_extensions;
     std::unique_ptr<AppHostServices> m_hostServices;
+    std::unique_ptr<HeldKey> m_helpKey;
+    std::unique_ptr<QTranslator> m_qtTranslator;
     std::unique_ptr<CMainFrame> m_mainFrame;
+    QPointer<CTessarIVDoc> m_lastActivated;
     CCommandPrompt* m_commandPrompt = nullptr;
     int m_newDrawingCount = 0;
     bool m_orthoConstraint = false;

@@ -2,6 +2,8 @@
 // comes from, goes through `ExecuteCommand`. A document always has a database; its window (`CChildFrame`) owns it.
 #pragma once
 
+#include "drawing/database/filing/OdDbFileFormat.h"
+#include "drawing/database/runtime/OdSmartPtr.h"
 #include "ui/CommandMap.h"
 
 #include <QObject>
@@ -34,6 +36,8 @@ public:
     const QString& GetPathName() const { return m_path; }
     const QString& GetTitle() const { return m_title; }
     bool IsModified() const;
+    /// What an export proposes: the drawing's file with another extension, such as ".pdf".
+    QString proposedExportPath(const QString& extension) const;
 
     /// Each answers whether the drawing was saved; the user has been told of a failure.
     bool OnFileSave();
@@ -44,7 +48,7 @@ public:
     /// Runs a command's name, followed by any answers to its prompts, all separated by blanks, and returns when it has
     /// ended. A command that is cancelled or fails is undone. Nothing is thrown.
     void ExecuteCommand(const QString& line, bool echo = true);
-    bool isCommandRunning() const { return m_runningCommands > 0; }
+    bool isCommandRunning() const;
     OdEdCommandContext& GetCommandContext() const { return *m_context; }
     OdDbSelectionSet& GetWorkingSelectionSet() const;
     /// Writes to the console and to the status line.
@@ -66,16 +70,19 @@ signals:
     void changed();
 
 private:
-    CTessarIVDoc(std::shared_ptr<OdDbDatabase> database, const QString& title);
+    CTessarIVDoc(OdSmartPtr<OdDbDatabase> database, const QString& title);
 
     void registerCommands();
     void setPath(const QString& path);
+    bool OnSaveDocument(const QString& path, OdDbFileFormat format);
+    void runLine(const QString& line, bool echo);
+    void stepThroughHistory(void (OdDbDatabase::*step)());
 
-    std::shared_ptr<OdDbDatabase> m_database;
+    OdSmartPtr<OdDbDatabase> m_database;
     std::unique_ptr<DocumentIO> m_io;
     std::unique_ptr<OdEdCommandContext> m_context;
     CTessarIVView* m_view = nullptr;
     QString m_path;
     QString m_title;
-    int m_runningCommands = 0;
+    OdDb::SaveType m_saveType = OdDb::kDwg;
 };

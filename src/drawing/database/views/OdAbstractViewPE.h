@@ -38,4 +38,4 @@ void setActiveViewport(OdDbObjectId viewportId);
 /// The tiles that share model space's window: the records named "*Active".
 OdDbObjectIdArray tiledViewportIds(const OdDbDatabase& database);
 /// The UCS in which the user works: paper space's on a sheet, otherwise model space's.
-OdDbUcs currentUcs(const OdDbDatabase& database);
+OdDbUcs workingUcs(const OdDbDatabase& database);

@@ -1,0 +1,69 @@
+#include "app/settings/RecentFiles.h"
+#include "program/ProgramTest.h"
+#include "toolkit/ribbon/RibbonBar.h"
+#include "toolkit/settings/CRegistryHelper.h"
+#include "ui/CMainFrame.h"
+
+#include <QAbstractButton>
+
+using testing::Contains;
+using Settings = ProgramTest;
+
+TEST_F(Settings, StoredValuesAreReadForgivingly)
+{
+    run("setting Settings/BackgroundR 300\n"
+        "setting options/IsoGap 2,5\n"
+        "setting Settings/GraphicDriver fast");
+    EXPECT_EQ(app().settings().modelBackground.get(), QColor(44, 255, 255));
+    EXPECT_EQ(app().settings().isoGap, 2.5);
+    EXPECT_EQ(app().settings().graphicDriver, kDriverOpenGLes2);
+}
+
+TEST_F(Settings, CommandSettingsKeepEveryDigitAndRefuseLongTexts)
+{
+    const CRegistryHelper solar(CRegistryHelper::kSolarKey);
+    EXPECT_TRUE(solar.WriteDouble("Slope", 0.1 + 0.2));
+    EXPECT_TRUE(solar.WriteString("Name", QString(254, ',')));
+    EXPECT_FALSE(solar.WriteString("Name", QString(255, 'x')));
+    EXPECT_EQ(solar.ReadDouble("Slope"), 0.1 + 0.2);
+    EXPECT_EQ(solar.ReadString("Name"), QString(254, ','));
+    EXPECT_EQ(CRegistryHelper(CRegistryHelper::kCommandsKey).ReadDouble("Slope", 7), 7);
+}
+
+TEST_F(Settings, EnglishHoldsAfterARestart)
+{
+    EXPECT_THAT(run("ribbon Affichage > Paramètres > Setup\n"
+                    "set Langue English\n"
+                    "press OK"),
+                Contains("box: You must restart the application to validate the change of language."));
+    run("restart");
+
+    QStringList labels;
+    for (const QAbstractButton* button : app().mainFrame()->ribbon().findChildren<QAbstractButton*>())
+        labels += button->text();
+    EXPECT_TRUE(labels.contains("Viewing"));
+    EXPECT_FALSE(labels.contains("Affichage"));
+}
+
+TEST_F(Settings, CancelInTheOptionsTakesNothingBack)
+{
+    const QStringList printed = tryRun({"ribbon Affichage > Paramètres > Setup\n"
+                                        "set Driver GDI\n"
+                                        "set \"Couleur Fond\" #102030\n"
+                                        "set Calques False\n"
+                                        "press Annuler\n"
+                                        "restart\n"
+                                        "ribbon Affichage > Paramètres > Setup\n"
+                                        "set \"Par type d'objet\" False"});
+    EXPECT_EQ(printed.filter(QRegularExpression("^(box|error):")), QStringList{"error: Par type d'objet is disabled"});
+    EXPECT_EQ(app().settings().graphicDriver, kDriverGdi);
+    EXPECT_EQ(app().settings().modelBackground.get(), QColor(0x10, 0x20, 0x30));
+}
+
+TEST_F(Settings, RecentFilesThatAreGoneAreDroppedAtStartUp)
+{
+    run("save $SCRATCH/a.dxf\nsave $SCRATCH/b.dxf\nsave $SCRATCH/c.dxf\nsave $SCRATCH/a.dxf");
+    QFile::remove(scratch("b.dxf"));
+    run("restart");
+    EXPECT_EQ(app().recentFiles().paths(), (QStringList{scratch("a.dxf"), scratch("c.dxf")}));
+}
