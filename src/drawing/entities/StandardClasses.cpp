@@ -9,6 +9,7 @@
 #include "drawing/entities/curves/OdDbLine.h"
 #include "drawing/entities/curves/OdDbPoint.h"
 #include "drawing/entities/curves/OdDbUnboundedLine.h"
+#include "drawing/entities/hatch/OdDbHatch.h"
 #include "drawing/entities/meshes/OdDbFace.h"
 #include "drawing/entities/meshes/OdDbFilledQuad.h"
 #include "drawing/entities/meshes/OdDbPolyFaceMesh.h"
@@ -47,4 +48,5 @@ void registerStandardClasses()
     OdDbFace::rxInit();
     OdDbSolid::rxInit();
     OdDbTrace::rxInit();
+    OdDbHatch::rxInit();
 }

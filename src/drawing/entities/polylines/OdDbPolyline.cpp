@@ -150,7 +150,7 @@ void OdDbPolyline::fileShapeDwg(OdDbDwgFiler& file, FlatPolyline& shape)
         if (isFiled)
             file(count);
         if (count > shape.vertices.size())
-            throw OdError(eDamagedFile, "A polyline has more bulges or widths than vertices");
+            throw OdError(eDamagedFile, "Une polyligne a plus de courbures ou de largeurs que de sommets");
         return std::span(shape.vertices).first(count);
     };
     const std::span bulged = verticesWith(flags & kHasBulges);

@@ -107,7 +107,7 @@ void OdDbFaceRecord::fileDwg(OdDbDwgFiler& file)
         else if (corner == std::int16_t(corner))
             file.bitShort(corner);
         else
-            throw OdError(eNotApplicable, "A polyface mesh has more vertices than a DWG file can number");
+            throw OdError(eNotApplicable, "Un maillage polyface a trop de sommets pour le format DWG");
     }
 }
 

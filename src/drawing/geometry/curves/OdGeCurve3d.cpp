@@ -45,6 +45,19 @@ void OdGeCurve3d::append(Piece piece)
         m_pieces.push_back(std::move(piece));
 }
 
+void OdGeCurve3d::join(const OdGeCurve3d& other)
+{
+    if (other.isEmpty())
+        return;
+    const OdGePoint3d end = isEmpty() ? other.startPoint() : endPoint();
+    const double slack = toleranceNear(end);
+    const bool isBackwards = end.distanceTo(other.endPoint()) + slack < end.distanceTo(other.startPoint());
+    const OdGeCurve3d next = isBackwards ? other.reversed() : other;
+    if (end.distanceTo(next.startPoint()) > slack)
+        append(OdGeLineSeg3d{end, next.startPoint()});
+    m_pieces.insert(m_pieces.end(), next.m_pieces.begin(), next.m_pieces.end());
+}
+
 OdGePoint3d OdGeCurve3d::evalPoint(double param) const
 {
     const size_t index = pieceAt(param, m_pieces.size());
@@ -187,6 +200,14 @@ OdGePoint3dArray OdGeCurve3d::apparentIntersections(const OdGeCurve3d& other, co
     for (const double param : projectedAlong(direction).intersectionParams(other.projectedAlong(direction)))
         addIfNew(points, evalPoint(param));
     return points;
+}
+
+OdGeCurve3d OdGeCurve3d::reversed() const
+{
+    OdGeCurve3d curve;
+    for (auto piece = m_pieces.rbegin(); piece != m_pieces.rend(); ++piece)
+        std::visit([&](const auto& shape) { curve.m_pieces.emplace_back(shape.reversed()); }, *piece);
+    return curve;
 }
 
 OdGeCurve3d OdGeCurve3d::transformedBy(const OdGeMatrix3d& matrix) const

@@ -19,6 +19,8 @@ public:
 
     /// A spline that is not valid is left out.
     void append(Piece piece);
+    /// Appends another curve by whichever of its ends is nearer, with a straight line across any gap.
+    void join(const OdGeCurve3d& other);
     const std::vector<Piece>& pieces() const { return m_pieces; }
     bool isEmpty() const { return m_pieces.empty(); }
 
@@ -48,6 +50,7 @@ public:
     /// The points of this curve that seem to lie on the other, seen along `direction`.
     OdGePoint3dArray apparentIntersections(const OdGeCurve3d& other, const OdGeVector3d& direction) const;
 
+    OdGeCurve3d reversed() const;
     OdGeCurve3d transformedBy(const OdGeMatrix3d& matrix) const;
     /// Flattened along `direction` on to the plane through the origin that is square to it; same parameters.
     OdGeCurve3d projectedAlong(const OdGeVector3d& direction) const;

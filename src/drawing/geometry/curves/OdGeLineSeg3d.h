@@ -16,6 +16,7 @@ struct OdGeLineSeg3d {
     OdGeVector3d evalDerivative(double /*param*/ = 0) const { return end - start; }
     double length() const { return start.distanceTo(end); }
     OdGeExtents3d extents() const;
+    OdGeLineSeg3d reversed() const { return {end, start}; }
     OdGeLineSeg3d transformedBy(const OdGeMatrix3d& matrix) const { return {matrix * start, matrix * end}; }
 
     /// The foot of the perpendicular on the unbounded line.
