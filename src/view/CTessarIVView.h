@@ -24,7 +24,7 @@ class ViewInput;
 class ViewMouse;
 struct OdEdCommand;
 
-enum class ViewCursor { Point, Pick };
+enum class ViewCursor { Point, Pick, Text };
 
 class CTessarIVView : public QWidget, public CommandTarget, public OdEdBaseIO {
     Q_OBJECT
@@ -54,6 +54,8 @@ public:
     QPointF toCanvas(const OdGePoint3d& point) const;
     /// Shows the current layout afresh, with the current settings.
     void createDevice();
+    /// One of the device's views; it becomes the drawing's active viewport too.
+    void ActivateView(OdGsView& view);
     /// Asks for a repaint; many requests make one. Follows a change of layout or of viewports, such as an undo makes.
     void Redraw();
     void RedrawNow();
@@ -67,6 +69,7 @@ public:
     /// Of the active viewport; empty when it has none.
     QString visualStyleName() const;
     void SetViewCursor(ViewCursor cursor);
+    ViewCursor viewCursor() const { return m_cursor; }
     bool IsInTransientNavigation() const;
 
     // Layouts
@@ -91,6 +94,8 @@ public:
     const OdEdCommand* FindEditorCommand(const QString& name) const;
     /// Has the document run the line, then stores the camera and clears the status line.
     void SendCommandLine(const QString& line);
+    /// For whatever Qt calls: an error of the action is reported instead of thrown.
+    void RunGuarded(const std::function<void()>& action);
 
 signals:
     /// The working selection set has been picked, set or emptied.
@@ -99,11 +104,14 @@ signals:
     void layoutChanged();
 
 private:
+    void announceLayout();
+
     CTessarIVDoc& m_document;
-    ViewCanvas* m_canvas = nullptr;
     std::unique_ptr<ViewDevice> m_device;
     std::unique_ptr<OdExEditorObject> m_editor;
     std::unique_ptr<ViewInput> m_input;
     std::unique_ptr<ViewMouse> m_mouse;
+    ViewCanvas* m_canvas;
     std::unique_ptr<LayoutTabs> m_layoutTabs;
+    ViewCursor m_cursor = ViewCursor::Point;
 };

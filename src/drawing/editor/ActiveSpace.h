@@ -1,13 +1,12 @@
-// Where in a drawing the user is working.
+// Where in a drawing the user is working, and what is out of reach there.
 #pragma once
 
 #include "drawing/database/OdDbObjectId.h"
-#include "drawing/geometry/OdGeMatrix3d.h"
+
+class OdDbEntity;
 
 /// The block of the active layout; model space when a floating viewport is active.
 OdDbObjectId currentSpaceId(const OdDbDatabase& database);
 
-/// From the user's coordinates to the world's.
-OdGeMatrix3d currentUcs(const OdDbDatabase& database);
-
-bool isOnLockedLayer(OdDbObjectId entityId);
+bool isOnLockedLayer(const OdDbEntity& entity);
+bool isOnFrozenLayer(const OdDbEntity& entity);

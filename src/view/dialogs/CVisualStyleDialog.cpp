@@ -5,13 +5,14 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-CVisualStyleDialog::CVisualStyleDialog(const QStringList& styleNames, QWidget* parent)
+CVisualStyleDialog::CVisualStyleDialog(const QStringList& styleNames, const QString& currentName, QWidget* parent)
     : QDialog(parent), m_list(new QListWidget)
 {
     setWindowTitle("Styles visuels");
     m_list->setObjectName("styles");
     m_list->addItems(styleNames);
     m_list->sortItems();
+    m_list->setCurrentItem(m_list->findItems(currentName, Qt::MatchExactly).value(0));
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     buttons->button(QDialogButtonBox::Cancel)->setText("Annuler");

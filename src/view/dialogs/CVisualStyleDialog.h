@@ -9,7 +9,7 @@ class CVisualStyleDialog : public QDialog {
     Q_OBJECT
 
 public:
-    CVisualStyleDialog(const QStringList& styleNames, QWidget* parent);
+    CVisualStyleDialog(const QStringList& styleNames, const QString& currentName, QWidget* parent);
 
     /// Empty when none is selected.
     QString chosenName() const;

@@ -1,8 +1,8 @@
 #include "view/input/TypedInput.h"
 
-std::optional<QString> TypedInput::type(QChar character)
+std::optional<QString> TypedInput::type(QChar character, bool keepsSpaces)
 {
-    if (endsText(character)) {
+    if (endsText(character, keepsSpaces)) {
         const QString answer = result();
         clear();
         return answer;
@@ -19,7 +19,7 @@ QString TypedInput::result() const
     return m_text.startsWith(u"^J") || m_text.startsWith(u"^M") ? QString() : m_text;
 }
 
-bool TypedInput::endsText(QChar character) const
+bool TypedInput::endsText(QChar character, bool keepsSpaces) const
 {
     switch (character.unicode()) {
     case u'\r':
@@ -27,7 +27,7 @@ bool TypedInput::endsText(QChar character) const
         return true;
     case u' ':
     case u'\t':
-        return !m_keepsSpaces && !isInQuotes() && !isInBrackets();
+        return !keepsSpaces && !isInQuotes() && !isInBrackets();
     case u'"':
         return isInQuotes() && m_text.startsWith(u'"');
     default:

@@ -9,7 +9,7 @@
 class TypedInput {
 public:
     /// Takes one character, which may be Backspace. Gives the answer when that character ended it.
-    std::optional<QString> type(QChar character);
+    std::optional<QString> type(QChar character, bool keepsSpaces);
 
     /// What Enter would answer now.
     QString result() const;
@@ -17,14 +17,12 @@ public:
     /// "^C" has been typed.
     bool isCancel() const { return m_text.startsWith(u"^C"); }
 
-    void clear() { *this = {}; }
-    void keepSpaces() { m_keepsSpaces = true; }
+    void clear() { m_text.clear(); }
 
 private:
     bool isInQuotes() const { return m_text.count(u'"') % 2 != 0; }
     bool isInBrackets() const;
-    bool endsText(QChar character) const;
+    bool endsText(QChar character, bool keepsSpaces) const;
 
     QString m_text;
-    bool m_keepsSpaces = false;
 };

@@ -1,19 +1,19 @@
 #include "view/tabs/CTsTabLayout.h"
 
+#include "toolkit/look/Pictures.h"
 #include "view/tabs/CTsTabCtrl.h"
 
 #include <QHBoxLayout>
 #include <QMenu>
-#include <QStyle>
 #include <QToolButton>
 
 namespace {
 
-QToolButton* addButton(QWidget& strip, const char* name, QStyle::StandardPixmap picture)
+QToolButton* addButton(QWidget& strip, const char* name, const char* icon)
 {
     auto* button = new QToolButton(&strip);
     button->setObjectName(name);
-    button->setIcon(strip.style()->standardIcon(picture));
+    button->setIcon(namedIcon(icon));
     button->setAutoRaise(true);
     button->setFocusPolicy(Qt::NoFocus);
     button->setFixedSize(CTsTabLayout::kHeight, CTsTabLayout::kHeight);
@@ -36,16 +36,14 @@ CTsTabLayout::CTsTabLayout(QWidget* parent) : QWidget(parent), m_tabs(new CTsTab
     row->setContentsMargins({});
     row->setSpacing(0);
     row->addWidget(m_tabs, 1);
-    connect(addButton(*this, "firstTab", QStyle::SP_MediaSkipBackward), &QToolButton::clicked, m_tabs,
-            &CTsTabCtrl::scrollToFirst);
-    connect(addButton(*this, "lastTab", QStyle::SP_MediaSkipForward), &QToolButton::clicked, m_tabs,
-            &CTsTabCtrl::scrollToLast);
+    connect(addButton(*this, "firstTab", "go-first"), &QToolButton::clicked, m_tabs, &CTsTabCtrl::scrollToFirst);
+    connect(addButton(*this, "lastTab", "go-last"), &QToolButton::clicked, m_tabs, &CTsTabCtrl::scrollToLast);
 
     // Nothing in this product carries these two out, so they are greyed like every other such command.
     auto* menu = new QMenu("Layout Setup", this);
     for (const char* label : {"Update All Cartridge", "Update All Layout"})
         menu->addAction(label)->setEnabled(false);
-    QToolButton* menuButton = addButton(*this, "layoutSetup", QStyle::SP_FileDialogListView);
+    QToolButton* menuButton = addButton(*this, "layoutSetup", "menu");
     connect(menuButton, &QToolButton::clicked, this,
             [=] { menu->popup(menuButton->mapToGlobal(menuButton->rect().bottomLeft())); });
 }

@@ -31,8 +31,6 @@ enum OdEdOption : OdEdOptions {
 };
 
 enum OdEdSelectionOption : OdEdOptions {
-    /// A click takes one entity and opens no rectangle.
-    kSelectSingleEntity = 0x2,
     /// Asks although something was selected before the command.
     kSelectIgnorePickfirst = 0x4,
     /// The first pick or rectangle ends the selection, without Enter.

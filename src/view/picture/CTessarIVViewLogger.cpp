@@ -1,4 +1,4 @@
-#include "view/CTessarIVViewLogger.h"
+#include "view/picture/CTessarIVViewLogger.h"
 
 #include <QDir>
 #include <QFileInfo>

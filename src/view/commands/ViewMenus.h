@@ -1,0 +1,10 @@
+// The pop-up menus of a view. An item sends its command id, as a ribbon button does.
+#pragma once
+
+class CTessarIVView;
+class QPoint;
+
+/// The snaps while a point is asked for; the edits while something is selected; otherwise nothing.
+void showContextMenu(CTessarIVView& view, const QPoint& screenPosition);
+
+void showLayoutTabMenu(CTessarIVView& view, const QPoint& screenPosition, bool isModelTab, bool isCurrentTab);
