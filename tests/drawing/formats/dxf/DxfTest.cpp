@@ -1,0 +1,120 @@
+#include "drawing/database/NewDrawing.h"
+#include "drawing/database/tables/OdDbBlockTableRecord.h"
+#include "drawing/entities/curves/OdDbLine.h"
+#include "drawing/formats/DrawingFile.h"
+#include "support/SampleDrawings.h"
+
+#include <gmock/gmock.h>
+
+#include <csignal>
+#include <sys/resource.h>
+
+using testing::HasSubstr;
+
+namespace {
+
+/// A file from lines separated by "|".
+QByteArray dxf(QByteArray lines)
+{
+    return lines.replace('|', '\n') + '\n';
+}
+
+QByteArray withEntities(const QByteArray& entities, const QByteArray& header = {})
+{
+    return dxf("0|SECTION|2|HEADER|" + header + "0|ENDSEC|0|SECTION|2|ENTITIES|" + entities + "0|ENDSEC|0|EOF");
+}
+
+OdSmartPtr<const OdDbEntity> firstEntity(const OdDbDatabase& drawing)
+{
+    return drawing.getModelSpaceId().safeOpen<OdDbBlockTableRecord>()->entities().at(0);
+}
+
+} // namespace
+
+TEST(Dxf, DamageIsReportedWithItsCauseAndLine)
+{
+    const struct {
+        QByteArray bytes;
+        const char* message;
+    } cases[] = {
+        {dxf("0|SECTION|2|ENTITIES|0|LINE|10|1.0"), "ligne 8 : le fichier est tronqué"},
+        {dxf("0|SECTION|2|ENTITIES|0|LINE|10|one|0|ENDSEC|0|EOF"), "ligne 8 : nombre attendu pour le code 10, « one »"},
+        {dxf("0|SECTION|2|ENTITIES|0|LINE|10|1|oops|20|2|0|ENDSEC|0|EOF"), "ligne 9 : code de groupe attendu, « oops »"},
+        {"Dear diary,\nnothing today.\n", "ni DWG ni DXF"},
+        {"", "vide"},
+    };
+    for (const auto& [bytes, message] : cases)
+        EXPECT_THAT([bytes = bytes] { readDrawing(bytes); }, testing::ThrowsMessage<OdError>(HasSubstr(message)));
+}
+
+TEST(Dxf, RecoveryReadsPastBadLines)
+{
+    const QByteArray bytes = dxf("0|SECTION|2|ENTITIES|0|LINE|10|1|oops|20|0|0|CIRCLE|40|x|10|3|20|4|0|POINT|10|1|20|1|0|LINE|10");
+    const DrawingReadResult read = readDrawing(bytes, {}, {.recover = true});
+    EXPECT_EQ(modelSpaceCounts(*read.database), "CIRCLE=1 LINE=1 POINT=1");
+    EXPECT_GE(read.findings.size(), 3u);
+}
+
+TEST(Dxf, TextsAreDecodedByCodePageAndEscapes)
+{
+    const struct {
+        QByteArray header;
+        QByteArray stored;
+        const char* layer;
+    } cases[] = {
+        {"", "\xE9t\xE9 \x80", "été €"},
+        {"9|$DWGCODEPAGE|3|ANSI_1251|", "\xD1\xEB\xEE\xE9", "Слой"},
+        {"9|$DWGCODEPAGE|3|ANSI_932|", "\x89\xE6\x91\x77", "画層"},
+        {"9|$ACADVER|1|AC1021|9|$DWGCODEPAGE|3|ANSI_1252|", "été", "été"},
+        {"", "\\U+03A9 \\M+189E6 a^ b", "Ω 画 a^b"},
+    };
+    for (const auto& [header, stored, layer] : cases) {
+        const OdDbDatabasePtr drawing = readDrawing(withEntities("0|LINE|8|" + stored + "|", header)).database;
+        EXPECT_EQ(firstEntity(*drawing)->layer(), layer);
+        for (OdDb::DwgVersion version : {OdDb::kR2000, OdDb::kR2018}) {
+            const OdDbDatabasePtr saved = readDrawing(writeDrawing(*drawing, {{OdDb::kDxf, version}}).bytes).database;
+            EXPECT_EQ(firstEntity(*saved)->layer(), layer);
+        }
+    }
+}
+
+TEST(Dxf, WhatWeDoNotUnderstandIsWrittenBack)
+{
+    const QByteArray unknownTag = "100|AcDbLine|10|0|20|0|11|1|21|1|290|1|";
+    const QByteArray impossibleCount = "0|HATCH|5|A2|100|AcDbEntity|8|0|100|AcDbHatch|91|2000000000|";
+    const QByteArray bytes = withEntities("0|LINE|5|A0|100|AcDbEntity|8|0|" + unknownTag + "1001|THEIRS|1000|note|" +
+                                              "0|WIDGET|5|A1|100|AcDbEntity|8|0|100|TheirWidget|40|2.5|340|A0|" + impossibleCount,
+                                          "9|$ACADVER|1|AC1015|9|$THEIRS|70|3|");
+    const DrawingReadResult read = readDrawing(bytes);
+    EXPECT_EQ(modelSpaceCounts(*read.database), "HATCH=1 LINE=1 WIDGET=1");
+    EXPECT_EQ(read.warnings.size(), 1);
+
+    const std::string saved = writeDrawing(*read.database, {{OdDb::kDxf}}).bytes.simplified().toStdString();
+    for (const char* kept : {"290 1 1001 THEIRS 1000 note", "100 TheirWidget 40 2.5 340 A0", "91 2000000000", "$THEIRS 70 3"})
+        EXPECT_THAT(saved, HasSubstr(kept));
+}
+
+TEST(Dxf, ASaveThatFailsPartWayLeavesTheOldFile)
+{
+    const QString path = scratchFile("full/plan.dxf", "the old drawing");
+    const OdDbDatabasePtr drawing = createDrawing();
+    drawing->getModelSpaceId().safeOpen<OdDbBlockTableRecord>()->appendOdDbEntity(OdDbLine::createObject());
+
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit tight{2000, usual.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &tight);
+    bool hasFailed = false;
+    try {
+        saveDrawingFile(*drawing, path, {{OdDb::kDxf}});
+    } catch (const OdError& error) {
+        hasFailed = error.code() == eFileWriteError;
+    }
+    setrlimit(RLIMIT_FSIZE, &usual);
+
+    EXPECT_TRUE(hasFailed);
+    EXPECT_EQ(fileContents(path), "the old drawing");
+    EXPECT_EQ(QFileInfo(path).dir().entryList(QDir::Files | QDir::Hidden), QStringList("plan.dxf"));
+    EXPECT_TRUE(drawing->isModified());
+}

@@ -1,0 +1,27 @@
+// The sample drawings with what independent readers find in them, and ways to compare drawings.
+#pragma once
+
+#include "drawing/database/OdDbDatabase.h"
+#include "support/TestFiles.h"
+
+struct SampleDrawing {
+    /// Within the samples folder: "dxf/ezdxf/text.dxf".
+    QString name;
+    /// Of model space: "ARC=3 LINE=7".
+    QString counts;
+    int layers = 0;
+
+    QString path() const { return samplePath(name); }
+};
+
+/// Those whose name starts so. Empty without the samples.
+std::vector<SampleDrawing> sampleDrawings(const QString& prefix = {});
+
+/// In the form of SampleDrawing::counts.
+QString modelSpaceCounts(const OdDbDatabase& database);
+
+/// An object's type, owner, fields and attachments as DXF tags of that version, one per line.
+QString describeObject(const OdDbObject& object, OdDb::DwgVersion version = OdDb::kLatest);
+
+/// For each object of `expected` that `actual` lacks under the same handle, or has with other fields: what differs.
+QStringList differences(const OdDbDatabase& expected, const OdDbDatabase& actual, OdDb::DwgVersion version = OdDb::kLatest);
