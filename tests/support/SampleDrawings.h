@@ -24,4 +24,5 @@ QString modelSpaceCounts(const OdDbDatabase& database);
 QString describeObject(const OdDbObject& object, OdDb::DwgVersion version = OdDb::kLatest);
 
 /// For each object of `expected` that `actual` lacks under the same handle, or has with other fields: what differs.
-QStringList differences(const OdDbDatabase& expected, const OdDbDatabase& actual, OdDb::DwgVersion version = OdDb::kLatest);
+QStringList differences(const OdDbDatabase& expected, const OdDbDatabase& actual,
+                        OdDb::DwgVersion version = OdDb::kLatest);

@@ -41,7 +41,9 @@ TEST(DxfSamples, KeepEveryObjectFieldAndHandleThroughASave)
             const OdDbDatabasePtr saved = readDrawing(writeDrawing(*source, {format}).bytes).database;
             EXPECT_EQ(saved->originalFormat(), format);
             EXPECT_EQ(saved->liveObjects().size(), source->liveObjects().size());
-            EXPECT_THAT(differences(*source, *saved, format.version).filter(QRegularExpression("^(?!3DLINE)")).mid(0, 5), IsEmpty());
+            EXPECT_THAT(
+                differences(*source, *saved, format.version).filter(QRegularExpression("^(?!3DLINE)")).mid(0, 5),
+                IsEmpty());
         }
     }
 }
@@ -69,7 +71,8 @@ TEST(DxfSamples, DamagedOnesAreRecovered)
     // The counts are those that ezdxf recovers.
     for (const auto& [name, entities] : {std::pair{"dxf/ezdxf/recover01.dxf", 1504}, {"dxf/ezdxf/recover02.dxf", 95}}) {
         const DrawingReadResult read = readDrawingFile(samplePath(name), {.recover = true});
-        EXPECT_EQ(std::ssize(read.database->getModelSpaceId().safeOpen<OdDbBlockTableRecord>()->entityIds()), entities) << name;
+        EXPECT_EQ(std::ssize(read.database->getModelSpaceId().safeOpen<OdDbBlockTableRecord>()->entityIds()), entities)
+            << name;
         EXPECT_FALSE(read.findings.empty()) << name;
     }
 }

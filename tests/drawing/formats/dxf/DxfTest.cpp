@@ -39,7 +39,8 @@ TEST(Dxf, DamageIsReportedWithItsCauseAndLine)
     } cases[] = {
         {dxf("0|SECTION|2|ENTITIES|0|LINE|10|1.0"), "ligne 8 : le fichier est tronqué"},
         {dxf("0|SECTION|2|ENTITIES|0|LINE|10|one|0|ENDSEC|0|EOF"), "ligne 8 : nombre attendu pour le code 10, « one »"},
-        {dxf("0|SECTION|2|ENTITIES|0|LINE|10|1|oops|20|2|0|ENDSEC|0|EOF"), "ligne 9 : code de groupe attendu, « oops »"},
+        {dxf("0|SECTION|2|ENTITIES|0|LINE|10|1|oops|20|2|0|ENDSEC|0|EOF"),
+         "ligne 9 : code de groupe attendu, « oops »"},
         {"Dear diary,\nnothing today.\n", "ni DWG ni DXF"},
         {"", "vide"},
     };
@@ -49,7 +50,8 @@ TEST(Dxf, DamageIsReportedWithItsCauseAndLine)
 
 TEST(Dxf, RecoveryReadsPastBadLines)
 {
-    const QByteArray bytes = dxf("0|SECTION|2|ENTITIES|0|LINE|10|1|oops|20|0|0|CIRCLE|40|x|10|3|20|4|0|POINT|10|1|20|1|0|LINE|10");
+    const QByteArray bytes =
+        dxf("0|SECTION|2|ENTITIES|0|LINE|10|1|oops|20|0|0|CIRCLE|40|x|10|3|20|4|0|POINT|10|1|20|1|0|LINE|10");
     const DrawingReadResult read = readDrawing(bytes, {}, {.recover = true});
     EXPECT_EQ(modelSpaceCounts(*read.database), "CIRCLE=1 LINE=1 POINT=1");
     EXPECT_GE(read.findings.size(), 3u);
@@ -82,15 +84,17 @@ TEST(Dxf, WhatWeDoNotUnderstandIsWrittenBack)
 {
     const QByteArray unknownTag = "100|AcDbLine|10|0|20|0|11|1|21|1|290|1|";
     const QByteArray impossibleCount = "0|HATCH|5|A2|100|AcDbEntity|8|0|100|AcDbHatch|91|2000000000|";
-    const QByteArray bytes = withEntities("0|LINE|5|A0|100|AcDbEntity|8|0|" + unknownTag + "1001|THEIRS|1000|note|" +
-                                              "0|WIDGET|5|A1|100|AcDbEntity|8|0|100|TheirWidget|40|2.5|340|A0|" + impossibleCount,
-                                          "9|$ACADVER|1|AC1015|9|$THEIRS|70|3|");
+    const QByteArray bytes =
+        withEntities("0|LINE|5|A0|100|AcDbEntity|8|0|" + unknownTag + "1001|THEIRS|1000|note|" +
+                         "0|WIDGET|5|A1|100|AcDbEntity|8|0|100|TheirWidget|40|2.5|340|A0|" + impossibleCount,
+                     "9|$ACADVER|1|AC1015|9|$THEIRS|70|3|");
     const DrawingReadResult read = readDrawing(bytes);
     EXPECT_EQ(modelSpaceCounts(*read.database), "HATCH=1 LINE=1 WIDGET=1");
     EXPECT_EQ(read.warnings.size(), 1);
 
     const std::string saved = writeDrawing(*read.database, {{OdDb::kDxf}}).bytes.simplified().toStdString();
-    for (const char* kept : {"290 1 1001 THEIRS 1000 note", "100 TheirWidget 40 2.5 340 A0", "91 2000000000", "$THEIRS 70 3"})
+    for (const char* kept :
+         {"290 1 1001 THEIRS 1000 note", "100 TheirWidget 40 2.5 340 A0", "91 2000000000", "$THEIRS 70 3"})
         EXPECT_THAT(saved, HasSubstr(kept));
 }
 

@@ -42,7 +42,8 @@ void editAtRandom(OdDbDatabase& drawing, std::mt19937& random)
 TEST(RandomEdits, UndoneAndRedoneGiveIdenticalFiles)
 {
     REQUIRE_SAMPLES();
-    for (const char* name : {"dxf/acadsharp/sample_AC1032_ascii.dxf", "dxf/libredwg/example_2000.dxf", "dxf/ezdxf/uncommon.dxf"}) {
+    for (const char* name :
+         {"dxf/acadsharp/sample_AC1032_ascii.dxf", "dxf/libredwg/example_2000.dxf", "dxf/ezdxf/uncommon.dxf"}) {
         SCOPED_TRACE(name);
         const OdDbDatabasePtr drawing = readDrawingFile(samplePath(name)).database;
         const OdDbDatabasePtr original = readDrawingFile(samplePath(name)).database;
