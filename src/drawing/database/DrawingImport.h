@@ -13,6 +13,8 @@ public:
 
     /// The counterpart of a symbol record or of an entry of a named dictionary, copied if there is none.
     OdDbObjectId import(OdDbObjectId source) { return translateOutsider(source, OdDb::kHardPointer); }
+    /// Copies a symbol record or a dictionary's entry, which will have that name in that table or dictionary.
+    OdDbObjectId cloneEntry(OdDbObjectId source, OdDbObjectId owner, const QString& name);
     /// Copies the entities of a block into another, in their draw order.
     void importEntities(OdDbObjectId sourceBlockId, OdDbObjectId blockId);
     /// In place of `finish`: also enters the copies in their tables and dictionaries.

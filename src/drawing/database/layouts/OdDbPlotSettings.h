@@ -61,6 +61,9 @@ class OdDbPlotSettings : public OdDbObject {
         OdDbObjectId shadePlotStyle;
     };
 
+    /// The page of a new layout.
+    static Data landscapeA4();
+
     const Data& plotSettings() const { return m_plot; }
     Data& editPlotSettings();
     bool plotTransparency() const;
@@ -72,9 +75,12 @@ class OdDbPlotSettings : public OdDbObject {
 
     void fileDwg(OdDbDwgFiler& file) override;
     void fileDxf(OdDbDxfFiler& file) override;
+    void afterLoad() override;
 
 private:
     OdGeExtents2d sheetArea(bool withinMargins) const;
 
     Data m_plot;
+    /// From the 2004 format on DWG refers to the view. Null once its name has been taken.
+    OdDbObjectId m_loadedView;
 };

@@ -60,7 +60,6 @@ class OdDbLayerTableRecord : public OdDbSymbolTableRecord {
     void fileDwg(OdDbDwgFiler& file) override;
     void fileDxf(OdDbDxfFiler& file) override;
     void afterAppend() override;
-    void afterLoad() override;
 
     /// Gives it the drawing's linetype, plot style and material where it has none.
     void takeMissingDefaults();

@@ -37,5 +37,7 @@ OdDbObjectId activeViewportId(const OdDbDatabase& database);
 void setActiveViewport(OdDbObjectId viewportId);
 /// The tiles that share model space's window: the records named "*Active".
 OdDbObjectIdArray tiledViewportIds(const OdDbDatabase& database);
+/// The tile that the user works in, whichever layout is current.
+OdDbObjectId activeTileId(const OdDbDatabase& database);
 /// The UCS in which the user works: paper space's on a sheet, otherwise model space's.
 OdDbUcs workingUcs(const OdDbDatabase& database);

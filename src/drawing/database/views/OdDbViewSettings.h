@@ -39,6 +39,10 @@ struct OdDbCamera {
     /// The four switches as the low bits of VIEWMODE, without its bit 8.
     int viewMode() const;
     void setViewMode(int bits);
+
+    /// As the records of the view and viewport tables hold it.
+    void fileInRecord(OdDbDwgFiler& file);
+    void fileLens(OdDbDxfFiler& file);
 };
 
 struct OdDbViewAppearance {
@@ -54,6 +58,8 @@ struct OdDbViewAppearance {
     OdCmColor ambientColor = OdCmEntityColor::fromRgb(51, 51, 51);
 
     bool operator==(const OdDbViewAppearance&) const = default;
+    void fileInRecord(OdDbDwgFiler& file);
+    void fileStyle(OdDbDxfFiler& file);
     void fileLighting(OdDbDwgFiler& file);
     void fileLighting(OdDbDxfFiler& file);
 };

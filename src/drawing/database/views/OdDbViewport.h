@@ -49,6 +49,9 @@ class OdDbViewport : public OdDbEntity, public OdDbViewHolder {
     void freezeLayersInViewport(const OdDbObjectIdArray& layerIds);
     void thawLayersInViewport(const OdDbObjectIdArray& layerIds);
 
+    /// Before the 2000 format the view is in the extended data of "ACAD". These are the items that a DWG writer adds.
+    OdResBufList legacyViewData() const;
+
     void fileDwg(OdDbDwgFiler& file) override;
     void fileDxf(OdDbDxfFiler& file) override;
     void afterLoad() override;
@@ -65,7 +68,8 @@ protected:
 
 private:
     OdGePoint3dArray corners() const;
-    std::int32_t statusFlags() const;
+    void fileDxfView(OdDbDxfFiler& file);
+    std::int32_t statusFlags();
     void setStatusFlags(std::int32_t flags);
 
     Data m_data;

@@ -59,6 +59,7 @@ private:
 
     void fileDwgBefore2010(OdDbDwgFiler& file);
     void fileDxfBefore2010(OdDbDxfFiler& file);
+    Value oldValue(int number) const;
     void completeOldTraits();
 
     QString m_description;

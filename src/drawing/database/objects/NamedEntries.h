@@ -1,0 +1,11 @@
+// The styles and definitions that lie, by name, in a dictionary of the named-object dictionary.
+#pragma once
+
+#include "drawing/database/OdDbDatabase.h"
+
+/// Null when the drawing has no such dictionary, or no such entry.
+OdDbObjectId findNamedEntry(const OdDbDatabase& database, const QString& dictionary, const QString& key);
+/// Adds the dictionary if need be, and replaces the entry that had the key.
+OdDbObjectId setNamedEntry(OdDbDatabase& database, const QString& dictionary, const QString& key, const OdDbObjectPtr& object);
+/// The key under which its owner lists the object; empty when that is no dictionary.
+QString namedEntryKey(OdDbObjectId id);
