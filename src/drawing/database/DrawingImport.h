@@ -5,6 +5,8 @@
 #include "drawing/database/DeepClone.h"
 #include "drawing/database/OdDbDatabase.h"
 
+class OdDbSymbolTableRecord;
+
 class OdDbImportMapping : public OdDbIdMapping {
 public:
     /// With a prefix, such as "plan|", records come under new names instead of merging, as those of an external
@@ -12,13 +14,14 @@ public:
     explicit OdDbImportMapping(OdDbDatabase& destination, const QString& namePrefix = {});
 
     /// The counterpart of a symbol record or of an entry of a named dictionary, copied if there is none.
-    OdDbObjectId import(OdDbObjectId source) { return translateOutsider(source, OdDb::kHardPointer); }
+    OdDbObjectId import(OdDbObjectId source);
     /// Copies a symbol record or a dictionary's entry, which will have that name in that table or dictionary.
     OdDbObjectId cloneEntry(OdDbObjectId source, OdDbObjectId owner, const QString& name);
     /// Copies the entities of a block into another, in their draw order.
     void importEntities(OdDbObjectId sourceBlockId, OdDbObjectId blockId);
-    /// In place of `finish`: also enters the copies in their tables and dictionaries.
-    void finishImport();
+    /// In place of `finish`: also enters the copies in their tables and dictionaries. Records that took the prefix
+    /// become dependent on the external reference, if one is given.
+    void finishImport(OdDbObjectId xrefBlockId = {});
 
 protected:
     OdDbObjectId translateOutsider(OdDbObjectId source, OdDb::ReferenceType type) override;
@@ -30,7 +33,7 @@ private:
         QString name;
     };
 
-    OdDbObjectId importRecord(OdDbObjectId source);
+    OdDbObjectId importRecord(const OdDbSymbolTableRecord& record, OdDb::SymbolTable table);
     OdDbObjectId importEntry(OdDbObjectId source);
 
     QString m_namePrefix;

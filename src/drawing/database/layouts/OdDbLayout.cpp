@@ -6,7 +6,7 @@
 #include "drawing/database/views/OdAbstractViewPE.h"
 #include "drawing/database/views/OdDbViewport.h"
 
-ODRX_DEFINE(OdDbLayout, OdDbPlotSettings, {.name = "AcDbLayout", .dxfName = "LAYOUT", .since = OdDb::kR2000})
+ODRX_DEFINE(OdDbLayout, OdDbPlotSettings, {.name = "AcDbLayout", .dxfName = "LAYOUT", .dwgType = 82, .since = OdDb::kR13})
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "drawing/database/filing/FlagBits.h"
 #include "drawing/database/tables/OdDbSymbolTableRecord.h"
 
-ODRX_DEFINE(OdDbPlotSettings, OdDbObject, {.name = "AcDbPlotSettings", .dxfName = "PLOTSETTINGS", .since = OdDb::kR2000})
+ODRX_DEFINE(OdDbPlotSettings, OdDbObject, {.name = "AcDbPlotSettings", .dxfName = "PLOTSETTINGS", .since = OdDb::kR13})
 
 using namespace OdDb;
 

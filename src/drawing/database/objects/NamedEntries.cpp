@@ -13,6 +13,15 @@ OdDbObjectId setNamedEntry(OdDbDatabase& database, const QString& dictionary, co
     return database.findOrAddDictionary(dictionary).safeOpenForWrite<OdDbDictionary>()->setAt(key, object);
 }
 
+QString unusedEntryKey(const OdDbDatabase& database, const QString& dictionary, const QString& prefix)
+{
+    const auto entries = database.namedObject(dictionary).open<OdDbDictionary>();
+    for (std::size_t number = entries ? entries->entries().size() + 1 : 1;; ++number) {
+        if (const QString key = prefix + QString::number(number); !entries || !entries->has(key))
+            return key;
+    }
+}
+
 QString namedEntryKey(OdDbObjectId id)
 {
     const auto object = id.open();

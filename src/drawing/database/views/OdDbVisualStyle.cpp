@@ -2,7 +2,7 @@
 
 #include "drawing/database/objects/NamedEntries.h"
 
-ODRX_DEFINE(OdDbVisualStyle, OdDbObject, {.name = "AcDbVisualStyle", .dxfName = "VISUALSTYLE", .proxyFlags = 4095, .since = OdDb::kR2007})
+ODRX_DEFINE(OdDbVisualStyle, OdDbObject, {.name = "AcDbVisualStyle", .dxfName = "VISUALSTYLE", .proxyFlags = 4095, .since = OdDb::kR13})
 
 using namespace OdDb;
 
