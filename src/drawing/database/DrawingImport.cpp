@@ -16,8 +16,9 @@ namespace {
 bool isAlwaysMerged(SymbolTable table, OdDbObjectId id)
 {
     const OdDbHeaderVariables& header = id.database()->header();
-    return table == kRegAppTable || id == id.database()->getLayerZeroId() || id == header.linetypeByLayer || id == header.linetypeByBlock
-        || id == header.linetypeContinuous || (table == kLayerTable && symbolName(id).compare(u"Defpoints", Qt::CaseInsensitive) == 0);
+    return table == kRegAppTable || id == id.database()->getLayerZeroId() || id == header.linetypeByLayer ||
+           id == header.linetypeByBlock || id == header.linetypeContinuous ||
+           (table == kLayerTable && symbolName(id).compare(u"Defpoints", Qt::CaseInsensitive) == 0);
 }
 
 OdDbObjectId findShapeFile(const OdDbDatabase& database, const QString& fileName)
@@ -143,7 +144,8 @@ void OdDbImportMapping::finishImport(OdDbObjectId xrefBlockId)
         if (xrefBlockId && name.startsWith(m_namePrefix))
             record->setDependent(xrefBlockId);
         // Other programs allow names that we refuse, and a damaged file may have one twice.
-        const bool isAllowed = name.isEmpty() || (isValidSymbolName(name) && (record->isDependent() || !name.contains(u'|')));
+        const bool isAllowed =
+            name.isEmpty() || (isValidSymbolName(name) && (record->isDependent() || !name.contains(u'|')));
         record->setOwnerId({});
         record->setName(isAllowed && (name.isEmpty() || !table->has(name)) ? name : table->unusedName("Import"));
         table->add(record);
@@ -171,7 +173,9 @@ OdDbDatabasePtr wblock(const OdDbObjectIdArray& objects, const OdGePoint3d& base
     for (OdDbObjectId id : validIds(objects)) {
         const auto record = id.open<OdDbSymbolTableRecord>();
         const auto table = record ? record->ownerId().open<OdDbSymbolTable>() : nullptr;
-        const OdDbObjectId own = table && table->kind() != kBlockTable ? database->findSymbol(table->kind(), record->getName()) : OdDbObjectId();
+        const OdDbObjectId own = table && table->kind() != kBlockTable
+                                     ? database->findSymbol(table->kind(), record->getName())
+                                     : OdDbObjectId();
         if (own)
             replaced.emplace_back(own, mapping.clone(id, own));
         else if (canBeCopied(id))

@@ -43,7 +43,8 @@ void completeRoots(OdDbDatabase& database, OdDbHeaderVariables& header)
     }
     if (!header.namedObjects.open<OdDbDictionary>())
         header.namedObjects = database.addOdDbObject(OdDbDictionary::createObject(), {});
-    for (const char* key : {"ACAD_GROUP", "ACAD_COLOR", "ACAD_LAYOUT", "ACAD_MATERIAL", "ACAD_MLINESTYLE", "ACAD_PLOTSETTINGS", "ACAD_VISUALSTYLE"}) {
+    for (const char* key : {"ACAD_GROUP", "ACAD_COLOR", "ACAD_LAYOUT", "ACAD_MATERIAL", "ACAD_MLINESTYLE",
+                            "ACAD_PLOTSETTINGS", "ACAD_VISUALSTYLE"}) {
         if (!database.namedObject(key).open<OdDbDictionary>())
             header.namedObjects.safeOpenForWrite<OdDbDictionary>()->setAt(key, OdDbDictionary::createObject());
     }
@@ -94,7 +95,8 @@ void completeStyles(OdDbDatabase& database, OdDbHeaderVariables& header)
 {
     database.findOrAddSymbol(kTextStyleTable, kStandard);
     ensureSymbol<OdDbTextStyleTableRecord>(database, header.textstyle, kTextStyleTable, kStandard);
-    ensureSymbol<OdDbTextStyleTableRecord>(database, header.dim.dimtxsty, kTextStyleTable, symbolName(header.textstyle));
+    ensureSymbol<OdDbTextStyleTableRecord>(database, header.dim.dimtxsty, kTextStyleTable,
+                                           symbolName(header.textstyle));
     header.dim.resolveArrowNames(database);
 
     if (!header.dimstyle.open<OdDbDimStyleTableRecord>()) {
@@ -105,7 +107,8 @@ void completeStyles(OdDbDatabase& database, OdDbHeaderVariables& header)
         }
     }
     for (const auto& style : openTable(database, kDimStyleTable)->records<OdDbDimStyleTableRecord>())
-        ensureSymbol<OdDbTextStyleTableRecord>(database, upgradeOpen(*style)->edit().dimtxsty, kTextStyleTable, kStandard);
+        ensureSymbol<OdDbTextStyleTableRecord>(database, upgradeOpen(*style)->edit().dimtxsty, kTextStyleTable,
+                                               kStandard);
 
     const QString mlineStyles = "ACAD_MLINESTYLE";
     if (!findNamedEntry(database, mlineStyles, kStandard)) {

@@ -150,8 +150,8 @@ void fileRoots(OdDbDwgFiler& file, Header& h)
 
 void filePackedFlags(OdDbDwgFiler& file, Header& h)
 {
-    int flags = lineWeightIndex(h.celweight) | h.endcaps << 5 | h.joinstyle << 7 | !h.lwdisplay << 9 | !h.xedit << 10
-        | h.extnames << 11 | h.pstylemode << 13 | h.olestartup << 14;
+    int flags = lineWeightIndex(h.celweight) | h.endcaps << 5 | h.joinstyle << 7 | !h.lwdisplay << 9 | !h.xedit << 10 |
+                h.extnames << 11 | h.pstylemode << 13 | h.olestartup << 14;
     file(flags);
     if (file.isWriting())
         return;

@@ -1,6 +1,7 @@
 #include "drawing/database/Purge.h"
 
 #include "drawing/database/DeepClone.h"
+#include "drawing/database/OdDbDatabase.h"
 #include "drawing/database/OdDbHeaderVariables.h"
 #include "drawing/database/filing/OdDbMemoryFiler.h"
 #include "drawing/database/tables/OdDbBlockTableRecord.h"

@@ -60,7 +60,8 @@ int nextTabOrder(const OdDbDatabase& database)
 QString unusedPaperBlockName(const OdDbDatabase& database)
 {
     for (int number = 0;; ++number) {
-        if (const QString name = kPaperSpaceName + QString::number(number); !database.findSymbol(OdDb::kBlockTable, name))
+        if (const QString name = kPaperSpaceName + QString::number(number);
+            !database.findSymbol(OdDb::kBlockTable, name))
             return name;
     }
 }
@@ -110,7 +111,8 @@ void makeCurrentSheet(const OdDbLayout& layout)
     header.psltscale = layout.data().psltscale;
 }
 
-OdSmartPtr<OdDbViewport> appendViewport(const OdDbBlockTableRecord& block, const OdGePoint2d& center, const OdGeVector2d& size)
+OdSmartPtr<OdDbViewport> appendViewport(const OdDbBlockTableRecord& block, const OdGePoint2d& center,
+                                        const OdGeVector2d& size)
 {
     const auto viewport = OdDbViewport::createObject();
     viewport->edit().centerPoint = center.atHeight();
@@ -129,7 +131,8 @@ void showWholeModel(OdDbViewport& viewport)
     if (!extents.isValid() || camera.isPerspective)
         return;
     const OdGeExtents2d seen = extents.transformedBy(camera.displayToWorld().inverse()).convert2d();
-    const double height = std::max(seen.diagonal().y, seen.diagonal().x * viewport.data().height / viewport.data().width);
+    const double height =
+        std::max(seen.diagonal().y, seen.diagonal().x * viewport.data().height / viewport.data().width);
     camera.center = seen.center();
     if (height > 0)
         camera.height = height * kViewMargin;
@@ -179,7 +182,8 @@ std::vector<OdSmartPtr<const OdDbLayout>> layoutsOf(const OdDbDatabase& database
                 layouts.push_back(layout);
         }
     }
-    std::ranges::stable_sort(layouts, {}, [](const auto& layout) { return std::pair(!layout->isModelLayout(), layout->getTabOrder()); });
+    std::ranges::stable_sort(
+        layouts, {}, [](const auto& layout) { return std::pair(!layout->isModelLayout(), layout->getTabOrder()); });
     return layouts;
 }
 
@@ -302,8 +306,10 @@ void completeLayouts(OdDbDatabase& database)
         if (blocksWithLayout.contains(blockId))
             continue;
         if (blockId == database.getModelSpaceId())
-            addLayoutFor(blockId, findLayoutNamed(database, kModelLayoutName) ? unusedLayoutName(database) : kModelLayoutName);
-        else if (blockId == database.getPaperSpaceId() || symbolName(blockId).startsWith(kPaperSpaceName, Qt::CaseInsensitive))
+            addLayoutFor(blockId,
+                         findLayoutNamed(database, kModelLayoutName) ? unusedLayoutName(database) : kModelLayoutName);
+        else if (blockId == database.getPaperSpaceId() ||
+                 symbolName(blockId).startsWith(kPaperSpaceName, Qt::CaseInsensitive))
             addLayoutFor(blockId, unusedLayoutName(database));
     }
     if (const auto current = currentLayoutId(database).safeOpen<OdDbLayout>(); !current->activeViewportId())

@@ -6,7 +6,8 @@
 #include "drawing/database/views/OdAbstractViewPE.h"
 #include "drawing/database/views/OdDbViewport.h"
 
-ODRX_DEFINE(OdDbLayout, OdDbPlotSettings, {.name = "AcDbLayout", .dxfName = "LAYOUT", .dwgType = 82, .since = OdDb::kR13})
+ODRX_DEFINE(OdDbLayout, OdDbPlotSettings,
+            {.name = "AcDbLayout", .dxfName = "LAYOUT", .dwgType = 82, .since = OdDb::kR13})
 
 namespace {
 
@@ -28,7 +29,8 @@ OdDbObjectIdArray OdDbLayout::viewportIds() const
         return tiledViewportIds(*database());
     OdDbObjectIdArray ids;
     if (const auto block = m_data.block.open<OdDbBlockTableRecord>())
-        std::ranges::copy_if(block->allEntityIds(), std::back_inserter(ids), [](OdDbObjectId id) { return bool(id.open<OdDbViewport>()); });
+        std::ranges::copy_if(block->allEntityIds(), std::back_inserter(ids),
+                             [](OdDbObjectId id) { return bool(id.open<OdDbViewport>()); });
     return ids;
 }
 
@@ -47,7 +49,8 @@ OdDbObjectId OdDbLayout::activeViewportId() const
     if (isModelLayout())
         return activeTileId(*database());
     const auto active = m_data.activeViewport.open<OdDbViewport>();
-    return active && active->ownerId() == m_data.block && active->data().isOn ? m_data.activeViewport : overallVportId();
+    return active && active->ownerId() == m_data.block && active->data().isOn ? m_data.activeViewport
+                                                                              : overallVportId();
 }
 
 void OdDbLayout::fileDwg(OdDbDwgFiler& file)

@@ -15,9 +15,10 @@ constexpr double kMillimetresPerInch = 25.4;
 
 FlagBits flagsOf(OdDbPlotSettings::Data& plot)
 {
-    return {{1, plot.plotsViewportBorders}, {2, plot.showsPlotStyles}, {4, plot.isCentered}, {8, plot.plotsHidden},
-            {16, plot.usesStandardScale}, {32, plot.plotsPlotStyles}, {64, plot.scalesLineweights}, {128, plot.printsLineweights},
-            {512, plot.drawsViewportsFirst}, {1024, plot.isModelType}};
+    return {{1, plot.plotsViewportBorders}, {2, plot.showsPlotStyles},     {4, plot.isCentered},
+            {8, plot.plotsHidden},          {16, plot.usesStandardScale},  {32, plot.plotsPlotStyles},
+            {64, plot.scalesLineweights},   {128, plot.printsLineweights}, {512, plot.drawsViewportsFirst},
+            {1024, plot.isModelType}};
 }
 
 /// DXF gives these pairs consecutive codes.
@@ -78,12 +79,15 @@ OdGeExtents2d OdDbPlotSettings::sheetArea(bool withinMargins) const
     const OdGeVector2d before{margins[0], margins[1]};
     const OdGeVector2d after{margins[2], margins[3]};
 
-    const double scale = plot.scaleNumerator > 0 && plot.scaleDenominator > 0 ? plot.scaleDenominator / plot.scaleNumerator : 1;
+    const double scale =
+        plot.scaleNumerator > 0 && plot.scaleDenominator > 0 ? plot.scaleDenominator / plot.scaleNumerator : 1;
     const double unitsPerMillimetre = scale / (plot.paperUnits == kInches ? kMillimetresPerInch : 1);
-    const OdGePoint2d printableCorner = OdGePoint2d() - plot.paperImageOrigin.asVector() * scale - turned(plot.plotOrigin.asVector()) * unitsPerMillimetre;
+    const OdGePoint2d printableCorner = OdGePoint2d() - plot.paperImageOrigin.asVector() * scale -
+                                        turned(plot.plotOrigin.asVector()) * unitsPerMillimetre;
     const OdGePoint2d corner = printableCorner - before * unitsPerMillimetre;
     const OdGePoint2d farCorner = corner + turned(plot.paperSize) * unitsPerMillimetre;
-    return withinMargins ? OdGeExtents2d{printableCorner, farCorner - after * unitsPerMillimetre} : OdGeExtents2d{corner, farCorner};
+    return withinMargins ? OdGeExtents2d{printableCorner, farCorner - after * unitsPerMillimetre}
+                         : OdGeExtents2d{corner, farCorner};
 }
 
 void OdDbPlotSettings::fileDwg(OdDbDwgFiler& file)
@@ -97,7 +101,8 @@ void OdDbPlotSettings::fileDwg(OdDbDwgFiler& file)
     if (file.before(kR2004) || !file.isFile()) {
         file(p.viewName);
     } else {
-        OdDbObjectId view = file.isWriting() && !p.viewName.isEmpty() ? database()->findSymbol(kViewTable, p.viewName) : OdDbObjectId();
+        OdDbObjectId view =
+            file.isWriting() && !p.viewName.isEmpty() ? database()->findSymbol(kViewTable, p.viewName) : OdDbObjectId();
         file.hardPointer(file.isReading() ? m_loadedView : view);
     }
     file(p.scaleNumerator, p.scaleDenominator, p.styleSheet, p.standardScaleType, p.standardScale, p.paperImageOrigin);

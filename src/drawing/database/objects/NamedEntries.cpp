@@ -8,7 +8,8 @@ OdDbObjectId findNamedEntry(const OdDbDatabase& database, const QString& diction
     return entries ? entries->getAt(key) : OdDbObjectId();
 }
 
-OdDbObjectId setNamedEntry(OdDbDatabase& database, const QString& dictionary, const QString& key, const OdDbObjectPtr& object)
+OdDbObjectId setNamedEntry(OdDbDatabase& database, const QString& dictionary, const QString& key,
+                           const OdDbObjectPtr& object)
 {
     return database.findOrAddDictionary(dictionary).safeOpenForWrite<OdDbDictionary>()->setAt(key, object);
 }

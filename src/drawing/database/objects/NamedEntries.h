@@ -6,7 +6,8 @@
 /// Null when the drawing has no such dictionary, or no such entry.
 OdDbObjectId findNamedEntry(const OdDbDatabase& database, const QString& dictionary, const QString& key);
 /// Adds the dictionary if need be, and replaces the entry that had the key.
-OdDbObjectId setNamedEntry(OdDbDatabase& database, const QString& dictionary, const QString& key, const OdDbObjectPtr& object);
+OdDbObjectId setNamedEntry(OdDbDatabase& database, const QString& dictionary, const QString& key,
+                           const OdDbObjectPtr& object);
 /// The entry, open for write; a new one if there is none of that class.
 template <class T>
 OdSmartPtr<T> findOrAddNamedEntry(OdDbDatabase& database, const QString& dictionary, const QString& key)

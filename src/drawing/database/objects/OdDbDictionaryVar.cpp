@@ -2,7 +2,8 @@
 
 #include "drawing/database/objects/NamedEntries.h"
 
-ODRX_DEFINE(OdDbDictionaryVar, OdDbObject, {.name = "AcDbDictionaryVar", .dxfName = "DICTIONARYVAR", .since = OdDb::kR13})
+ODRX_DEFINE(OdDbDictionaryVar, OdDbObject,
+            {.name = "AcDbDictionaryVar", .dxfName = "DICTIONARYVAR", .since = OdDb::kR13})
 
 namespace {
 const QString kDictionary = QStringLiteral("AcDbVariableDictionary");

@@ -1,6 +1,7 @@
 #include "drawing/database/objects/OdDbDictionaryWithDefault.h"
 
-ODRX_DEFINE(OdDbDictionaryWithDefault, OdDbDictionary, {.name = "AcDbDictionaryWithDefault", .dxfName = "ACDBDICTIONARYWDFLT", .since = OdDb::kR13})
+ODRX_DEFINE(OdDbDictionaryWithDefault, OdDbDictionary,
+            {.name = "AcDbDictionaryWithDefault", .dxfName = "ACDBDICTIONARYWDFLT", .since = OdDb::kR13})
 
 void OdDbDictionaryWithDefault::setDefaultId(OdDbObjectId id)
 {

@@ -1,6 +1,7 @@
 #include "drawing/database/objects/OdDbMaterial.h"
 
-ODRX_DEFINE(OdDbMaterial, OdDbObject, {.name = "AcDbMaterial", .dxfName = "MATERIAL", .proxyFlags = 1153, .since = OdDb::kR13})
+ODRX_DEFINE(OdDbMaterial, OdDbObject,
+            {.name = "AcDbMaterial", .dxfName = "MATERIAL", .proxyFlags = 1153, .since = OdDb::kR13})
 
 void OdDbMaterial::setName(const QString& name)
 {

@@ -5,7 +5,8 @@
 #include "drawing/database/filing/FlagBits.h"
 #include "drawing/database/tables/OdDbSymbolTable.h"
 
-ODRX_DEFINE(OdDbMlineStyle, OdDbObject, {.name = "AcDbMlineStyle", .dxfName = "MLINESTYLE", .dwgType = 73, .since = OdDb::kR13})
+ODRX_DEFINE(OdDbMlineStyle, OdDbObject,
+            {.name = "AcDbMlineStyle", .dxfName = "MLINESTYLE", .dwgType = 73, .since = OdDb::kR13})
 
 namespace {
 
@@ -35,8 +36,9 @@ void OdDbMlineStyle::fileDwg(OdDbDwgFiler& file)
     OdDbObject::fileDwg(file);
     Data& d = m_data;
     file(d.name, d.description);
-    FlagBits{{1, d.showsMiters}, {2, d.isFilled}, {16, d.start.hasLine}, {32, d.start.hasOuterArc}, {64, d.start.hasInnerArcs},
-             {256, d.end.hasLine}, {512, d.end.hasOuterArc}, {1024, d.end.hasInnerArcs}}.file<std::uint16_t>(file);
+    FlagBits{{1, d.showsMiters},         {2, d.isFilled},      {16, d.start.hasLine},    {32, d.start.hasOuterArc},
+             {64, d.start.hasInnerArcs}, {256, d.end.hasLine}, {512, d.end.hasOuterArc}, {1024, d.end.hasInnerArcs}}
+        .file<std::uint16_t>(file);
     file(d.fillColor, d.start.angle, d.end.angle);
     file.list<std::uint8_t>(d.elements, [&](Element& element) {
         file(element.offset, element.color);
@@ -55,8 +57,9 @@ void OdDbMlineStyle::fileDxf(OdDbDxfFiler& file)
     file.subclass("AcDbMlineStyle");
     Data& d = m_data;
     file(2, d.name);
-    FlagBits{{1, d.isFilled}, {2, d.showsMiters}, {16, d.start.hasLine}, {32, d.start.hasInnerArcs}, {64, d.start.hasOuterArc},
-             {256, d.end.hasLine}, {512, d.end.hasInnerArcs}, {1024, d.end.hasOuterArc}}.file(file, 70);
+    FlagBits{{1, d.isFilled},           {2, d.showsMiters},   {16, d.start.hasLine},     {32, d.start.hasInnerArcs},
+             {64, d.start.hasOuterArc}, {256, d.end.hasLine}, {512, d.end.hasInnerArcs}, {1024, d.end.hasOuterArc}}
+        .file(file, 70);
     file(3, d.description);
     file.inOrder([&] { file.color(d.fillColor); });
     file.angle(51, d.start.angle);
@@ -79,6 +82,8 @@ void OdDbMlineStyle::afterLoad()
     const OdDbHeaderVariables& header = database()->header();
     for (std::size_t i = 0; i < indexes.size(); ++i) {
         const std::size_t index = std::uint16_t(indexes[i]);
-        m_data.elements[i].linetype = index < ids.size() ? ids[index] : index == kByBlockIndex ? header.linetypeByBlock : header.linetypeByLayer;
+        m_data.elements[i].linetype = index < ids.size()       ? ids[index]
+                                      : index == kByBlockIndex ? header.linetypeByBlock
+                                                               : header.linetypeByLayer;
     }
 }

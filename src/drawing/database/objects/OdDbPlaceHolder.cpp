@@ -1,3 +1,4 @@
 #include "drawing/database/objects/OdDbPlaceHolder.h"
 
-ODRX_DEFINE(OdDbPlaceHolder, OdDbObject, {.name = "AcDbPlaceHolder", .dxfName = "ACDBPLACEHOLDER", .dwgType = 80, .since = OdDb::kR13})
+ODRX_DEFINE(OdDbPlaceHolder, OdDbObject,
+            {.name = "AcDbPlaceHolder", .dxfName = "ACDBPLACEHOLDER", .dwgType = 80, .since = OdDb::kR13})

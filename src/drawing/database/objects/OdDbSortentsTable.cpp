@@ -6,7 +6,8 @@
 
 #include <unordered_set>
 
-ODRX_DEFINE(OdDbSortentsTable, OdDbObject, {.name = "AcDbSortentsTable", .dxfName = "SORTENTSTABLE", .since = OdDb::kR13})
+ODRX_DEFINE(OdDbSortentsTable, OdDbObject,
+            {.name = "AcDbSortentsTable", .dxfName = "SORTENTSTABLE", .since = OdDb::kR13})
 
 namespace {
 const QString kKey = QStringLiteral("ACAD_SORTENTS");

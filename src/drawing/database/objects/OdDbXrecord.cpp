@@ -16,7 +16,8 @@ QString readText(ByteCursor& bytes, bool isWide)
 {
     const std::size_t length = bytes.read<std::uint16_t>();
     if (isWide)
-        return QStringDecoder(QStringDecoder::Utf16LE, QStringDecoder::Flag::ConvertInitialBom)(bytes.bytes(length * 2));
+        return QStringDecoder(QStringDecoder::Utf16LE,
+                              QStringDecoder::Flag::ConvertInitialBom)(bytes.bytes(length * 2));
     const CodePage codePage = CodePage::fromDwgNumber(bytes.read<std::uint8_t>());
     return withoutUnicodeEscapes(codePage.decode(bytes.bytes(length)));
 }
@@ -40,17 +41,27 @@ decltype(OdResBuf::value) readValue(ByteCursor& bytes, int code, bool isWide, Od
     if (odDxfIsPoint(code))
         return bytes.read<OdGePoint3d>();
     switch (odDxfType(code)) {
-    case OdDxfType::Text: return readText(bytes, isWide);
-    case OdDxfType::Real: return bytes.read<double>();
+    case OdDxfType::Text:
+        return readText(bytes, isWide);
+    case OdDxfType::Real:
+        return bytes.read<double>();
     case OdDxfType::Bool:
-    case OdDxfType::Int8: return std::int64_t(bytes.read<std::int8_t>());
-    case OdDxfType::Int16: return std::int64_t(bytes.read<std::int16_t>());
-    case OdDxfType::Int32: return std::int64_t(bytes.read<std::int32_t>());
-    case OdDxfType::Int64: return bytes.read<std::int64_t>();
-    case OdDxfType::Binary: return bytes.bytes(bytes.read<std::uint8_t>()).toByteArray();
-    case OdDxfType::Handle: return bytes.read<OdDbHandle>();
-    case OdDxfType::Reference: return database.reserveId(bytes.read<OdDbHandle>());
-    case OdDxfType::Unknown: break;
+    case OdDxfType::Int8:
+        return std::int64_t(bytes.read<std::int8_t>());
+    case OdDxfType::Int16:
+        return std::int64_t(bytes.read<std::int16_t>());
+    case OdDxfType::Int32:
+        return std::int64_t(bytes.read<std::int32_t>());
+    case OdDxfType::Int64:
+        return bytes.read<std::int64_t>();
+    case OdDxfType::Binary:
+        return bytes.bytes(bytes.read<std::uint8_t>()).toByteArray();
+    case OdDxfType::Handle:
+        return bytes.read<OdDbHandle>();
+    case OdDxfType::Reference:
+        return database.reserveId(bytes.read<OdDbHandle>());
+    case OdDxfType::Unknown:
+        break;
     }
     throw OdError(eMakeMeProxy);
 }
@@ -64,16 +75,25 @@ void appendItem(QByteArray& bytes, const OdResBuf& item, bool isWide)
     if (odDxfIsPoint(item.code))
         return appendBytes(bytes, item.point());
     switch (type) {
-    case OdDxfType::Text: return appendText(bytes, item.text(), isWide);
-    case OdDxfType::Real: return appendBytes(bytes, item.real());
+    case OdDxfType::Text:
+        return appendText(bytes, item.text(), isWide);
+    case OdDxfType::Real:
+        return appendBytes(bytes, item.real());
     case OdDxfType::Bool:
-    case OdDxfType::Int8: return appendBytes(bytes, std::int8_t(item.integer()));
-    case OdDxfType::Int16: return appendBytes(bytes, std::int16_t(item.integer()));
-    case OdDxfType::Int32: return appendBytes(bytes, std::int32_t(item.integer()));
-    case OdDxfType::Int64: return appendBytes(bytes, item.integer());
-    case OdDxfType::Handle: return appendBytes(bytes, item.handle());
-    case OdDxfType::Reference: return appendBytes(bytes, item.id().isLive() ? item.handle() : OdDbHandle());
-    default: break;
+    case OdDxfType::Int8:
+        return appendBytes(bytes, std::int8_t(item.integer()));
+    case OdDxfType::Int16:
+        return appendBytes(bytes, std::int16_t(item.integer()));
+    case OdDxfType::Int32:
+        return appendBytes(bytes, std::int32_t(item.integer()));
+    case OdDxfType::Int64:
+        return appendBytes(bytes, item.integer());
+    case OdDxfType::Handle:
+        return appendBytes(bytes, item.handle());
+    case OdDxfType::Reference:
+        return appendBytes(bytes, item.id().isLive() ? item.handle() : OdDbHandle());
+    default:
+        break;
     }
     // Binary data goes in pieces whose length fits a byte.
     const QByteArray piece = item.bytes().left(UINT8_MAX);

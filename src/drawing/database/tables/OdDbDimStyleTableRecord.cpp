@@ -3,7 +3,8 @@
 #include "drawing/database/OdDbDatabase.h"
 #include "drawing/database/OdDbHeaderVariables.h"
 
-ODRX_DEFINE(OdDbDimStyleTableRecord, OdDbSymbolTableRecord, {.name = "AcDbDimStyleTableRecord", .dxfName = "DIMSTYLE", .dwgType = 69})
+ODRX_DEFINE(OdDbDimStyleTableRecord, OdDbSymbolTableRecord,
+            {.name = "AcDbDimStyleTableRecord", .dxfName = "DIMSTYLE", .dwgType = 69})
 
 void OdDbDimStyleTableRecord::fileDwg(OdDbDwgFiler& file)
 {

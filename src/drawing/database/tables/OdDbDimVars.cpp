@@ -243,7 +243,8 @@ void fileDwgBefore2000(OdDbDwgFiler& file, V& v)
 {
     std::int16_t fit = oldFit(v);
     std::int16_t unit = oldUnit(v);
-    file(v.dimtol, v.dimlim, v.dimtih, v.dimtoh, v.dimse1, v.dimse2, v.dimalt, v.dimtofl, v.dimsah, v.dimtix, v.dimsoxd);
+    file(v.dimtol, v.dimlim, v.dimtih, v.dimtoh, v.dimse1, v.dimse2, v.dimalt, v.dimtofl, v.dimsah, v.dimtix,
+         v.dimsoxd);
     file.rawChar(v.dimaltd);
     file.rawChar(v.dimzin);
     file(v.dimsd1, v.dimsd2);

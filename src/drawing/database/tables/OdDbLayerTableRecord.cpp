@@ -6,7 +6,8 @@
 #include "drawing/database/objects/OdDbDictionary.h"
 #include "drawing/database/objects/OdDbXrecord.h"
 
-ODRX_DEFINE(OdDbLayerTableRecord, OdDbSymbolTableRecord, {.name = "AcDbLayerTableRecord", .dxfName = "LAYER", .dwgType = 51})
+ODRX_DEFINE(OdDbLayerTableRecord, OdDbSymbolTableRecord,
+            {.name = "AcDbLayerTableRecord", .dxfName = "LAYER", .dwgType = 51})
 
 using namespace OdDb;
 
@@ -56,7 +57,8 @@ void setOverride(OdDbObject& layer, const Override& kind, OdDbObjectId viewportI
     if (OdResBuf* item = overridingItem(items, kind, viewportId))
         item->value = value;
     else
-        items.insert(items.end(), {{102, kind.mark}, {kViewportCode, viewportId}, {kind.code, value}, {102, QString("}")}});
+        items.insert(items.end(),
+                     {{102, kind.mark}, {kViewportCode, viewportId}, {kind.code, value}, {102, QString("}")}});
 }
 
 /// Files hold a packed colour or transparency as a signed number.
@@ -194,7 +196,8 @@ void OdDbLayerTableRecord::fileDwg(OdDbDwgFiler& file)
         file.constant(d.isOff); // the sign of the colour decides
         file(d.isFrozenInNewViewports, d.isLocked);
     } else {
-        const FlagBits flags{{1, d.isFrozen}, {2, d.isOff}, {4, d.isFrozenInNewViewports}, {8, d.isLocked}, {16, d.isPlottable}};
+        const FlagBits flags{
+            {1, d.isFrozen}, {2, d.isOff}, {4, d.isFrozenInNewViewports}, {8, d.isLocked}, {16, d.isPlottable}};
         const int weight = flags.file<std::uint16_t>(file, lineWeightIndex(d.lineWeight) << 5) >> 5 & 0x1F;
         if (file.isReading())
             d.lineWeight = lineWeightFromIndex(weight);

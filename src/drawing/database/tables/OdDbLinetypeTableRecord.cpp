@@ -4,7 +4,8 @@
 
 #include <QStringDecoder>
 
-ODRX_DEFINE(OdDbLinetypeTableRecord, OdDbSymbolTableRecord, {.name = "AcDbLinetypeTableRecord", .dxfName = "LTYPE", .dwgType = 57})
+ODRX_DEFINE(OdDbLinetypeTableRecord, OdDbSymbolTableRecord,
+            {.name = "AcDbLinetypeTableRecord", .dxfName = "LTYPE", .dwgType = 57})
 
 namespace {
 
@@ -24,7 +25,8 @@ public:
     std::int16_t add(const QString& text)
     {
         const QByteArray end(m_isWide ? 2 : 1, '\0');
-        const QByteArray bytes = m_isWide ? QByteArray(reinterpret_cast<const char*>(text.utf16()), text.size() * 2) : CodePage().encode(text);
+        const QByteArray bytes = m_isWide ? QByteArray(reinterpret_cast<const char*>(text.utf16()), text.size() * 2)
+                                          : CodePage().encode(text);
         if (m_bytes.size() + bytes.size() + end.size() > size())
             return std::int16_t(size() - end.size());
         m_bytes += bytes + end;

@@ -1,6 +1,7 @@
 #include "drawing/database/tables/OdDbRegAppTableRecord.h"
 
-ODRX_DEFINE(OdDbRegAppTableRecord, OdDbSymbolTableRecord, {.name = "AcDbRegAppTableRecord", .dxfName = "APPID", .dwgType = 67})
+ODRX_DEFINE(OdDbRegAppTableRecord, OdDbSymbolTableRecord,
+            {.name = "AcDbRegAppTableRecord", .dxfName = "APPID", .dwgType = 67})
 
 void OdDbRegAppTableRecord::fileDwg(OdDbDwgFiler& file)
 {

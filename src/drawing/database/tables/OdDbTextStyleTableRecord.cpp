@@ -2,7 +2,8 @@
 
 #include "drawing/database/filing/FlagBits.h"
 
-ODRX_DEFINE(OdDbTextStyleTableRecord, OdDbSymbolTableRecord, {.name = "AcDbTextStyleTableRecord", .dxfName = "STYLE", .dwgType = 53})
+ODRX_DEFINE(OdDbTextStyleTableRecord, OdDbSymbolTableRecord,
+            {.name = "AcDbTextStyleTableRecord", .dxfName = "STYLE", .dwgType = 53})
 
 namespace {
 
@@ -41,7 +42,8 @@ void OdDbTextStyleTableRecord::setFileName(const QString& fileName)
 
 void OdDbTextStyleTableRecord::setTypeface(const QString& typeface, bool isBold, bool isItalic)
 {
-    setXData(kTypefaceApp, {{1000, typeface}, {1071, kVariablePitchSans | (isBold ? kBold : 0) | (isItalic ? kItalic : 0)}});
+    setXData(kTypefaceApp,
+             {{1000, typeface}, {1071, kVariablePitchSans | (isBold ? kBold : 0) | (isItalic ? kItalic : 0)}});
 }
 
 void OdDbTextStyleTableRecord::fileDwg(OdDbDwgFiler& file)

@@ -9,7 +9,8 @@ void OdDbUCSTableRecord::fileDwg(OdDbDwgFiler& file)
     if (file.before(OdDb::kR2000))
         return;
     file(m_data.elevation, m_data.orthographicType);
-    file.list<std::int16_t>(m_orthographicOrigins, [&](OrthographicOrigin& origin) { file(origin.type, origin.point); });
+    file.list<std::int16_t>(m_orthographicOrigins,
+                            [&](OrthographicOrigin& origin) { file(origin.type, origin.point); });
     file.hardPointer(m_data.baseId);
     file.hardPointer(m_data.namedId);
 }

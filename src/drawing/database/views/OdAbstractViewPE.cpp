@@ -1,12 +1,12 @@
 #include "drawing/database/views/OdAbstractViewPE.h"
 
+#include "drawing/database/OdDbDatabase.h"
 #include "drawing/database/layouts/LayoutManager.h"
+#include "drawing/database/tables/OdDbBlockTableRecord.h"
 #include "drawing/database/tables/OdDbSymbolTable.h"
 #include "drawing/database/views/OdDbViewport.h"
 #include "drawing/database/views/OdDbViewportTableRecord.h"
 #include "drawing/database/views/OdDbVisualStyle.h"
-#include "drawing/database/OdDbDatabase.h"
-#include "drawing/database/tables/OdDbBlockTableRecord.h"
 
 namespace {
 
@@ -36,8 +36,7 @@ OdAbstractViewPE::OdAbstractViewPE(OdDbObjectId viewId) : m_id(viewId)
         throw OdError(eNotThatKindOfClass);
 }
 
-OdAbstractViewPE::OdAbstractViewPE(const OdDbDatabase& database) : OdAbstractViewPE(activeViewportId(database))
-{}
+OdAbstractViewPE::OdAbstractViewPE(const OdDbDatabase& database) : OdAbstractViewPE(activeViewportId(database)) {}
 
 OdDbViewSettings OdAbstractViewPE::settings() const
 {
@@ -126,7 +125,7 @@ OdDbObjectId activeTileId(const OdDbDatabase& database)
     return tiles.empty() ? OdDbObjectId() : tiles.front();
 }
 
-OdDbUcs currentUcs(const OdDbDatabase& database)
+OdDbUcs workingUcs(const OdDbDatabase& database)
 {
     const OdDbHeaderVariables& header = database.header();
     return !header.tilemode && isSheetViewport(activeViewportId(database)) ? header.paper.ucs : header.model.ucs;

@@ -1,7 +1,17 @@
 #include "drawing/database/views/OdDbBackground.h"
 
-ODRX_DEFINE(OdDbSolidBackground, OdDbObject, {.name = "AcDbSolidBackground", .dxfName = "SOLID_BACKGROUND", .appName = "SCENEOE", .proxyFlags = 1153, .since = OdDb::kR13})
-ODRX_DEFINE(OdDbGradientBackground, OdDbObject, {.name = "AcDbGradientBackground", .dxfName = "GRADIENT_BACKGROUND", .appName = "SCENEOE", .proxyFlags = 1153, .since = OdDb::kR13})
+ODRX_DEFINE(OdDbSolidBackground, OdDbObject,
+            {.name = "AcDbSolidBackground",
+             .dxfName = "SOLID_BACKGROUND",
+             .appName = "SCENEOE",
+             .proxyFlags = 1153,
+             .since = OdDb::kR13})
+ODRX_DEFINE(OdDbGradientBackground, OdDbObject,
+            {.name = "AcDbGradientBackground",
+             .dxfName = "GRADIENT_BACKGROUND",
+             .appName = "SCENEOE",
+             .proxyFlags = 1153,
+             .since = OdDb::kR13})
 
 namespace {
 

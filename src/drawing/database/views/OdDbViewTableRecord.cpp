@@ -1,6 +1,7 @@
 #include "drawing/database/views/OdDbViewTableRecord.h"
 
-ODRX_DEFINE(OdDbViewTableRecord, OdDbSymbolTableRecord, {.name = "AcDbViewTableRecord", .dxfName = "VIEW", .dwgType = 61})
+ODRX_DEFINE(OdDbViewTableRecord, OdDbSymbolTableRecord,
+            {.name = "AcDbViewTableRecord", .dxfName = "VIEW", .dwgType = 61})
 
 void OdDbViewTableRecord::setIsPaperspaceView(bool isPaperSpace)
 {

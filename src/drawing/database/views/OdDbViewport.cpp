@@ -22,9 +22,10 @@ constexpr int kGridBehaviourShift = 18;
 
 FlagBits switchesOf(OdDbViewport::Data& data, OdDbDraftingAids& aids)
 {
-    return {{0x8, aids.followsUcs}, {0x20, aids.isUcsIconVisible}, {0x40, aids.isUcsIconAtOrigin}, {0x80, aids.isFastZoomOn},
-            {0x100, aids.isSnapOn}, {0x200, aids.isGridOn}, {0x400, aids.isSnapIsometric}, {0x800, data.hidesLinesInPlot},
-            {0x4000, data.isLocked}, {0x10000, data.isNonRectClipOn}};
+    return {{0x8, aids.followsUcs},         {0x20, aids.isUcsIconVisible},  {0x40, aids.isUcsIconAtOrigin},
+            {0x80, aids.isFastZoomOn},      {0x100, aids.isSnapOn},         {0x200, aids.isGridOn},
+            {0x400, aids.isSnapIsometric},  {0x800, data.hidesLinesInPlot}, {0x4000, data.isLocked},
+            {0x10000, data.isNonRectClipOn}};
 }
 
 /// The items of `legacyViewData` between its version and its frozen layers. `item` is given each code and value.
@@ -41,9 +42,12 @@ void listLegacyView(OdDbViewport::Data& data, OdDbViewSettings& view, Item item)
     const auto items = [&](int code, auto&... values) { (item(code, values), ...); };
 
     items(1010, camera.target, direction);
-    items(1040, twist, camera.height, camera.center.x, camera.center.y, camera.lensLength, camera.frontClip, camera.backClip);
-    items(1070, mode, aids.circleSides, aids.isFastZoomOn, icon, aids.isSnapOn, aids.isGridOn, aids.isSnapIsometric, aids.snapIsoPair);
-    items(1040, snapAngle, aids.snapBase.x, aids.snapBase.y, aids.snapSpacing.x, aids.snapSpacing.y, aids.gridSpacing.x, aids.gridSpacing.y);
+    items(1040, twist, camera.height, camera.center.x, camera.center.y, camera.lensLength, camera.frontClip,
+          camera.backClip);
+    items(1070, mode, aids.circleSides, aids.isFastZoomOn, icon, aids.isSnapOn, aids.isGridOn, aids.isSnapIsometric,
+          aids.snapIsoPair);
+    items(1040, snapAngle, aids.snapBase.x, aids.snapBase.y, aids.snapSpacing.x, aids.snapSpacing.y, aids.gridSpacing.x,
+          aids.gridSpacing.y);
     items(1070, data.hidesLinesInPlot);
 
     camera.direction = direction.asVector();
@@ -115,8 +119,9 @@ void OdDbViewport::setCustomScale(double scale)
 
 OdGeMatrix3d OdDbViewport::modelToPaper() const
 {
-    return OdGeMatrix3d::translation(m_data.centerPoint.asVector()) * OdGeMatrix3d::scaling(customScale())
-        * OdGeMatrix3d::translation(-m_view.camera.center.atHeight().asVector()) * m_view.camera.displayToWorld().inverse();
+    return OdGeMatrix3d::translation(m_data.centerPoint.asVector()) * OdGeMatrix3d::scaling(customScale()) *
+           OdGeMatrix3d::translation(-m_view.camera.center.atHeight().asVector()) *
+           m_view.camera.displayToWorld().inverse();
 }
 
 bool OdDbViewport::isLayerFrozenInViewport(OdDbObjectId layerId) const
@@ -139,8 +144,9 @@ void OdDbViewport::thawLayersInViewport(const OdDbObjectIdArray& layerIds)
 
 std::int32_t OdDbViewport::statusFlags()
 {
-    return switchesOf(m_data, m_view.aids).packed() | m_view.camera.viewMode() | (m_view.aids.snapIsoPair & 3) << kIsoPairShift
-        | (m_data.isOn ? 0 : kOffBit) | (m_view.aids.gridBehaviour & 15) << kGridBehaviourShift | m_otherFlags;
+    return switchesOf(m_data, m_view.aids).packed() | m_view.camera.viewMode() |
+           (m_view.aids.snapIsoPair & 3) << kIsoPairShift | (m_data.isOn ? 0 : kOffBit) |
+           (m_view.aids.gridBehaviour & 15) << kGridBehaviourShift | m_otherFlags;
 }
 
 void OdDbViewport::setStatusFlags(std::int32_t flags)
@@ -149,7 +155,8 @@ void OdDbViewport::setStatusFlags(std::int32_t flags)
     m_view.aids.snapIsoPair = flags >> kIsoPairShift & 3;
     m_view.aids.gridBehaviour = flags >> kGridBehaviourShift & 15;
     m_data.isOn = !(flags & kOffBit);
-    m_otherFlags = switchesOf(m_data, m_view.aids).unpack(flags) & ~(kViewModeBits | 3 << kIsoPairShift | kOffBit | 15 << kGridBehaviourShift);
+    m_otherFlags = switchesOf(m_data, m_view.aids).unpack(flags) &
+                   ~(kViewModeBits | 3 << kIsoPairShift | kOffBit | 15 << kGridBehaviourShift);
 }
 
 void OdDbViewport::fileDwg(OdDbDwgFiler& file)
@@ -162,7 +169,8 @@ void OdDbViewport::fileDwg(OdDbDwgFiler& file)
     OdDbCamera& camera = m_view.camera;
     OdDbDraftingAids& aids = m_view.aids;
     OdDbViewAppearance& appearance = m_view.appearance;
-    file(camera.target, camera.direction, camera.twist, camera.height, camera.lensLength, camera.frontClip, camera.backClip, aids.snapAngle);
+    file(camera.target, camera.direction, camera.twist, camera.height, camera.lensLength, camera.frontClip,
+         camera.backClip, aids.snapAngle);
     file.rawPoint(camera.center);
     file.rawPoint(aids.snapBase);
     file.rawPoint(aids.snapSpacing);

@@ -1,6 +1,7 @@
 #include "drawing/database/views/OdDbViewportTableRecord.h"
 
-ODRX_DEFINE(OdDbViewportTableRecord, OdDbSymbolTableRecord, {.name = "AcDbViewportTableRecord", .dxfName = "VPORT", .dwgType = 65})
+ODRX_DEFINE(OdDbViewportTableRecord, OdDbSymbolTableRecord,
+            {.name = "AcDbViewportTableRecord", .dxfName = "VPORT", .dwgType = 65})
 
 namespace {
 
@@ -42,7 +43,8 @@ void OdDbViewportTableRecord::fileDwg(OdDbDwgFiler& file)
     m_view.appearance.fileInRecord(file);
     file.rawPoint(m_lowerLeft);
     file.rawPoint(m_upperRight);
-    file(aids.followsUcs, aids.circleSides, aids.isFastZoomOn, aids.isUcsIconVisible, aids.isUcsIconAtOrigin, aids.isGridOn);
+    file(aids.followsUcs, aids.circleSides, aids.isFastZoomOn, aids.isUcsIconVisible, aids.isUcsIconAtOrigin,
+         aids.isGridOn);
     file.rawPoint(aids.gridSpacing);
     file(aids.isSnapOn, aids.isSnapIsometric, aids.snapIsoPair, aids.snapAngle);
     file.rawPoint(aids.snapBase);

@@ -2,7 +2,8 @@
 
 #include "drawing/database/objects/NamedEntries.h"
 
-ODRX_DEFINE(OdDbVisualStyle, OdDbObject, {.name = "AcDbVisualStyle", .dxfName = "VISUALSTYLE", .proxyFlags = 4095, .since = OdDb::kR13})
+ODRX_DEFINE(OdDbVisualStyle, OdDbObject,
+            {.name = "AcDbVisualStyle", .dxfName = "VISUALSTYLE", .proxyFlags = 4095, .since = OdDb::kR13})
 
 using namespace OdDb;
 
@@ -13,7 +14,8 @@ constexpr int kWireframe2dType = 4;
 constexpr int kBrightness = 26;
 
 /// Until the 2013 format each trait had a group code of its own, and there were only these.
-constexpr int kOldCodes[] = {71, 72, 73, 90, 40, 41, 63, 74, 91, 64, 65, 75, 175, 42, 92, 66, 43, 76, 77, 78, 67, 79, 170, 171, 290, 93, 44, 173};
+constexpr int kOldCodes[] = {71, 72, 73, 90, 40, 41, 63, 74, 91,  64,  65,  75, 175, 42,
+                             92, 66, 43, 76, 77, 78, 67, 79, 170, 171, 290, 93, 44,  173};
 
 OdCmColor indexColor(int index)
 {
