@@ -12,6 +12,7 @@
 #include <memory>
 
 class Canvas;
+class LayoutPainter;
 class OdGsModel;
 class QPainter;
 class Rasterizer;
@@ -24,7 +25,7 @@ public:
     virtual ~OdGsDevice();
 
     /// The one in use: Painter stands in where OpenGL is not to be had.
-    Driver driver() const { return m_driver; }
+    Driver driver() const { return m_openGl ? Driver::OpenGL : Driver::Painter; }
     OdGsModel& gsModel() const { return *m_model; }
 
     void onSize(const QSize& size, double pixelRatio = 1);
@@ -71,6 +72,7 @@ protected:
         OdGeExtents2d paper;
         OdGeExtents2d printable;
         bool drawsViewportsFirst = true;
+        double unitsPerMillimetre = 1;
 
         bool operator==(const Sheet&) const = default;
     };
@@ -86,19 +88,19 @@ private:
     friend class OdGsView;
     friend class LayoutPainter;
 
+    void prepare();
     QImage drawScene(const QRect& part, double pixelRatio);
-    template <class Draw>
-    QImage drawOver(const QImage& picture, Draw draw);
+    QImage drawOver(const QImage& picture, void (LayoutPainter::*draw)());
 
     std::shared_ptr<OdGsModel> m_model;
-    Driver m_driver;
-    std::unique_ptr<Rasterizer> m_rasterizer;
-    /// Always in software: sending a picture to the GPU and back costs more than the few lines of a rubber band.
-    std::unique_ptr<Rasterizer> m_overlayRasterizer;
+    /// Null for the Painter driver.
+    std::unique_ptr<Rasterizer> m_openGl;
+    /// Overlays always use this: sending a picture to the GPU and back costs more than a rubber band.
+    std::unique_ptr<Rasterizer> m_software;
     QSize m_size{1, 1};
     double m_pixelRatio = 1;
     QRgb m_background = qRgb(0, 0, 0);
-    /// Set while plotting.
+    /// Has a value while plotting.
     std::optional<double> m_plotLineweightScale;
     Restyle m_restyle;
     OdDbObjectIdArray m_highlighted;

@@ -38,12 +38,16 @@ private:
         OdGsCamera camera;
         OdGsRenderMode mode = OdGsRenderMode::k2DOptimized;
         OdDbObjectId visualStyle;
+        /// What its view had at that time.
+        OdGsCamera shown;
+        OdGsRenderMode shownMode = OdGsRenderMode::k2DOptimized;
     };
 
+    static Stored storedIn(OdDbObjectId viewportId);
     void readViews();
     void readTiles();
     void readSheet();
-    OdGsView& keepView(OdGsView::Setup setup, const Stored& stored);
+    OdGsView& keepView(OdGsView::Setup setup);
 
     OdDbObjectId m_blockId;
     std::unordered_map<OdDbObjectId, Stored> m_stored;

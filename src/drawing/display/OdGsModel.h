@@ -50,7 +50,8 @@ private:
 
     void objectsChanged(std::span<const OdDbChange> changes) override;
     void headerChanged() override;
-    void objectChanged(const OdDbObject& object);
+    void objectChanged(const OdDbObject& object, bool wasModified);
+    void markStale(OdDbObjectId entityId);
     void invalidateUsersOf(Scene& scene);
     void invalidateContextual();
     Scene* knownScene(OdDbObjectId blockId) const;

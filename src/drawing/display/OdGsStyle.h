@@ -57,6 +57,8 @@ struct OdGsGradient {
     QRgb bottom = 0;
     /// Where the middle colour lies, as a share of the view's height from its bottom.
     double horizon = 0.5;
+    /// Radians, counter-clockwise.
+    double rotation = 0;
 
     bool operator==(const OdGsGradient&) const = default;
 };

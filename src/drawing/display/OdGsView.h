@@ -130,6 +130,8 @@ public:
     OdDbObjectId hovered() const { return m_hovered; }
 
 private:
+    friend class OdGsLayoutHelper;
+
     template <class Change>
     void changeCamera(Change change);
     OdGeExtents3d fallbackExtents() const;

@@ -94,3 +94,11 @@ void ViewVolume::clipLoop(std::vector<ClipPoint>& loop) const
         loop.swap(kept);
     }
 }
+
+OdGePoint3d ViewVolume::confine(const ClipPoint& point) const
+{
+    const OdGePoint3d p = point.onDevice();
+    // In this order, what is not a number becomes a limit too.
+    return {std::max(m_rectangle.left(), std::min(p.x, m_rectangle.right())),
+            std::max(m_rectangle.top(), std::min(p.y, m_rectangle.bottom())), p.z};
+}

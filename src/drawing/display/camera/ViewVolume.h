@@ -25,6 +25,8 @@ public:
                                                       std::pair<double, double> range = {0, 1}) const;
     /// Cuts a closed loop; what it enclosed inside the volume, it still encloses.
     void clipLoop(std::vector<ClipPoint>& loop) const;
+    /// A point that was cut to the volume, on the device. Cutting a line from very far away can miss by any amount.
+    OdGePoint3d confine(const ClipPoint& point) const;
 
 private:
     static constexpr int kSidesOfRectangle = 4;

@@ -9,9 +9,12 @@
 #include "drawing/display/canvas/Colours.h"
 #include "drawing/display/canvas/Loops.h"
 
+class OdDbObjectId;
+class Projection;
 class QImage;
 class QRectF;
 class QTransform;
+struct OdGiText;
 
 struct Pen {
     QRgb colour = 0;
@@ -53,4 +56,12 @@ public:
     /// What follows covers what came before, and stays within the rectangle. With `hidesByDepth`, nearer things hide
     /// farther ones inside it; without, later things cover earlier ones.
     virtual void beginView(const QRectF& /*rectangle*/, bool /*hidesByDepth*/) {}
+
+    // For a canvas that keeps the structure of the drawing.
+    /// What follows is drawn by that entity, until it is left. Those of a block are entered inside their reference.
+    virtual void enterEntity(const OdDbObjectId& /*id*/, const OdGeMatrix3d& /*toWorld*/) {}
+    virtual void leaveEntity() {}
+    virtual void setLayer(const OdDbObjectId& /*layerId*/) {}
+    /// Offers a text as such; the projection starts from its glyph space. If it is declined, its glyphs follow.
+    virtual bool text(const OdGiText& /*text*/, const Projection& /*toDevice*/, QRgb /*colour*/) { return false; }
 };

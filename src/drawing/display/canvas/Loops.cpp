@@ -1,5 +1,7 @@
 #include "drawing/display/canvas/Loops.h"
 
+#include "drawing/geometry/polygons/Polygon.h"
+
 void Loops::clear()
 {
     points.clear();
@@ -21,20 +23,15 @@ void Loops::addLoop(std::span<const OdGePoint3d> loop)
     closeLoop();
 }
 
-OdGeExtents3d Loops::bounds() const
+void Loops::addRectangle(const QRectF& rectangle)
 {
-    OdGeExtents3d box;
-    for (const OdGePoint3d& point : points)
-        box.addPoint(point);
-    return box;
+    for (const QPointF& corner :
+         {rectangle.topLeft(), rectangle.topRight(), rectangle.bottomRight(), rectangle.bottomLeft()})
+        points.push_back({corner.x(), corner.y(), 0});
+    closeLoop();
 }
 
-bool Loops::encloses(const OdGePoint2d& point) const
+OdGeExtents3d Loops::bounds() const
 {
-    bool isInside = false;
-    forEachEdge([&](const OdGePoint3d& a, const OdGePoint3d& b) {
-        if ((a.y > point.y) != (b.y > point.y) && point.x < a.x + (b.x - a.x) * (point.y - a.y) / (b.y - a.y))
-            isInside = !isInside;
-    });
-    return isInside;
+    return extentsOf(points);
 }

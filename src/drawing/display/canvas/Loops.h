@@ -4,6 +4,8 @@
 
 #include "drawing/geometry/OdGeExtents.h"
 
+#include <QRectF>
+
 #include <cstdint>
 #include <span>
 
@@ -23,10 +25,9 @@ struct Loops {
     /// Makes a loop of the points added since the last one; fewer than two are dropped.
     void closeLoop();
     void addLoop(std::span<const OdGePoint3d> loop);
+    void addRectangle(const QRectF& rectangle);
 
     OdGeExtents3d bounds() const;
-    /// Seen along Z.
-    bool encloses(const OdGePoint2d& point) const;
 
     template <class Visit>
     void forEachEdge(Visit visit) const

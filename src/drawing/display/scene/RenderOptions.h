@@ -26,6 +26,9 @@ struct ResolvedTraits {
 /// A plot style: it may change `rgba`, `lineWeight` and `dashes`.
 using Restyle = std::function<void(ResolvedTraits&)>;
 
+/// How much a highlighted area is tinted.
+inline constexpr int kHighlightFillAlpha = 90;
+
 struct RenderOptions {
     QRgb background = qRgb(0, 0, 0);
     OdGsStyle style;
@@ -39,7 +42,7 @@ struct RenderOptions {
     double linetypeScale = 1;
     /// Texts are the boxes round them, and nothing is simplified for being small.
     bool isSelecting = false;
-    /// Draws outlines alone, in this colour and so much wider.
+    /// Draws in this colour, with lines at least so wide, areas tinted and no faces.
     std::optional<QRgb> highlight;
     double highlightWidth = 0;
 };

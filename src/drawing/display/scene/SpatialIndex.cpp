@@ -51,31 +51,22 @@ struct SpatialIndex::Tree : rtree::rtree<Entry, rtree::quadratic<16>> {
     using rtree::rtree;
 };
 
-SpatialIndex::SpatialIndex(const std::vector<Entry>& entries)
+SpatialIndex::SpatialIndex(std::vector<Entry> entries)
 {
-    std::vector<Entry> thick(entries.size());
-    std::ranges::transform(entries, thick.begin(), thickened);
-    m_tree = std::make_unique<Tree>(thick);
+    std::ranges::transform(entries, entries.begin(), thickened);
+    m_tree = std::make_unique<Tree>(entries);
 }
 
 SpatialIndex::~SpatialIndex() = default;
 
-void SpatialIndex::insert(const Entry& entry)
+void SpatialIndex::move(SceneNode* node, const OdGeExtents3d& from, const OdGeExtents3d& to)
 {
-    m_tree->insert(thickened(entry));
-}
-
-void SpatialIndex::remove(const Entry& entry)
-{
-    m_tree->remove(thickened(entry));
-}
-
-OdGeExtents3d SpatialIndex::bounds() const
-{
-    OdGeExtents3d box;
-    if (!m_tree->empty())
-        boost::geometry::convert(m_tree->bounds(), box);
-    return box;
+    if (from == to)
+        return;
+    if (from.isValid())
+        m_tree->remove(thickened({from, node}));
+    if (to.isValid())
+        m_tree->insert(thickened({to, node}));
 }
 
 void SpatialIndex::query(const ViewVolume& volume, std::vector<SceneNode*>& found) const

@@ -12,13 +12,11 @@ class SpatialIndex {
 public:
     using Entry = std::pair<OdGeExtents3d, SceneNode*>;
 
-    explicit SpatialIndex(const std::vector<Entry>& entries);
+    explicit SpatialIndex(std::vector<Entry> entries);
     ~SpatialIndex();
 
-    void insert(const Entry& entry);
-    /// The box must be the one that the node was entered with.
-    void remove(const Entry& entry);
-    OdGeExtents3d bounds() const;
+    /// `from` is the box that the node has in the index. A box that is not valid stands for being out of it.
+    void move(SceneNode* node, const OdGeExtents3d& from, const OdGeExtents3d& to);
     /// Appends, in no order.
     void query(const ViewVolume& volume, std::vector<SceneNode*>& found) const;
 

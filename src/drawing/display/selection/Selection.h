@@ -48,7 +48,7 @@ public:
 
 private:
     template <class Visit>
-    void probe(OdGePoint2dArray points, SelectionMode mode, Visit visit) const;
+    void probe(OdGePoint2dArray points, SelectionMode mode, bool needsDetail, Visit visit) const;
 
     OdGsModel& m_model;
     OdDbObjectId m_spaceId;
