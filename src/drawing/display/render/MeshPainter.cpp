@@ -14,6 +14,15 @@ constexpr int kOwnColourShare = 130;
 /// The darkest grey that a colour turns into, so that blue faces can still be told apart.
 constexpr int kDarkestGrey = 150;
 
+/// Its edges would be a blot that hides the faces.
+bool isTooDenseForEdges(const Mesh& mesh, const Projection& projection)
+{
+    constexpr size_t kFewTriangles = 100;
+    constexpr double kLeastPixelsPerTriangle = 80;
+    const double size = mesh.bounds.diagonal().length() * projection.largestScaleIn(mesh.bounds);
+    return mesh.triangles.size() > kFewTriangles && size * size < kLeastPixelsPerTriangle * mesh.triangles.size();
+}
+
 /// From -1 to 1, and the same for the same seed: a sketch must not tremble as the view moves.
 double noise(uint32_t seed)
 {
@@ -49,6 +58,11 @@ void MeshPainter::draw(const Projector& projector, const OdGeMatrix3d& eyeAxes, 
         drawFaces(projector, mesh, traits);
     if (mesh.isFlatFill || !(m_style.showsEdges || m_options.highlight))
         return;
+    const bool isDense = isTooDenseForEdges(mesh, projector.projection());
+    if (isDense && m_style.edgeColour && !m_options.highlight)
+        return;
+    if (isDense && m_options.highlight)
+        penWidth = 0;
     for (const Mesh::Edge& edge : mesh.edges())
         drawEdge(projector, edge, traits, penWidth);
     for (const Mesh::Fold& fold : mesh.folds()) {

@@ -108,9 +108,7 @@ void SceneRenderer::draw(const Brush& brush, const Primitive::Fill& fill)
 
 void SceneRenderer::draw(const Brush& brush, const Mesh& mesh)
 {
-    // Highlighted in wide lines, a fine mesh would be a blot, and a slow one.
-    const double width = m_options.highlight && mesh.triangles.size() > 500 ? 0 : brush.pen.width;
-    m_meshPainter.draw(brush.stage.projector, eyeAxesIn(brush.stage), mesh, brush.traits, width);
+    m_meshPainter.draw(brush.stage.projector, eyeAxesIn(brush.stage), mesh, brush.traits, brush.pen.width);
 }
 
 void SceneRenderer::draw(const Brush& brush, const Primitive::Text& text)

@@ -11,7 +11,7 @@ namespace {
 /// What a drawable that chose for itself is taken to have chosen, as a share of its size.
 constexpr double kOwnDeviation = 2e-3;
 /// A few blocks that each hold the next many times would otherwise take for ever to draw.
-constexpr float kHeaviestEntity = 1e8f;
+constexpr float kHeaviestEntity = 5e7f;
 /// The rasterizers count masks in a byte, and blocks nest too.
 constexpr size_t kDeepestClip = 3;
 
@@ -233,12 +233,14 @@ void Recorder::popClip()
 void Recorder::block(OdDbObjectId blockId, const OdGeMatrix3d& placement)
 {
     Scene* scene = m_model.referencedScene(blockId, m_node.id);
-    if (!scene || m_node.weight + scene->weight() > kHeaviestEntity)
+    if (!scene)
+        return;
+    m_node.weight = std::min(m_node.weight + scene->weight(), kHeaviestEntity);
+    if (m_node.weight == kHeaviestEntity)
         return;
     const Primitive::Reference reference{scene, transform() * placement};
     const OdGeExtents3d own = scene->bounds().isValid() ? scene->bounds() : OdGeExtents3d{{}, {}};
     if (scene->bounds().isValid() || scene->hasUnbounded())
         add(own.transformedBy(reference.placement), std::make_shared<const Primitive::Reference>(reference));
-    m_node.weight += scene->weight();
     m_node.hasRays |= scene->hasRays();
 }
