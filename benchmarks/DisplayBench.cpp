@@ -113,7 +113,8 @@ double mouseMoveSeconds(int entities)
         }
     };
     const double seconds = secondsOf(moveAcross, kRuns);
-    report(QString("scenes drawn again by mouse moves among %1 entities").arg(entities), device->sceneCount() - 1, 0, "");
+    report(QString("scenes drawn again by mouse moves among %1 entities").arg(entities), device->sceneCount() - 1, 0,
+           "");
     return seconds;
 }
 

@@ -109,7 +109,8 @@ void LayoutPainter::drawGradient(const OdGsGradient& gradient, const QRectF& rec
     const OdGeVector2d up = -across.perpVector();
     const double height = std::abs(up.x) * rectangle.width() + std::abs(up.y) * rectangle.height();
     const auto corner = [&](double share, int side) {
-        const OdGeVector2d offset = up * ((share - 0.5) * height) + across * (side * (rectangle.width() + rectangle.height()));
+        const OdGeVector2d offset =
+            up * ((share - 0.5) * height) + across * (side * (rectangle.width() + rectangle.height()));
         return ClipPoint{rectangle.center().x() + offset.x, rectangle.center().y() + offset.y};
     };
     const auto band = [&](double from, QRgb lower, double to, QRgb upper) {
@@ -166,7 +167,8 @@ void LayoutPainter::drawEntities(const OdGsView& view, const OdDbObjectIdArray& 
             nodes.push_back(node);
     }
     if (!nodes.empty())
-        inView(view, options, [&](SceneRenderer& renderer, Scene& scene) { renderer.drawNodes(scene, nodes, transform); });
+        inView(view, options,
+               [&](SceneRenderer& renderer, Scene& scene) { renderer.drawNodes(scene, nodes, transform); });
 }
 
 RenderOptions LayoutPainter::highlightOptions(const OdGsView& view, QRgb colour) const

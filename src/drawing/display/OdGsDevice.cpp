@@ -16,9 +16,9 @@ QImage blankPicture(const QSize& size)
 {
     QImage picture(size, QImage::Format_RGB32);
     if (picture.isNull()) {
-        throw OdError(eInvalidInput, QStringLiteral("Not enough memory for a picture of %1 by %2 pixels.")
-                                         .arg(size.width())
-                                         .arg(size.height()));
+        throw OdError(
+            eInvalidInput,
+            QStringLiteral("Not enough memory for a picture of %1 by %2 pixels.").arg(size.width()).arg(size.height()));
     }
     return picture;
 }
@@ -112,12 +112,15 @@ QImage OdGsDevice::frame()
         m_withHighlight = m_highlighted.empty() ? m_scene : drawOver(m_scene, &LayoutPainter::drawHighlighted);
         m_withHover = {};
     }
-    const auto anyView = [this](auto has) { return std::ranges::any_of(m_views, [&](const auto& view) { return has(*view); }); };
+    const auto anyView = [this](auto has) {
+        return std::ranges::any_of(m_views, [&](const auto& view) { return has(*view); });
+    };
     if (m_withHover.isNull()) {
         const bool isHovering = anyView([](const OdGsView& view) { return !view.hovered().isNull(); });
         m_withHover = isHovering ? drawOver(m_withHighlight, &LayoutPainter::drawHovered) : m_withHighlight;
     }
-    const bool hasTemporaries = anyView([](const OdGsView& view) { return view.temporaries().size() + view.dragged().size() > 0; });
+    const bool hasTemporaries =
+        anyView([](const OdGsView& view) { return view.temporaries().size() + view.dragged().size() > 0; });
     return hasTemporaries ? drawOver(m_withHover, &LayoutPainter::drawTemporaries) : m_withHover;
 }
 

@@ -21,7 +21,8 @@ OdGsCamera cameraOf(const OdDbCamera& stored)
     // Far from the origin, a unit vector added to the target would keep only a few of its digits.
     if (!stored.isPerspective)
         direction = direction.normal() * std::max(direction.length(), target.asVector().length() * 1e-3);
-    return {target + direction, target, stored.upVector(), stored.width, stored.height, stored.isPerspective, stored.lensLength};
+    return {target + direction,   target,           stored.upVector(), stored.width, stored.height,
+            stored.isPerspective, stored.lensLength};
 }
 
 OdDbCamera withCamera(OdDbCamera stored, const OdGsCamera& camera)
@@ -178,7 +179,8 @@ void OdGsLayoutHelper::readTiles()
 void OdGsLayoutHelper::readSheet()
 {
     const auto layout = m_layoutId.open<OdDbLayout>();
-    const OdSmartPtr<const OdDbPlotSettings> page = layout ? layout : OdSmartPtr<const OdDbLayout>(OdDbLayout::createObject());
+    const OdSmartPtr<const OdDbPlotSettings> page =
+        layout ? layout : OdSmartPtr<const OdDbLayout>(OdDbLayout::createObject());
     const OdDbPlotSettings::Data& settings = page->plotSettings();
     m_sheet = {page->paperArea(), page->printableArea(), settings.drawsViewportsFirst,
                settings.paperUnits == OdDbPlotSettings::kInches ? 1 / kMillimetresPerInch : 1};

@@ -62,7 +62,8 @@ std::shared_ptr<OdGsModel> OdGsModel::of(const OdDbDatabase& database)
 }
 
 OdGsModel::OdGsModel(const OdDbDatabase& database)
-    : m_database(&database), m_traitTables(std::make_unique<TraitTables>(database)),
+    : m_database(&database),
+      m_traitTables(std::make_unique<TraitTables>(database)),
       m_drawingVariables(drawingVariablesOf(database.header()))
 {
     m_purpose.layout = database.getActiveLayoutBTRId().safeOpen<OdDbBlockTableRecord>()->getLayoutId();

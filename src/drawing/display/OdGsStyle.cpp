@@ -39,7 +39,9 @@ OdGsStyle OdGsStyle::of(OdGsRenderMode mode, OdDbObjectId visualStyleId)
     if (renderModeOf(visualStyleId) != mode || style.faces == Faces::None)
         return style;
     const auto traits = visualStyleId.open<OdDbVisualStyle>();
-    const auto hasBit = [&](OdDbVisualStyle::Property property, int bit) { return int(traits->number(property)) & bit; };
+    const auto hasBit = [&](OdDbVisualStyle::Property property, int bit) {
+        return int(traits->number(property)) & bit;
+    };
 
     const int colourMode = int(traits->number(kFaceColorMode));
     if (colourMode == kBackgroundFaces) {

@@ -21,7 +21,8 @@ void drawBall(OdGiWorldDraw& sink, const OdGePoint3d& centre, double radius)
     std::vector<uint8_t> visibility;
     for (int ring = 0; ring <= kRings; ++ring) {
         for (int sector = 0; sector < kSectors; ++sector) {
-            const OdGeVector2d round = OdGeVector2d::fromAngle(kTwoPi * sector / kSectors) * std::sin(kPi * ring / kRings);
+            const OdGeVector2d round =
+                OdGeVector2d::fromAngle(kTwoPi * sector / kSectors) * std::sin(kPi * ring / kRings);
             normals.push_back({round.x, round.y, std::cos(kPi * ring / kRings)});
             vertices.push_back(centre + normals.back() * radius);
             const int here = ring * kSectors + sector;
@@ -67,14 +68,21 @@ protected:
     {
         const OdDbObjectId gas = database->findOrAddSymbol(OdDb::kLinetypeTable, "gas");
         gas.safeOpenForWrite<OdDbLinetypeTableRecord>()->edit().dashes = {
-            {12}, {.length = -2, .flags = OdDbLinetypeDash::kText, .text = "GAS", .offset = {0, -2}, .scale = 4}, {-14}, {0}, {-2}};
+            {12},
+            {.length = -2, .flags = OdDbLinetypeDash::kText, .text = "GAS", .offset = {0, -2}, .scale = 4},
+            {-14},
+            {0},
+            {-2}};
         edit(addCircle({30, 70, 0}, 24, kGreen))->setLinetype(gas);
         database->editHeader().lwdisplay = true;
-        edit(addFigure([](OdGiWorldDraw& sink) { sink.polyline({{{5, 5}, {25, 35}, {45, 5}}}); }))->setLineWeight(OdDb::LineWeight(140));
+        edit(addFigure([](OdGiWorldDraw& sink) {
+            sink.polyline({{{5, 5}, {25, 35}, {45, 5}}});
+        }))->setLineWeight(OdDb::LineWeight(140));
 
         const std::vector<OdGePoint3dArray> star{{{65, 50}, {85, 95}, {105, 50}, {60, 80}, {110, 80}}};
         addFigure([star](OdGiWorldDraw& sink) { sink.fill(star); }, kRed);
-        const OdDbObjectId glass = addFigure([](OdGiWorldDraw& sink) { sink.polygon(rectangle(85, 55, 125, 75)); }, kBlue);
+        const OdDbObjectId glass =
+            addFigure([](OdGiWorldDraw& sink) { sink.polygon(rectangle(85, 55, 125, 75)); }, kBlue);
         edit(glass)->setTransparency(OdCmTransparency::fromAlpha(128));
 
         QImage pixels(2, 2, QImage::Format_RGB32);
@@ -116,7 +124,8 @@ TEST_P(Devices, EachVisualStyleLooksAsItsNameSays)
     QPainter painter(&sheet);
     int place = 0;
     const auto addToSheet = [&] { painter.drawImage(place % 4 * 150, place / 4 * 130, device->frame()), ++place; };
-    for (const char* name : {"2dWireframe", "Hidden", "Realistic", "Conceptual", "Shades of Gray", "Sketchy", "X-Ray"}) {
+    for (const char* name :
+         {"2dWireframe", "Hidden", "Realistic", "Conceptual", "Shades of Gray", "Sketchy", "X-Ray"}) {
         view().setVisualStyle(findVisualStyle(*database, name));
         addToSheet();
     }
@@ -162,4 +171,6 @@ TEST_P(Devices, TilesJoinWithoutSeams)
 }
 
 INSTANTIATE_TEST_SUITE_P(, Devices, testing::Values(OdGsDevice::Driver::Painter, OdGsDevice::Driver::OpenGL),
-                         [](const auto& info) { return info.param == OdGsDevice::Driver::OpenGL ? "OpenGL" : "Painter"; });
+                         [](const auto& info) {
+                             return info.param == OdGsDevice::Driver::OpenGL ? "OpenGL" : "Painter";
+                         });

@@ -28,7 +28,7 @@ TEST_F(SceneCache, FollowsEditsErasingAndUndoInAnIndexedScene)
     EXPECT_EQ(colourAt({53, 50}), kGreen) << "what comes back takes its old place in the order";
     EXPECT_EQ(colourAt({10, 10.5}), kBlue);
 
-    OdDbSortentsTable::of(database->getModelSpaceId())->moveToTop({below});
+    OdDbSortentsTable::forBlock(database->getModelSpaceId())->moveToTop({below});
     EXPECT_EQ(colourAt({53, 50}), kRed);
 }
 

@@ -6,7 +6,8 @@ using enum SelectionMode;
 TEST_F(Selection, IsExactInAConcavePolygonOnAFarSite)
 {
     const auto at = [](double x, double y) { return OdGePoint3d{5e9 + x, 5e9 + y, 0}; };
-    const OdGePoint3dArray cup{at(0, 0), at(30, 0), at(30, 30), at(20, 30), at(20, 10), at(10, 10), at(10, 30), at(0, 30)};
+    const OdGePoint3dArray cup{at(0, 0),   at(30, 0),  at(30, 30), at(20, 30),
+                               at(20, 10), at(10, 10), at(10, 30), at(0, 30)};
     const OdDbObjectId inside = addLine(at(2, 2), at(28, 8));
     const OdDbObjectId acrossTheGap = addLine(at(5, 20), at(25, 20));
     addLine(at(10.001, 25), at(19.999, 25));
@@ -18,7 +19,9 @@ TEST_F(Selection, IsExactInAConcavePolygonOnAFarSite)
     addLine({}, {1, 1, 0}, 0, block);
     addLine({500, 0, 0}, {501, 1, 0}, 0, block);
     const OdDbObjectId partlyFarAway = addReference(block, at(1, 27));
-    const OdDbObjectId underAll = addFigure([&](OdGiWorldDraw& sink) { sink.polygon({at(-99, -99), at(999, 0), at(0, 999)}); });
+    const OdDbObjectId underAll = addFigure([&](OdGiWorldDraw& sink) {
+        sink.polygon({at(-99, -99), at(999, 0), at(0, 999)});
+    });
     const OdDbObjectId off = newLayer("off", kRed);
     editLayer(off).isOff = true;
     edit(addLine(at(1, 1), at(2, 2)))->setLayer(off);
@@ -27,7 +30,8 @@ TEST_F(Selection, IsExactInAConcavePolygonOnAFarSite)
     EXPECT_EQ(selectInPlane(space, cup, Window), (OdDbObjectIdArray{inside, onTheEdge, justInside}));
     EXPECT_EQ(selectInPlane(space, cup, Crossing),
               (OdDbObjectIdArray{inside, acrossTheGap, onTheEdge, justInside, justAcross, partlyFarAway, underAll}));
-    EXPECT_EQ(selectInPlane(space, {at(15, 24), at(15, 1)}, Fence), (OdDbObjectIdArray{inside, acrossTheGap, underAll}));
+    EXPECT_EQ(selectInPlane(space, {at(15, 24), at(15, 1)}, Fence),
+              (OdDbObjectIdArray{inside, acrossTheGap, underAll}));
 }
 
 TEST_F(Selection, APickTakesTheLineOverTheAreaAndSeesIntoBlocks)
@@ -41,7 +45,8 @@ TEST_F(Selection, APickTakesTheLineOverTheAreaAndSeesIntoBlocks)
     EXPECT_EQ(view().pick({50, 51}, 2), (OdDbObjectIdArray{reference, area}));
     EXPECT_EQ(view().pick({35, 54}, 2), OdDbObjectIdArray{});
     EXPECT_EQ(view().pick({150, 91}, 2), OdDbObjectIdArray{endless});
-    EXPECT_EQ(view().select(QPolygonF({QPointF(0, 0), QPointF(200, 100)}), Window), (OdDbObjectIdArray{reference, area}));
+    EXPECT_EQ(view().select(QPolygonF({QPointF(0, 0), QPointF(200, 100)}), Window),
+              (OdDbObjectIdArray{reference, area}));
 
     const std::vector<NestedEntity> near = view().entitiesNear({35, 50}, 2);
     ASSERT_EQ(near.size(), 1u);

@@ -57,7 +57,10 @@ protected:
     OdDbObjectId newBlock(const QString& name) { return database->findOrAddSymbol(OdDb::kBlockTable, name); }
     OdDbObjectId newLayer(const QString& name, QRgb colour);
     static OdDbEntityPtr edit(OdDbObjectId id) { return id.safeOpenForWrite<OdDbEntity>(); }
-    static OdDbLayerTableRecord::Data& editLayer(OdDbObjectId id) { return id.safeOpenForWrite<OdDbLayerTableRecord>()->edit(); }
+    static OdDbLayerTableRecord::Data& editLayer(OdDbObjectId id)
+    {
+        return id.safeOpenForWrite<OdDbLayerTableRecord>()->edit();
+    }
 
     QRgb colourAt(const OdGePoint3d& point) const;
 

@@ -97,7 +97,11 @@ TEST_F(Views, AFloatingViewportIsClippedAndHasItsOwnLayers)
     EXPECT_EQ(colourAt({145, 145}), kRed);
     EXPECT_EQ(colourAt({155, 100}), kWhite);
 
-    const OdDbObjectId circle = addFigure([](OdGiWorldDraw& sink) { sink.circle({100, 100, 0}, 50); }, 0, device->layoutBlockId());
+    const OdDbObjectId circle = addFigure(
+        [](OdGiWorldDraw& sink) {
+            sink.circle({100, 100, 0}, 50);
+        },
+        0, device->layoutBlockId());
     upgradeOpen(*viewport)->edit().clipEntity = circle;
     viewport->edit().isNonRectClipOn = true;
     viewport->freezeLayersInViewport({trees});

@@ -16,13 +16,15 @@ constexpr double kMostRepeatsInSegment = 20000;
 std::optional<DashPattern::Symbol> symbolOf(const OdDbLinetypeDash& dash, const OdDbDatabase* database)
 {
     const auto style = dash.style.open<OdDbTextStyleTableRecord>();
-    DashPattern::Symbol symbol{.offset = dash.offset, .followsLine = !(dash.flags & OdDbLinetypeDash::kAbsoluteRotation)};
+    DashPattern::Symbol symbol{.offset = dash.offset,
+                               .followsLine = !(dash.flags & OdDbLinetypeDash::kAbsoluteRotation)};
     OdGeMatrix3d size = OdGeMatrix3d::scaling(dash.scale);
     if (dash.flags & OdDbLinetypeDash::kText) {
         const OdDbTextStyleTableRecord::Data data = style ? style->data() : OdDbTextStyleTableRecord::Data();
         const OdGiText run = measuredRun(dash.text, Font::of(style ? style->font() : OdGiFont(), database));
         symbol.glyphs = glyphsOf(run);
-        size = glyphPlacement({}, dash.scale * (data.textSize > 0 ? data.textSize : 1), data.xScale, data.obliquingAngle);
+        size =
+            glyphPlacement({}, dash.scale * (data.textSize > 0 ? data.textSize : 1), data.xScale, data.obliquingAngle);
         if (dash.flags & OdDbLinetypeDash::kUpright)
             symbol.uprightAbout = run.box.center().atHeight();
     } else if (dash.flags & OdDbLinetypeDash::kShape && style) {
@@ -111,8 +113,9 @@ private:
         const OdGePoint3d origin =
             m_path.points[m_end - 1] + segment * t + (along * symbol.offset.x + across * symbol.offset.y) * m_scale;
         const OdGeVector3d x = symbol.followsLine ? along : m_path.normal.perpVector();
-        OdGeMatrix3d placement = OdGeMatrix3d::coordSystem(origin, x, m_path.normal.crossProduct(x).normal(), m_path.normal) *
-                                 OdGeMatrix3d::scaling(m_scale) * symbol.placement;
+        OdGeMatrix3d placement =
+            OdGeMatrix3d::coordSystem(origin, x, m_path.normal.crossProduct(x).normal(), m_path.normal) *
+            OdGeMatrix3d::scaling(m_scale) * symbol.placement;
         if (symbol.uprightAbout && (m_projector.projection() * placement.xAxis()).x < 0)
             placement = placement * OdGeMatrix3d::rotation(kPi, OdGeVector3d::kZAxis, *symbol.uprightAbout);
         drawGlyphs(m_projector.placed(placement), symbol.glyphs, m_pen);

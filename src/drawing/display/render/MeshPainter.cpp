@@ -91,8 +91,9 @@ void MeshPainter::drawFaces(const Projector& projector, const Mesh& mesh, const 
                 colours.fill(shaded(colours[0], facing));
             } else {
                 for (int corner = 0; corner < 3; ++corner) {
-                    colours[corner] = shaded(
-                        colours[corner], isSmooth ? facingOf(mesh.vertexNormals[triangle.corners[corner]], normal) : facing);
+                    colours[corner] =
+                        shaded(colours[corner],
+                               isSmooth ? facingOf(mesh.vertexNormals[triangle.corners[corner]], normal) : facing);
                 }
             }
         } else if (m_options.highlight) {
@@ -141,7 +142,8 @@ bool MeshPainter::isSilhouette(const Mesh::Fold& fold) const
     const double noSide = along.lengthSqrd() * 1e-9;
     const double first = sideOf(fold.wings[0]);
     const double second = sideOf(fold.wings[1]);
-    return (std::abs(first) <= noSide) != (std::abs(second) <= noSide) || (std::abs(first) > noSide && first * second > 0);
+    return (std::abs(first) <= noSide) != (std::abs(second) <= noSide) ||
+           (std::abs(first) > noSide && first * second > 0);
 }
 
 void MeshPainter::drawEdge(const Projector& projector, const Mesh::Edge& edge, const ResolvedTraits& traits,
@@ -170,10 +172,13 @@ void MeshPainter::drawSketched(const Projector& projector, const Vertex& from, c
     const OdGeVector3d past = length > 0 ? edge * (m_style.overhang * reach * reach / length) : OdGeVector3d();
     const OdGeVector2d side = edge.convert2d().normal().perpVector() * (m_style.jitter * reach);
     uint32_t seed = uint32_t((&from - m_vertices.data()) * 7919 + (&to - m_vertices.data()) * 31);
-    const auto astray = [&](const OdGePoint3d& point) { return point + OdGeVector3d{side.x, side.y, 0} * noise(++seed); };
+    const auto astray = [&](const OdGePoint3d& point) {
+        return point + OdGeVector3d{side.x, side.y, 0} * noise(++seed);
+    };
     projector.canvas().polyline(std::array{from.onDevice - past, to.onDevice + past}, pen);
     for (int stroke = 0; stroke < 2 && m_style.jitter > 0; ++stroke) {
         projector.canvas().polyline(
-            std::array{astray(from.onDevice - past), astray(from.onDevice + edge / 2), astray(to.onDevice + past)}, pen);
+            std::array{astray(from.onDevice - past), astray(from.onDevice + edge / 2), astray(to.onDevice + past)},
+            pen);
     }
 }

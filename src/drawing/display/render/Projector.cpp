@@ -15,7 +15,8 @@ QRgb colourAt(const ClipPoint& point, const std::array<ClipPoint, 3>& corners, c
         return colours[0];
     const auto ray = [](const ClipPoint& p) { return OdGeVector3d{p.x, p.y, p.w}; };
     const auto weight = [&](int corner) {
-        return std::abs(ray(point).dotProduct(ray(corners[(corner + 1) % 3]).crossProduct(ray(corners[(corner + 2) % 3]))));
+        return std::abs(
+            ray(point).dotProduct(ray(corners[(corner + 1) % 3]).crossProduct(ray(corners[(corner + 2) % 3]))));
     };
     const auto share = [](double part, double whole) { return whole > 0 ? int(part / whole * kOpaque) : 0; };
     const QRgb onEdge = mixed(colours[0], colours[1], share(weight(1), weight(0) + weight(1)));

@@ -51,8 +51,13 @@ bool isClip(const Primitive& primitive)
 
 SceneRenderer::SceneRenderer(OdGsModel& model, Canvas& canvas, const OdGsCamera& camera, const QRectF& viewRect,
                              const QRectF& window, RenderOptions options)
-    : m_model(model), m_canvas(canvas), m_camera(camera), m_eyeToWorld(camera.eyeToWorld()),
-      m_options(std::move(options)), m_resolver(model.traitTables(), m_options), m_meshPainter(m_options, m_resolver),
+    : m_model(model),
+      m_canvas(canvas),
+      m_camera(camera),
+      m_eyeToWorld(camera.eyeToWorld()),
+      m_options(std::move(options)),
+      m_resolver(model.traitTables(), m_options),
+      m_meshPainter(m_options, m_resolver),
       m_volume(Projection(camera, viewRect), window)
 {}
 
@@ -78,8 +83,10 @@ void SceneRenderer::fitDepthTo(const OdGeExtents3d& box)
     for (const OdGePoint3d& corner : box.corners())
         projected.addPoint((m_volume.projection() * corner).onDevice());
     // Some room, for what is drawn outside its bounds and for a drawing without any depth.
-    const double room = projected.diagonal().z / 16 + (m_volume.projection() * m_eyeToWorld.zAxis()).z * m_camera.fieldHeight;
-    m_volume = {m_volume.projection().withDepthRange(projected.min.z - room, projected.max.z + room), m_volume.rectangle()};
+    const double room =
+        projected.diagonal().z / 16 + (m_volume.projection() * m_eyeToWorld.zAxis()).z * m_camera.fieldHeight;
+    m_volume = {m_volume.projection().withDepthRange(projected.min.z - room, projected.max.z + room),
+                m_volume.rectangle()};
 }
 
 void SceneRenderer::drawScene(Scene& scene)
@@ -117,13 +124,15 @@ void SceneRenderer::drawTemporary(const OdGiDrawable& drawable)
 SceneNode SceneRenderer::recordViewDependent(const Stage& stage, const OdGiDrawable& drawable)
 {
     const StageViewport viewport(stage.projector.volume(), eyeAxesIn(stage), m_camera.fieldHeight);
-    const double scale = m_volume.projection().largestScaleIn({m_camera.target, m_camera.target}) * stage.toWorld.scale();
+    const double scale =
+        m_volume.projection().largestScaleIn({m_camera.target, m_camera.target}) * stage.toWorld.scale();
     return Recorder::recordViewport(m_model, drawable, viewport, Projector::kDeviation / scale);
 }
 
 void SceneRenderer::drawNode(const Stage& stage, Scene& scene, SceneNode& node, bool isInView)
 {
-    const Overlap overlap = isInView && node.bounds.isValid() ? Overlap::Whole : stage.projector.volume().overlapOf(node.bounds);
+    const Overlap overlap =
+        isInView && node.bounds.isValid() ? Overlap::Whole : stage.projector.volume().overlapOf(node.bounds);
     if ((overlap == Overlap::None && !node.isUnbounded()) || (node.isHiddenInBlocks && stage.nesting > 0) ||
         m_resolver.suppresses(node.layer, stage.block))
         return;
@@ -185,7 +194,8 @@ void SceneRenderer::drawPrimitives(const Stage& stage, const SceneNode& node, bo
 
 std::optional<QRgb> SceneRenderer::firstColourOf(const SceneNode& node, const ResolvedTraits& block, int nesting)
 {
-    if ((node.isHiddenInBlocks && nesting > 0) || nesting > OdGiWorldDraw::kMaxNesting || m_resolver.suppresses(node.layer, block))
+    if ((node.isHiddenInBlocks && nesting > 0) || nesting > OdGiWorldDraw::kMaxNesting ||
+        m_resolver.suppresses(node.layer, block))
         return std::nullopt;
     for (const Primitive& primitive : node.primitives) {
         ResolvedTraits traits = m_resolver.resolve(primitive.traits, block);

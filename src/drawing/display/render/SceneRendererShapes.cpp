@@ -20,7 +20,9 @@ Loops parallelogram(const OdGePoint3d& corner, const OdGeVector3d& width, const 
 
 void drawOutline(const Projector& projector, const Loops& loops, const Pen& pen)
 {
-    loops.forEachEdge([&](const OdGePoint3d& from, const OdGePoint3d& to) { projector.polyline(std::array{from, to}, pen); });
+    loops.forEachEdge([&](const OdGePoint3d& from, const OdGePoint3d& to) {
+        projector.polyline(std::array{from, to}, pen);
+    });
 }
 
 } // namespace
@@ -32,7 +34,8 @@ void SceneRenderer::stroke(const Brush& brush, std::span<const OdGePoint3d> poin
     m_distances.assign(1, 0);
     for (size_t i = 1; i < points.size(); ++i)
         m_distances.push_back(m_distances.back() + points[i].distanceTo(points[i - 1]));
-    drawDashed(brush.stage.projector, {points, m_distances}, brush.pen, *brush.traits.dashes, brush.dashScale, brush.scale);
+    drawDashed(brush.stage.projector, {points, m_distances}, brush.pen, *brush.traits.dashes, brush.dashScale,
+               brush.scale);
 }
 
 void SceneRenderer::draw(const Brush& brush, const Primitive::Polyline& polyline)
@@ -97,7 +100,8 @@ void SceneRenderer::draw(const Brush& brush, const Primitive::Fill& fill)
     const Projector& projector = brush.stage.projector;
     if (m_options.highlight || (m_options.isSelecting && fill.isMask)) {
         if (!fill.isMask)
-            m_canvas.fill(projector.project(fill.loops), withAlpha(brush.pen.colour, kHighlightFillAlpha), FillKind::Area);
+            m_canvas.fill(projector.project(fill.loops), withAlpha(brush.pen.colour, kHighlightFillAlpha),
+                          FillKind::Area);
         drawOutline(projector, fill.loops, brush.pen);
     } else if (fill.isMask) {
         m_canvas.fill(projector.project(fill.loops, brush.isInView), opaque(m_options.background), FillKind::Mask);
@@ -123,10 +127,12 @@ void SceneRenderer::draw(const Brush& brush, const Primitive::Text& text)
     }
     if (run.placement.yAxis().length() * brush.scale < kSmallestLegibleText) {
         const OdGePoint2d middle = run.box.center();
-        const OdGeVector2d half = run.isVertical ? OdGeVector2d{0, middle.y - run.box.min.y} : OdGeVector2d{middle.x - run.box.min.x, 0};
+        const OdGeVector2d half =
+            run.isVertical ? OdGeVector2d{0, middle.y - run.box.min.y} : OdGeVector2d{middle.x - run.box.min.x, 0};
         const QRgb faint = mixed(m_options.background, brush.pen.colour, kIllegibleTextShare);
-        return outer.polyline(std::array{run.placement * (middle - half).atHeight(), run.placement * (middle + half).atHeight()},
-                              {withAlpha(faint, qAlpha(brush.pen.colour))}, brush.isInView);
+        return outer.polyline(
+            std::array{run.placement * (middle - half).atHeight(), run.placement * (middle + half).atHeight()},
+            {withAlpha(faint, qAlpha(brush.pen.colour))}, brush.isInView);
     }
     const Projector projector = outer.placed(run.placement);
     if (m_canvas.text(run, projector.projection(), brush.pen.colour))

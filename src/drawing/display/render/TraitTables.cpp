@@ -50,7 +50,9 @@ const TraitTables::Linetype& TraitTables::linetype(OdDbObjectId linetypeId)
     const auto [entry, isNew] = m_linetypes.try_emplace(linetypeId);
     Linetype& linetype = entry->second;
     if (const auto record = isNew ? linetypeId.open<OdDbLinetypeTableRecord>() : nullptr) {
-        const auto isNamed = [&](QStringView name) { return name.compare(record->getName(), Qt::CaseInsensitive) == 0; };
+        const auto isNamed = [&](QStringView name) {
+            return name.compare(record->getName(), Qt::CaseInsensitive) == 0;
+        };
         if (isNamed(u"ByBlock"))
             linetype.kind = Linetype::Kind::ByBlock;
         else if (!isNamed(u"ByLayer"))
@@ -60,7 +62,9 @@ const TraitTables::Linetype& TraitTables::linetype(OdDbObjectId linetypeId)
 }
 
 TraitResolver::TraitResolver(TraitTables& tables, const RenderOptions& options)
-    : m_tables(tables), m_options(options), m_layers(tables.layersIn(options.viewport)),
+    : m_tables(tables),
+      m_options(options),
+      m_layers(tables.layersIn(options.viewport)),
       m_isOnLight(!isDark(options.background))
 {
     m_outermost.layer = layer({}).traits.layer;
@@ -106,7 +110,8 @@ ResolvedTraits TraitResolver::resolve(const OdGiTraits& traits, const ResolvedTr
     result.rgba = withAlpha(rgbOf(result.color), alpha);
 
     if (traits.lineWeight != OdDb::kLnWtByLayer)
-        result.lineWeight = traits.lineWeight == OdDb::kLnWtByBlock ? block.lineWeight : definiteWeight(traits.lineWeight);
+        result.lineWeight =
+            traits.lineWeight == OdDb::kLnWtByBlock ? block.lineWeight : definiteWeight(traits.lineWeight);
     if (traits.plotStyle)
         result.plotStyle = traits.plotStyle;
 

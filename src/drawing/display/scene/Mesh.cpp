@@ -25,7 +25,10 @@ public:
     }
 
 private:
-    bool isUsable(uint32_t index) const { return index < m_shell.vertices.size() && isDrawable(m_shell.vertices[index]); }
+    bool isUsable(uint32_t index) const
+    {
+        return index < m_shell.vertices.size() && isDrawable(m_shell.vertices[index]);
+    }
 
     /// Reads an outline and its holes.
     bool readFace()

@@ -61,8 +61,9 @@ bool ProbeCanvas::meets(const OdGePoint2d& from, const OdGePoint2d& to) const
         if (segmentsMeet(from, to, m_points[edge], edgeEnd(edge)))
             return true;
     }
-    return isOnEdge(from) || isOnEdge(to) ||
-           std::ranges::any_of(m_points, [&](const auto& corner) { return distanceToSegment(corner, from, to) <= kOnEdge; });
+    return isOnEdge(from) || isOnEdge(to) || std::ranges::any_of(m_points, [&](const auto& corner) {
+               return distanceToSegment(corner, from, to) <= kOnEdge;
+           });
 }
 
 bool ProbeCanvas::leaves(const OdGePoint2d& from, const OdGePoint2d& to) const

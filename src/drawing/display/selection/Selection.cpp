@@ -52,7 +52,8 @@ OdGsCamera cameraOver(const OdGeExtents3d& box, const OdGeMatrix3d& planeToWorld
 {
     const double side = std::max({box.diagonal().x, box.diagonal().y, 1e-6});
     const OdGePoint3d target = planeToWorld * box.center();
-    return {target + planeToWorld.zAxis() * std::max(side, target.asVector().length()), target, planeToWorld.yAxis(), side, side};
+    return {target + planeToWorld.zAxis() * std::max(side, target.asVector().length()), target, planeToWorld.yAxis(),
+            side, side};
 }
 
 } // namespace
@@ -113,7 +114,9 @@ OdDbObjectIdArray Selector::pick(const OdGePoint2d& point, double aperture) cons
     };
     std::vector<Hit> hits;
     probe(apertureAt(point, aperture), SelectionMode::Crossing, true, [&](const SceneNode& node, const auto& findings) {
-        hits.push_back({{m_options.style.faces != OdGsStyle::Faces::None ? findings.depth : findings.isTouched, node.rank}, node.id});
+        hits.push_back(
+            {{m_options.style.faces != OdGsStyle::Faces::None ? findings.depth : findings.isTouched, node.rank},
+             node.id});
     });
     std::ranges::sort(hits, std::greater(), &Hit::merit);
     OdDbObjectIdArray ids(hits.size());
@@ -124,9 +127,8 @@ OdDbObjectIdArray Selector::pick(const OdGePoint2d& point, double aperture) cons
 std::vector<NestedEntity> Selector::entitiesNear(const OdGePoint2d& point, double aperture) const
 {
     std::vector<NestedEntity> entities;
-    probe(apertureAt(point, aperture), SelectionMode::Crossing, true, [&](const SceneNode&, auto findings) {
-        std::ranges::move(findings.entities, std::back_inserter(entities));
-    });
+    probe(apertureAt(point, aperture), SelectionMode::Crossing, true,
+          [&](const SceneNode&, auto findings) { std::ranges::move(findings.entities, std::back_inserter(entities)); });
     std::ranges::reverse(entities);
     return entities;
 }
