@@ -1,6 +1,6 @@
 // What must hold on both devices. To renew the golden pictures, run with TESSAR_RENEW_GOLDEN=1 and look at them.
 #include "Studio.h"
-#include "TestFiles.h"
+#include "support/TestFiles.h"
 
 #include "drawing/database/OdDbHeaderVariables.h"
 #include "drawing/database/tables/OdDbLinetypeTableRecord.h"
@@ -99,7 +99,7 @@ protected:
         text->setPosition({55, 15, 0});
         text->setHeight(15);
         add(text);
-        addFigure([](OdGiWorldDraw& sink) { sink.mask(std::vector{rectangle(60, 20, 100, 24)}); });
+        addFigure([](OdGiWorldDraw& sink) { sink.mask(std::array{rectangle(60, 20, 100, 24)}); });
     }
 };
 

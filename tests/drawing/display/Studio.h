@@ -1,6 +1,7 @@
 // A new drawing on a small device, with short ways to put things in it and to ask what the picture shows.
 #pragma once
 
+#include "drawing/database/OdDbDatabase.h"
 #include "drawing/database/sink/OdGiWorldDraw.h"
 #include "drawing/database/tables/OdDbBlockTableRecord.h"
 #include "drawing/database/tables/OdDbLayerTableRecord.h"
