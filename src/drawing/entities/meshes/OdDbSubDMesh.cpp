@@ -2,6 +2,7 @@
 
 #include "drawing/database/sink/OdGiWorldDraw.h"
 #include "drawing/entities/meshes/MeshFaces.h"
+#include "drawing/entities/meshes/VertexColorRecord.h"
 #include "drawing/geometry/polygons/Polygon.h"
 #include "drawing/modeler/mesh/MeshEdges.h"
 #include "drawing/modeler/mesh/Subdivision.h"
@@ -164,6 +165,17 @@ void OdDbSubDMesh::fileDxf(OdDbDxfFiler& file)
         m_overrides.count = overrideCount;
     if (overrideCount != 0)
         file.items(m_overrides.dxf);
+}
+
+void OdDbSubDMesh::afterLoad()
+{
+    // They are refused if another program has changed the number of vertices.
+    setVertexColorArray(readVertexColors(*this));
+}
+
+void OdDbSubDMesh::afterModify()
+{
+    storeVertexColors(*this, m_vertexColors);
 }
 
 bool OdDbSubDMesh::subWorldDraw(OdGiWorldDraw& sink) const

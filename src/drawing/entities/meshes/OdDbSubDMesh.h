@@ -36,6 +36,8 @@ class OdDbSubDMesh : public OdDbEntity {
     void fileDwg(OdDbDwgFiler& file) override;
     void fileDxf(OdDbDxfFiler& file) override;
     bool subWorldDraw(OdGiWorldDraw& sink) const override;
+    void afterLoad() override;
+    void afterModify() override;
 
 protected:
     OdResult subTransformBy(const OdGeMatrix3d& matrix) override;

@@ -4,6 +4,7 @@
 #include "drawing/entities/curves/CurveDrawing.h"
 #include "drawing/entities/curves/OdDbArc.h"
 #include "drawing/entities/curves/OdDbLine.h"
+#include "drawing/entities/curves/OdDbSpline.h"
 #include "drawing/entities/curves/PlaneMapping.h"
 #include "drawing/entities/polylines/WidePolyline.h"
 #include "drawing/geometry/curves/OdGeCircArc3d.h"
@@ -75,6 +76,16 @@ OdResult FlatPolyline::transformBy(const OdGeMatrix3d& matrix)
     thickness *= plane.thicknessScale;
     constantWidth *= plane.scale;
     return eOk;
+}
+
+OdDbEntityPtr FlatPolyline::squashedCopy(const OdDbEntity& source, const OdGeMatrix3d& matrix) const
+{
+    if (vertices.size() < 2 || !hasBulges() || matrix.isConformalInPlane(normal))
+        return nullptr;
+    const auto spline = OdDbSpline::createObject();
+    spline->setPropertiesFrom(source);
+    spline->setNurbs(centerLine().asNurbs().transformedBy(matrix * planeToWorld()));
+    return spline;
 }
 
 void FlatPolyline::explode(const OdDbEntity& source, OdDbEntityPtrArray& parts) const

@@ -36,6 +36,8 @@ struct FlatPolyline {
 
     void draw(OdGiWorldDraw& sink) const;
     OdResult transformBy(const OdGeMatrix3d& matrix);
+    /// For a transform that squashes its arcs: a spline with the properties of `source`. Null for any other.
+    OdDbEntityPtr squashedCopy(const OdDbEntity& source, const OdGeMatrix3d& matrix) const;
     /// Lines and arcs, with the properties of `source`.
     void explode(const OdDbEntity& source, OdDbEntityPtrArray& parts) const;
     /// The vertices, then the middle of each segment.

@@ -89,6 +89,12 @@ OdResult OdDb2dPolyline::subTransformBy(const OdGeMatrix3d& matrix)
     return eOk;
 }
 
+OdDbEntityPtr OdDb2dPolyline::subGetTransformedCopy(const OdGeMatrix3d& matrix) const
+{
+    const OdDbEntityPtr squashed = shape().squashedCopy(*this, matrix);
+    return squashed ? squashed : OdDbCurve::subGetTransformedCopy(matrix);
+}
+
 OdResult OdDb2dPolyline::subExplode(OdDbEntityPtrArray& parts) const
 {
     shape().explode(*this, parts);

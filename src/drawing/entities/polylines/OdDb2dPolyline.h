@@ -24,6 +24,7 @@ class OdDb2dPolyline : public VertexOwner<OdDbCurve> {
 
 protected:
     OdResult subTransformBy(const OdGeMatrix3d& matrix) override;
+    OdDbEntityPtr subGetTransformedCopy(const OdGeMatrix3d& matrix) const override;
     OdResult subExplode(OdDbEntityPtrArray& parts) const override;
     OdGePoint3dArray subGetGripPoints() const override;
     void subMoveGripPointsAt(const std::vector<int>& indexes, const OdGeVector3d& offset) override;

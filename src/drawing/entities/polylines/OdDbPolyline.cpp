@@ -198,6 +198,12 @@ bool OdDbPolyline::subWorldDraw(OdGiWorldDraw& sink) const
     return true;
 }
 
+OdDbEntityPtr OdDbPolyline::subGetTransformedCopy(const OdGeMatrix3d& matrix) const
+{
+    const OdDbEntityPtr squashed = m_shape.squashedCopy(*this, matrix);
+    return squashed ? squashed : OdDbCurve::subGetTransformedCopy(matrix);
+}
+
 OdResult OdDbPolyline::subExplode(OdDbEntityPtrArray& parts) const
 {
     m_shape.explode(*this, parts);

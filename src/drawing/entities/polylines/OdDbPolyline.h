@@ -59,6 +59,7 @@ class OdDbPolyline : public OdDbCurve {
 
 protected:
     OdResult subTransformBy(const OdGeMatrix3d& matrix) override { return m_shape.transformBy(matrix); }
+    OdDbEntityPtr subGetTransformedCopy(const OdGeMatrix3d& matrix) const override;
     OdResult subExplode(OdDbEntityPtrArray& parts) const override;
     OdGePoint3dArray subGetGripPoints() const override { return m_shape.gripPoints(); }
     void subMoveGripPointsAt(const std::vector<int>& indexes, const OdGeVector3d& offset) override;

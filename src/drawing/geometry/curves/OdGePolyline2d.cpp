@@ -61,3 +61,22 @@ OdGeCurve3d OdGePolyline2d::asCurve(const OdGeMatrix3d& planeToWorld) const
     }
     return curve;
 }
+
+OdGeNurbCurve3d OdGePolyline2d::asNurbs() const
+{
+    OdGeNurbCurve3d curve{2, {0, 0, 0}, {vertices.front().point.atHeight()}, {1}};
+    for (size_t i = 0; i < numSegments(); ++i) {
+        const OdGeSegment2d segment = segmentAt(i);
+        const int parts = segment.isArc() ? int(std::abs(segment.sweep()) / kHalfPi) + 1 : 1;
+        for (int k = 0; k < parts; ++k) {
+            const OdGeSegment2d part = segment.between(double(k) / parts, double(k + 1) / parts);
+            const double weight = std::cos(part.sweep() / 2);
+            const OdGePoint2d corner = part.start + part.tangentAt(0) * (part.start.distanceTo(part.end) / 2 / weight);
+            curve.controlPoints.insert(curve.controlPoints.end(), {corner.atHeight(), part.end.atHeight()});
+            curve.weights.insert(curve.weights.end(), {weight, 1});
+            curve.knots.insert(curve.knots.end(), 2, curve.knots.back() + 1);
+        }
+    }
+    curve.knots.push_back(curve.knots.back());
+    return curve;
+}

@@ -4,6 +4,7 @@
 #include "drawing/geometry/curves/OdGeSegment2d.h"
 
 class OdGeCurve3d;
+struct OdGeNurbCurve3d;
 
 struct OdGePolyline2d {
     struct Vertex {
@@ -32,4 +33,6 @@ struct OdGePolyline2d {
     OdGePoint2dArray samplePoints(double deviation) const;
     /// In space, one piece for each segment.
     OdGeCurve3d asCurve(const OdGeMatrix3d& planeToWorld = {}) const;
+    /// The very same shape as one rational spline, which any transform can take. It must have a segment.
+    OdGeNurbCurve3d asNurbs() const;
 };
