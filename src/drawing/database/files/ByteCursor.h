@@ -64,7 +64,14 @@ private:
 
 template <class T>
     requires std::is_trivially_copyable_v<T>
-void appendBytes(QByteArray& bytes, const T& value)
+QByteArrayView bytesOf(const T& value)
 {
-    bytes.append(reinterpret_cast<const char*>(&value), sizeof value);
+    return {reinterpret_cast<const char*>(&value), sizeof value};
+}
+
+/// Appends each value as it lies in memory.
+template <class... Values>
+void appendBytes(QByteArray& bytes, const Values&... values)
+{
+    (bytes.append(bytesOf(values)), ...);
 }

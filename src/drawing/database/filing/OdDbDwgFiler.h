@@ -28,6 +28,9 @@ struct OdDbRawRecord {
     QByteArray strings;
     std::uint64_t stringBits = 0;
     std::vector<Reference> references;
+    QByteArray solidPayload;
+    /// The bits are DXF groups in a binary form: those of a proxy that came through a DXF file.
+    bool isFromDxf = false;
 
     bool isEmpty() const { return dataBits == 0 && stringBits == 0 && references.empty(); }
 };
@@ -81,6 +84,11 @@ public:
     virtual void ownedEntities(OdDbObjectIdArray& ids) = 0;
     /// All that is left of the record. Throws eNotApplicable if it cannot be written in this version.
     virtual void remainder(OdDbRawRecord& record) = 0;
+    /// The body of a solid, which files from the 2013 format on keep in a section of its own; empty when there is
+    /// none. Older files have no place for it.
+    virtual void solidPayload(QByteArray& payload) { sizedBytes(payload); }
+    /// False for an object that is erased or missing, or that the file being written cannot hold.
+    virtual bool reachesFile(OdDbObjectId id) const { return id.isValid(); }
     /// How many bits of values and references can still be read.
     virtual std::uint64_t remainingBits() const = 0;
 

@@ -1,0 +1,261 @@
+#include "drawing/formats/dwg/records/DwgObjectWriter.h"
+
+#include "drawing/database/OdDbHeaderVariables.h"
+#include "drawing/database/OdDbProxy.h"
+#include "drawing/database/OdDbSubEntities.h"
+#include "drawing/database/files/ByteCursor.h"
+#include "drawing/database/tables/OdDbBlockTableRecord.h"
+#include "drawing/formats/ProxyGraphicsRecorder.h"
+#include "drawing/formats/dwg/container/DwgChecksums.h"
+#include "drawing/formats/dwg/records/DwgCommonFields.h"
+#include "drawing/formats/dwg/records/DwgExtendedData.h"
+#include "drawing/formats/dwg/records/DwgProxyHeader.h"
+
+namespace {
+
+constexpr char kKnownOnlyAsDxf[] = "Objets inconnus lus en DXF, non enregistrés en DWG";
+constexpr char kNoPlaceInVersion[] = "Objets que cette version ne peut pas contenir, non enregistrés";
+constexpr char kWrapped[] = "Entités inconnues d'une autre version, enregistrées comme proxy";
+constexpr char kTextCut[] = "Textes trop longs, tronqués";
+constexpr char kExtendedDataLost[] = "Données étendues non enregistrées";
+
+/// A kept record stands as it is only in a file of its own version.
+bool needsWrapping(const OdDbProxyData& proxy, OdDb::DwgVersion version)
+{
+    return proxy.record.version != version || proxy.record.isFromDxf;
+}
+
+} // namespace
+
+DwgObjectWriter::DwgObjectWriter(OdDbDatabase& database, const DwgFormat& format)
+    : m_database(database), m_format(format), m_objects(database.liveObjects())
+{
+    std::unordered_set<OdDbObjectId> unheld;
+    for (OdDbObjectId id : m_objects) {
+        if (!canHold(*id.open()))
+            unheld.insert(id);
+    }
+    leaveOut(std::move(unheld));
+    m_contents = {&database, {m_objects.begin(), m_objects.end(), m_objects.size()}};
+    if (format.version >= OdDb::kR2004)
+        return;
+    for (OdDbObjectId id : m_objects) {
+        if (const auto block = id.open<OdDbBlockTableRecord>()) {
+            linkNeighbours(block->entityIds());
+        } else if (const OdDbSubEntities* subEntities = id.open()->subEntities()) {
+            OdDbObjectIdArray ids;
+            for (const auto& entity : subEntities->all())
+                ids.push_back(entity->objectId());
+            linkNeighbours(std::move(ids));
+        }
+    }
+}
+
+bool DwgObjectWriter::canHold(const OdDbObject& object)
+{
+    const OdDbProxyData* proxy = proxyDataOf(object);
+    const int type = (proxy ? proxy->originalClass->info : object.isA()->info()).dwgType;
+    if (type == DwgType::kViewportEntityTable || type == DwgType::kViewportEntityRecord)
+        return m_format.version < OdDb::kR2004;
+    if (!proxy)
+        return true;
+    // R13 and R14 cannot say in which version a proxy's record was written.
+    const bool fitsVersion = (m_format.version >= OdDb::kR2000 || !needsWrapping(*proxy, m_format.version)) &&
+                             (m_format.version >= OdDb::kR2013 || proxy->record.solidPayload.isEmpty());
+    if (!proxy->hasDwgRecord || !fitsVersion)
+        noteLoss(proxy->hasDwgRecord ? kNoPlaceInVersion : kKnownOnlyAsDxf, object);
+    return proxy->hasDwgRecord && fitsVersion;
+}
+
+/// With all that they own.
+void DwgObjectWriter::leaveOut(std::unordered_set<OdDbObjectId> ids)
+{
+    while (!ids.empty() && std::erase_if(m_objects, [&](OdDbObjectId id) {
+        return ids.contains(id) || (ids.contains(id.open()->ownerId()) && ids.insert(id).second);
+    }) > 0) {
+    }
+}
+
+void DwgObjectWriter::linkNeighbours(OdDbObjectIdArray ids)
+{
+    std::erase_if(ids, [this](OdDbObjectId id) { return !m_contents.objects.contains(id); });
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        const Neighbours neighbours{i > 0 ? ids[i - 1] : OdDbObjectId(), i + 1 < ids.size() ? ids[i + 1] : OdDbObjectId()};
+        const std::uint64_t handle = ids[i].handle().value;
+        if (neighbours.previous.handle().value != handle - 1 || neighbours.next.handle().value != handle + 1)
+            m_neighbours[ids[i]] = neighbours;
+    }
+}
+
+void DwgObjectWriter::noteLoss(const char* what, const OdDbObject& object)
+{
+    ++m_losses[what][object.dxfName()];
+}
+
+QStringList DwgObjectWriter::losses() const
+{
+    QStringList lines;
+    for (const auto& [what, counts] : m_losses) {
+        QStringList names;
+        for (const auto& [name, count] : counts)
+            names << QString("%1 %2").arg(count).arg(name);
+        lines << what + " : " + names.join(", ");
+    }
+    return lines;
+}
+
+void DwgObjectWriter::write(DwgContainer& container)
+{
+    QByteArray& section = container.sections[DwgSection::kObjects];
+    if (m_format.version >= OdDb::kR2004)
+        appendBytes(section, std::uint32_t(0x0DCA));
+    container.objectPlaces.reserve(m_objects.size());
+    for (OdDbObjectId id : m_objects) {
+        container.objectPlaces.push_back({id.handle().value, std::uint64_t(section.size())});
+        appendRecord(section, fileRecord(*id.open()));
+    }
+}
+
+int DwgObjectWriter::classNumber(const OdDbForeignClass& description)
+{
+    const int index = m_classIndexes.value(description.info.name, m_classes.size());
+    if (index == int(m_classes.size())) {
+        m_classIndexes.insert(description.info.name, index);
+        m_classes.push_back({std::uint16_t(DwgType::kFirstClass + index), description});
+    }
+    ++m_classes[index].objectCount;
+    return m_classes[index].number;
+}
+
+int DwgObjectWriter::typeNumber(const OdDbObject& object, const OdDbProxyData* proxy)
+{
+    if (proxy && needsWrapping(*proxy, m_format.version))
+        return object.isA()->info().dwgType;
+    const OdRxClassInfo& info = proxy ? proxy->originalClass->info : object.isA()->info();
+    if (hasFixedType(info, m_format.version))
+        return info.dwgType;
+    return classNumber(proxy ? *proxy->originalClass : OdDbForeignClass{info, object.isKindOf(OdDbEntity::desc())});
+}
+
+DwgCommonFields DwgObjectWriter::commonFields(const OdDbObject& object, const OdDbEntity* entity) const
+{
+    DwgCommonFields common{.owner = object.ownerId(),
+                           .reactors = object.persistentReactors(),
+                           .extensionDictionary = object.extensionDictionary()};
+    if (!entity)
+        return common;
+    const OdDbHeaderVariables& header = m_database.header();
+    if (common.owner == header.modelSpace)
+        common.space = DwgCommonFields::kModelSpace;
+    else if (common.owner == header.paperSpace)
+        common.space = DwgCommonFields::kPaperSpace;
+    common.properties = entity->properties();
+    if (!common.properties.layer.isValid())
+        common.properties.layer = m_database.getLayerZeroId();
+    if (const auto found = m_neighbours.find(object.objectId()); found != m_neighbours.end()) {
+        common.hasAdjacentNeighbours = false;
+        common.previous = found->second.previous;
+        common.next = found->second.next;
+    }
+    return common;
+}
+
+void DwgObjectWriter::writeGraphics(const OdDbEntity& entity)
+{
+    const QByteArray graphics = entity.isA()->info().isCustom ? recordProxyGraphics(entity, m_format.version)
+                                                              : entity.properties().proxyGraphics;
+    DwgBitWriter& out = m_streams.values;
+    out.bit(!graphics.isEmpty());
+    if (graphics.isEmpty())
+        return;
+    if (m_format.version >= OdDb::kR2010)
+        out.bitLongLong(graphics.size());
+    else
+        out.rawLong(graphics.size());
+    out.bytes(graphics);
+}
+
+void DwgObjectWriter::writeOwnFields(const OdDbObject& object, DwgOutFiler& file)
+{
+    const OdDbProxyData* proxy = proxyDataOf(object);
+    if (!proxy) {
+        file.setCustom(object.isA()->info().isCustom);
+        object.dwgOutFields(file);
+        if (file.hasCutText())
+            noteLoss(kTextCut, object);
+        return;
+    }
+    const OdDbRawRecord& record = proxy->record;
+    if (needsWrapping(*proxy, m_format.version)) {
+        DwgProxyHeader{classNumber(*proxy->originalClass), "cn:" + proxy->originalClass->info.name,
+                       std::uint32_t(record.version), std::uint32_t(record.maintenanceRelease), record.isFromDxf}
+            .fileDwg(file);
+        if (proxy->originalClass->isEntity && record.version != m_format.version)
+            noteLoss(kWrapped, object);
+    }
+    file.writeRawRecord(record);
+}
+
+std::uint64_t DwgObjectWriter::fileRecord(const OdDbObject& object)
+{
+    const OdDb::DwgVersion version = m_format.version;
+    const std::uint64_t handle = object.handle().value;
+    const auto* entity = dynamic_cast<const OdDbEntity*>(&object);
+    m_streams.clear();
+    DwgBitWriter& out = m_streams.values;
+    std::uint64_t sizePosition = 0;
+    const auto reserveSize = [&] {
+        sizePosition = out.position();
+        out.rawLong(0);
+    };
+
+    const int type = typeNumber(object, proxyDataOf(object));
+    if (version >= OdDb::kR2010)
+        out.objectType(type);
+    else
+        out.bitShort(type);
+    if (version >= OdDb::kR2000 && version < OdDb::kR2010)
+        reserveSize();
+    out.handle({0, handle});
+    if (!writeExtendedData(out, object.attachments().xData, m_format, m_database))
+        noteLoss(kExtendedDataLost, object);
+    if (entity)
+        writeGraphics(*entity);
+    if (version < OdDb::kR2000)
+        reserveSize();
+
+    DwgOutFiler file(m_format, m_contents, m_streams, handle);
+    DwgCommonFields common = commonFields(object, entity);
+    common.fileOwnership(file, entity);
+    const std::uint64_t storedDataFlag = out.position() - 1;
+    if (entity)
+        common.fileEntity(file);
+    writeOwnFields(object, file);
+    if (version >= OdDb::kR2013 && !file.filedSolidPayload().isEmpty()) {
+        m_payloads[handle] = file.filedSolidPayload();
+        out.patchBit(storedDataFlag);
+    }
+    return sizePosition;
+}
+
+void DwgObjectWriter::appendRecord(QByteArray& section, std::uint64_t sizePosition)
+{
+    DwgBitWriter& record = m_streams.values;
+    if (m_format.hasTextStream())
+        m_streams.appendTextStream();
+    const std::uint64_t valueBits = record.position();
+    if (m_format.version < OdDb::kR2010) {
+        if (valueBits > UINT32_MAX)
+            throw OdError(eFileWriteError, "An object is too large for this DWG version");
+        record.patchRawLong(sizePosition, valueBits);
+    }
+    record.append(m_streams.references);
+
+    m_sizes.clear();
+    m_sizes.modularShort(record.view().size());
+    if (m_format.version >= OdDb::kR2010)
+        m_sizes.unsignedModularChar(record.view().size() * 8 - valueBits);
+    const qsizetype start = section.size();
+    section.append(m_sizes.view()).append(record.view());
+    appendBytes(section, dwgCrc16(QByteArrayView(section).sliced(start)));
+}
