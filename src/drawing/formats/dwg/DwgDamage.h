@@ -7,7 +7,7 @@
 
 struct DwgNeedsRecovery : OdError {
     DwgNeedsRecovery(const QString& subject, const QString& fault)
-        : OdError(eDamagedFile, QString("The drawing needs recovery. %1: %2").arg(subject, fault))
+        : OdError(eDamagedFile, QString("Le dessin doit être réparé. %1 : %2").arg(subject, fault))
     {}
 };
 
@@ -21,12 +21,12 @@ public:
     /// A fault that reading can always go past.
     void note(const QString& subject, const QString& fault, const QString& remedy)
     {
-        m_findings.push_back({subject, fault, "Invalid", remedy});
+        m_findings.push_back({subject, fault, "Non valide", remedy});
     }
     void checkSum(const QString& subject, bool matches)
     {
         if (!matches)
-            note(subject, "Wrong checksum", "Read as it is");
+            note(subject, "Somme de contrôle fausse", "Lu tel quel");
     }
     /// A fault that only a recovery goes past, because part of the drawing may be missing afterwards.
     void noteLoss(const QString& subject, const QString& fault, const QString& remedy)

@@ -1,12 +1,11 @@
-// The DWG codec, from R13 on.
+// DWG, from R13 to the 2018 format.
 //
-// container/ turns a file into named sections and back, sections/ knows the small ones, and records/ files one object.
+// container/ turns a file into named sections and back, sections/ knows the small ones, and records/ files the objects.
 // A class lists its own fields in its `fileDwg`.
 #pragma once
 
 #include "drawing/formats/DrawingFile.h"
 
-/// Fills a database that is loading, as far as `resolveLoadedObjects`. Its header then holds the file's handle seed.
-OdDb::DwgVersion readDwg(QByteArrayView bytes, const DrawingReadOptions& options, DrawingReadResult& result);
-
+bool looksLikeDwg(QByteArrayView bytes);
+DrawingReadResult readDwg(QByteArrayView bytes, const QString& path, const DrawingReadOptions& options);
 DrawingWriteResult writeDwg(OdDbDatabase& database, const DrawingWriteOptions& options);

@@ -36,7 +36,7 @@ OdDb::DwgVersion versionOf(const QByteArray& file)
             return release.version;
     }
     throw OdError(eUnsupportedFileFormat,
-                  QString("The DWG version \"%1\" is not supported").arg(QString::fromLatin1(file.left(6))));
+                  QString("La version DWG \"%1\" n'est pas prise en charge").arg(QString::fromLatin1(file.left(6))));
 }
 
 } // namespace
@@ -60,7 +60,7 @@ DwgContainer readDwgContainer(const QByteArray& file, DwgDamage& damage)
     DwgContainer container;
     container.version = versionOf(file);
     if (std::size_t(file.size()) < sizeof(DwgPagedFileStart))
-        throw OdError(eDamagedFile, "The drawing ends within its file header");
+        throw OdError(eDamagedFile, "Le fichier s'arrête dans son en-tête");
     const auto start = ByteCursor(file).read<DwgPagedFileStart>();
     container.maintenance = start.common.maintenance;
     container.programMaintenance = start.common.programMaintenance;
@@ -70,7 +70,7 @@ DwgContainer readDwgContainer(const QByteArray& file, DwgDamage& damage)
     if (container.version < OdDb::kR2004)
         readFlatLayout(file, container, damage);
     else if (start.securityFlags & kDataIsEncrypted)
-        throw OdError(eUnsupportedFileFormat, "The drawing is protected by a password");
+        throw OdError(eUnsupportedFileFormat, "Le dessin est protégé par un mot de passe");
     else if (container.version == OdDb::kR2007)
         readLayout2007(file, container, damage);
     else
@@ -134,7 +134,7 @@ void checkInflatedSize(std::uint64_t size, const QByteArray& file)
 {
     constexpr std::uint64_t kBestRatio = 512;
     if (size > std::uint64_t(file.size()) * kBestRatio)
-        throw OdError(eDamagedFile, "A size is out of range");
+        throw OdError(eDamagedFile, "Taille impossible");
 }
 
 QString sectionNameByContent(QByteArrayView start)
@@ -160,7 +160,7 @@ void readOrSearchPages(DwgDamage& damage, const std::function<void()>& read, con
         throw;
     } catch (const OdError& error) {
         const bool isCut = error.code() == eEndOfFile;
-        damage.noteLoss("Map of pages", isCut ? "The file is cut short" : error.description(), "Pages searched for");
+        damage.noteLoss("Table des pages", isCut ? "Le fichier est tronqué" : error.description(), "Reconstruite");
         search();
     }
 }

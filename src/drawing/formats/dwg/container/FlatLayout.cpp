@@ -37,7 +37,7 @@ void readLocators(const QByteArray& file, DwgContainer& container, DwgDamage& da
             container.sections[nameOf(locator.number)] = file.mid(locator.address, locator.size);
     }
     const std::uint16_t crc = dwgCrc16(QByteArrayView(file).first(in.position()));
-    damage.checkSum("File header", in.read<std::uint16_t>() == crc);
+    damage.checkSum("En-tête du fichier", in.read<std::uint16_t>() == crc);
 }
 
 /// Takes a section from its sentinel on, where its locator does not lead to it.
@@ -100,7 +100,7 @@ void readFlatLayout(const QByteArray& file, DwgContainer& container, DwgDamage& 
     try {
         readLocators(file, container, damage);
     } catch (const OdError& error) {
-        damage.noteLoss("File header", error.description(), "Sections searched for");
+        damage.noteLoss("En-tête du fichier", error.description(), "Reconstruit");
     }
     findBySentinel(file, kVariablesSentinel, container.sections[DwgSection::kVariables]);
     findBySentinel(file, kClassesSentinel, container.sections[DwgSection::kClasses]);
@@ -133,7 +133,7 @@ QByteArray writeFlatLayout(const DwgContainer& container)
     file += secondHeader(container, file.size(), locators);
 
     if (file.size() > INT32_MAX)
-        throw OdError(eFileWriteError, "The drawing is too large for this DWG version");
+        throw OdError(eFileWriteError, "Le dessin est trop grand pour cette version DWG");
     const QByteArray header = fileHeader(start, locators);
     return file.replace(0, header.size(), header);
 }

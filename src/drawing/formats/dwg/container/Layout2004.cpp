@@ -183,7 +183,7 @@ private:
     {
         const QByteArray bytes = maskedByNoise(cursorAt(sizeof(DwgPagedFileStart)).bytes(sizeof(FileHeader)));
         const auto header = ByteCursor(bytes).read<FileHeader>();
-        m_damage.checkSum("File header", header.crc == crcOf(header));
+        m_damage.checkSum("En-tête du fichier", header.crc == crcOf(header));
         return header;
     }
 
@@ -192,9 +192,9 @@ private:
         ByteCursor in = cursorAt(address);
         const auto header = in.read<MapPageHeader>();
         if (header.type != type)
-            throw OdError(eDamagedFile, "A map is not where the file header says");
+            throw OdError(eDamagedFile, "Table introuvable");
         const QByteArrayView stored = in.bytes(header.storedSize);
-        m_damage.checkSum("Map of pages", header.sum == sumOf(header, stored));
+        m_damage.checkSum("Table des pages", header.sum == sumOf(header, stored));
         checkInflatedSize(header.size, m_file);
         QByteArray bytes(header.size, '\0');
         decompress2004(stored, {bytes.data(), header.size});
@@ -229,7 +229,7 @@ private:
             try {
                 readPage(page, entry.storage, name, {bytes.data() + page.offset, entry.pageCapacity});
             } catch (const OdError&) {
-                m_damage.noteLoss(QString("%1, page %2").arg(name).arg(i + 1), "The data is damaged", "Read in part");
+                m_damage.noteLoss(QString("%1, page %2").arg(name).arg(i + 1), "Données endommagées", "Lue en partie");
             }
         }
         bytes.truncate(entry.size);

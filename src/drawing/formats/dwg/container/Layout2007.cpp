@@ -190,7 +190,7 @@ private:
         ByteCursor in(data);
         const auto prefix = in.read<HeaderPrefix>();
         const QByteArrayView stored = in.bytes(prefix.storedSize > 0 ? prefix.storedSize : sizeof(FileHeader));
-        m_damage.checkSum("File header", prefix.storedCrc == headerCrc(stored));
+        m_damage.checkSum("En-tête du fichier", prefix.storedCrc == headerCrc(stored));
         FileHeader header;
         inflate(stored, {reinterpret_cast<char*>(&header), sizeof header});
         return header;
@@ -217,7 +217,7 @@ private:
             try {
                 readPage(page, entry.encoding, name, bytes);
             } catch (const OdError&) {
-                m_damage.noteLoss(QString("%1, page %2").arg(name).arg(i + 1), "The data is damaged", "Read in part");
+                m_damage.noteLoss(QString("%1, page %2").arg(name).arg(i + 1), "Données endommagées", "Lue en partie");
             }
         }
         if (!name.isEmpty())

@@ -48,7 +48,7 @@ const DwgObjectReader::Type& DwgObjectReader::typeOf(int number)
     if (const auto found = m_types.find(number); found != m_types.end())
         return found->second;
     if (number >= DwgType::kFirstClass)
-        throw OdError(eDamagedFile, "Its class is not listed");
+        throw OdError(eDamagedFile, "Classe inconnue");
     return m_types[number] = {nullptr, fixedTypeDescription(number)};
 }
 
@@ -57,13 +57,13 @@ void DwgObjectReader::read(QByteArrayView objects, const DwgObjectPlace& place)
     try {
         DwgRecordFrame frame = DwgRecordFrame::at(objects, place.offset, m_format.version);
         if (frame.handle != place.handle)
-            throw OdError(eDamagedFile, "Another object is in its place");
+            throw OdError(eDamagedFile, "Un autre objet est à sa place");
         readRecord(frame);
         if (!frame.hasRightChecksum())
             m_damage.checkSum(subject(typeOf(frame.type).description.info.name, frame.handle), false);
     } catch (const OdError& error) {
         ++m_lostCount;
-        m_damage.note(subject("Object", place.handle), error.description(), "Removed");
+        m_damage.note(subject("Objet", place.handle), error.description(), "Supprimé");
     }
 }
 
@@ -101,7 +101,7 @@ void DwgObjectReader::unwrapProxy(OwnFields& fields)
     header.fileDwg(file);
     const Type& original = typeOf(header.classNumber);
     if (original.description.isEntity != fields.type->description.isEntity)
-        throw OdError(eDamagedFile, "A proxy names a class of another kind");
+        throw OdError(eDamagedFile, "Classe de proxy incohérente");
     fields.type = &original;
     fields.format.version = OdDb::DwgVersion(header.version);
     fields.format.maintenance = header.maintenance;
@@ -124,7 +124,7 @@ OdDbObjectPtr DwgObjectReader::readOwnFields(const OwnFields& fields)
         } catch (const OdError& error) {
             if (error.code() != eMakeMeProxy) {
                 ++m_unreadableCount;
-                m_damage.note(subject(type.rxClass->name(), fields.handle), error.description(), "Kept as a proxy");
+                m_damage.note(subject(type.rxClass->name(), fields.handle), error.description(), "Conservé comme proxy");
             }
         }
     }
@@ -222,7 +222,7 @@ void DwgObjectReader::decodeAllExtendedData()
             try {
                 object->editAttachments().xData.push_back(decodeExtendedData(data, m_format, m_database));
             } catch (const OdError&) {
-                m_damage.note(subject(object->isA()->name(), object->handle().value), "Damaged extended data", "Removed");
+                m_damage.note(subject(object->isA()->name(), object->handle().value), "Données étendues endommagées", "Supprimé");
             }
         }
     }

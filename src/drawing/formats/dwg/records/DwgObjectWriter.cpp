@@ -5,7 +5,7 @@
 #include "drawing/database/OdDbSubEntities.h"
 #include "drawing/database/files/ByteCursor.h"
 #include "drawing/database/tables/OdDbBlockTableRecord.h"
-#include "drawing/formats/ProxyGraphicsRecorder.h"
+#include "drawing/formats/dwg/records/ProxyGraphicsRecorder.h"
 #include "drawing/formats/dwg/container/DwgChecksums.h"
 #include "drawing/formats/dwg/records/DwgCommonFields.h"
 #include "drawing/formats/dwg/records/DwgExtendedData.h"
@@ -246,7 +246,7 @@ void DwgObjectWriter::appendRecord(QByteArray& section, std::uint64_t sizePositi
     const std::uint64_t valueBits = record.position();
     if (m_format.version < OdDb::kR2010) {
         if (valueBits > UINT32_MAX)
-            throw OdError(eFileWriteError, "An object is too large for this DWG version");
+            throw OdError(eFileWriteError, "Un objet est trop grand pour cette version DWG");
         record.patchRawLong(sizePosition, valueBits);
     }
     record.append(m_streams.references);

@@ -47,7 +47,7 @@ DwgRecordFrame DwgRecordFrame::at(QByteArrayView objects, std::uint64_t offset, 
 {
     if (const auto frame = frameAt(objects, offset, version))
         return *frame;
-    throw OdError(eDamagedFile, "No object is there");
+    throw OdError(eDamagedFile, "Objet introuvable");
 }
 
 bool DwgRecordFrame::hasRightChecksum() const

@@ -39,7 +39,7 @@ void DwgOutStreams::appendTextStream()
 {
     const std::uint64_t size = texts.position();
     if (size / kHasHighWord > UINT16_MAX)
-        throw OdError(eFileWriteError, "An object holds more text than a DWG file can");
+        throw OdError(eFileWriteError, "Un objet contient trop de texte pour un fichier DWG");
     values.append(texts);
     if (size >= kHasHighWord)
         values.rawShort(size / kHasHighWord);

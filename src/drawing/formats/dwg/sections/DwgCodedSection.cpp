@@ -19,7 +19,7 @@ DwgInStreams openCodedSection(const DwgContainer& container, const QString& name
 {
     const auto section = container.sections.find(name);
     if (section == container.sections.end() || !section->second.startsWith(sentinel.opening()))
-        throw OdError(eDamagedFile, "The section is missing");
+        throw OdError(eDamagedFile, "Section introuvable");
     const QByteArrayView framed = QByteArrayView(section->second).sliced(DwgSentinel::kSize);
     ByteCursor in(framed);
     const std::uint64_t size = hasLongSize(container) ? in.read<std::uint64_t>() : in.read<std::uint32_t>();

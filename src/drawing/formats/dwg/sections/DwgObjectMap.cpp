@@ -31,7 +31,7 @@ std::vector<DwgObjectPlace> readObjectMap(QByteArrayView section)
             return places;
         DwgBitReader entries(in.bytes(size - kSizeBytes));
         if (qFromBigEndian(in.read<quint16>()) != dwgCrc16(section.sliced(start, size)))
-            throw OdError(eDamagedFile, "Wrong checksum");
+            throw OdError(eDamagedFile, "Somme de contrôle fausse");
         for (DwgObjectPlace place; entries.remaining() > 0;) {
             place.handle += entries.unsignedModularChar();
             place.offset += entries.modularChar();

@@ -1,0 +1,11 @@
+// Records what one of our own entities draws, so that other programs can show it.
+#pragma once
+
+#include "drawing/database/filing/OdDbFileFormat.h"
+
+#include <QByteArray>
+
+class OdDbEntity;
+
+/// Images, masks and clips have no command and are left out. Empty for an entity that draws nothing.
+QByteArray recordProxyGraphics(const OdDbEntity& entity, OdDb::DwgVersion version);
