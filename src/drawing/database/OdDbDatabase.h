@@ -2,6 +2,7 @@
 #pragma once
 
 #include "drawing/database/OdDbObject.h"
+#include "drawing/database/files/CodePage.h"
 
 #include <memory>
 
@@ -37,6 +38,8 @@ struct OdDbFileExtras {
     };
 
     std::vector<std::shared_ptr<const OdDbForeignClass>> foreignClasses;
+    /// That of the texts in kept records, and so of the DWG files before 2007 that are written.
+    CodePage codePage;
     std::vector<Section> dwgSections;
     std::vector<DxfSection> dxfSections;
     OdDbKeptTags dxfVariables;

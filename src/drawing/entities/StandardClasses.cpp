@@ -2,6 +2,7 @@
 #include "drawing/entities/StandardClasses.h"
 
 #include "drawing/database/DatabaseClasses.h"
+#include "drawing/database/proxy/ProxyGraphics.h"
 #include "drawing/entities/curves/OdDbArc.h"
 #include "drawing/entities/curves/OdDbCircle.h"
 #include "drawing/entities/curves/OdDbEllipse.h"
@@ -18,12 +19,18 @@
 #include "drawing/entities/polylines/OdDb2dPolyline.h"
 #include "drawing/entities/polylines/OdDb3dPolyline.h"
 #include "drawing/entities/polylines/OdDbPolyline.h"
+#include "drawing/text/Font.h"
+#include "drawing/text/SpecialCodes.h"
+#include "drawing/text/TextRun.h"
 
 void registerStandardClasses()
 {
     if (OdDbLine::desc()->isRegistered())
         return;
     registerDatabaseClasses();
+    ProxyGraphics::setTextMeasure([](const QString& text, const OdGiFont& font, const OdDbDatabase* database) {
+        return measuredRun(decodeSpecialCodes(text).characters, Font::of(font, database));
+    });
 
     OdDbLine::rxInit();
     OdDbPoint::rxInit();

@@ -2,6 +2,7 @@
 
 #include "drawing/database/files/WholeFile.h"
 #include "drawing/entities/StandardClasses.h"
+#include "drawing/formats/dwg/DwgFile.h"
 #include "drawing/formats/dxf/Dxf.h"
 #include "drawing/formats/dxf/DxfTagReader.h"
 
@@ -10,6 +11,8 @@
 DrawingReadResult readDrawing(QByteArrayView bytes, const QString& path, const DrawingReadOptions& options)
 {
     registerStandardClasses();
+    if (looksLikeDwg(bytes))
+        return readDwg(bytes, path, options);
     if (looksLikeDxf(bytes) || (options.recover && path.endsWith(".dxf", Qt::CaseInsensitive)))
         return readDxf(bytes, path, options);
     throw OdError(eUnsupportedFileFormat,
@@ -26,7 +29,7 @@ DrawingWriteResult writeDrawing(OdDbDatabase& database, const DrawingWriteOption
     registerStandardClasses();
     database.flushChanges();
     if (options.format.type == OdDb::kDwg)
-        throw OdError(eUnsupportedFileFormat);
+        return writeDwg(database, options);
     return writeDxf(database, options);
 }
 

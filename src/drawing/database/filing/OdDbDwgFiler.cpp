@@ -51,6 +51,7 @@ void OdDbDwgFiler::references(OdDbObjectIdArray& ids, OdDb::ReferenceType type)
     const auto fileReference = [&](OdDbObjectId& id) { reference(id, type); };
     if (isWriting() && m_purpose != kUndo) {
         OdDbObjectIdArray live = liveIds(ids);
+        std::erase_if(live, [this](OdDbObjectId id) { return isFile() && !reachesFile(id); });
         list(live, fileReference);
     } else {
         list(ids, fileReference);

@@ -82,7 +82,8 @@ void OdDbMemoryFiler::reference(OdDbObjectId& id, OdDb::ReferenceType type)
 
 void OdDbMemoryFiler::remainder(OdDbRawRecord& record)
 {
-    (*this)(record.version, record.maintenanceRelease, record.dataBits, record.stringBits);
+    (*this)(record.version, record.maintenanceRelease, record.dataBits, record.stringBits, record.isFromDxf);
+    sizedBytes(record.solidPayload);
     sizedBytes(record.data);
     sizedBytes(record.strings);
     list(record.references, [this](OdDbRawRecord::Reference& item) {

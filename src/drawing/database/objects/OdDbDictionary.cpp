@@ -90,6 +90,7 @@ void OdDbDictionary::fileDwg(OdDbDwgFiler& file)
 {
     OdDbObject::fileDwg(file);
     std::vector<Entry> valid = entries();
+    std::erase_if(valid, [&](const Entry& entry) { return !file.reachesFile(entry.id); });
     std::vector<Entry>& filed = file.isWriting() && file.purpose() != OdDbDwgFiler::kUndo ? valid : m_entries;
 
     file.count(filed, 8);

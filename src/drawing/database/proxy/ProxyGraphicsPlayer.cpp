@@ -133,7 +133,8 @@ private:
     /// Layers and linetypes are named by their place in their table.
     OdDbObjectId recordAt(OdDb::SymbolTable table, std::uint32_t index, OdDbObjectId otherwise) const
     {
-        const OdDbObjectIdArray ids = m_sink.database() ? openTable(*m_sink.database(), table)->recordIds() : OdDbObjectIdArray();
+        const OdDbObjectIdArray ids =
+            m_sink.database() ? openTable(*m_sink.database(), table)->recordIds() : OdDbObjectIdArray();
         return index < ids.size() ? ids[index] : otherwise;
     }
 
@@ -167,8 +168,9 @@ private:
     {
         // "ByBlock" and "ByLayer", which open the table, are not counted.
         constexpr std::uint32_t kUncounted = 2;
-        m_sink.traits().linetype = index >= INT16_MAX - 1 ? m_ownTraits.linetype
-                                                          : recordAt(OdDb::kLinetypeTable, index + kUncounted, m_ownTraits.linetype);
+        m_sink.traits().linetype = index >= INT16_MAX - 1
+                                       ? m_ownTraits.linetype
+                                       : recordAt(OdDb::kLinetypeTable, index + kUncounted, m_ownTraits.linetype);
     }
 
     void polyline(OdGePoint3dArray points, bool isClosed)
@@ -216,7 +218,8 @@ private:
         const OdGeVector3d normal = a.crossProduct(b);
         if (normal.lengthSqrd() == 0)
             return polyline({start, end}, false);
-        const OdGePoint3d center = start + (b * a.lengthSqrd() - a * b.lengthSqrd()).crossProduct(normal) / (2 * normal.lengthSqrd());
+        const OdGePoint3d center =
+            start + (b * a.lengthSqrd() - a * b.lengthSqrd()).crossProduct(normal) / (2 * normal.lengthSqrd());
         const OdGeVector3d xAxis = start - center;
         const double sweep = isWhole ? kTwoPi : xAxis.angleTo(end - center, normal.normal());
         m_sink.arc(OdGiArc{center, xAxis, normal.normal().crossProduct(xAxis), 0, sweep}.transformedBy(placement()));
@@ -225,14 +228,24 @@ private:
     /// In the bit codes of its DWG record. Widths are not shown.
     void lightPolyline(DwgBitReader in)
     {
-        enum { kNormal = 1, kThickness = 2, kWidth = 4, kElevation = 8, kBulges = 16, kWidths = 32, kClosed = 512, kIds = 1024 };
+        enum {
+            kNormal = 1,
+            kThickness = 2,
+            kWidth = 4,
+            kElevation = 8,
+            kBulges = 16,
+            kWidths = 32,
+            kClosed = 512,
+            kIds = 1024
+        };
         const int flags = in.bitShort();
         const auto real = [&](int flag) { return flags & flag ? in.bitDouble() : 0; };
         const auto count = [&](int flag) { return flags & flag ? in.bitLong() : 0; };
         real(kWidth);
         const double elevation = real(kElevation);
         real(kThickness);
-        const OdGeVector3d normal = flags & kNormal ? OdGeVector3d{real(kNormal), real(kNormal), real(kNormal)} : OdGeVector3d::kZAxis;
+        const OdGeVector3d normal =
+            flags & kNormal ? OdGeVector3d{real(kNormal), real(kNormal), real(kNormal)} : OdGeVector3d::kZAxis;
         const std::size_t pointCount = in.bitLong();
         const std::size_t bulgeCount = count(kBulges);
         count(kIds);
@@ -252,7 +265,8 @@ private:
             }
             const OdGeVector2d radial = points[i] - segment.center();
             m_sink.arc(OdGiArc::circular(segment.center().atHeight(elevation), radial.length(), OdGeVector3d::kZAxis,
-                                         radial.angle(), segment.sweep()).transformedBy(plane));
+                                         radial.angle(), segment.sweep())
+                           .transformedBy(plane));
         }
     }
 
@@ -279,7 +293,11 @@ private:
         std::vector<OdCmEntityColor> colors;
         for (const std::int16_t index : readShellList(in, faceCount, kColors))
             colors.push_back(OdCmEntityColor::fromIndex(index));
-        m_sink.shell({.vertices = vertices, .faces = faces, .edgeVisibility = edges, .faceColors = colors, .isFlatFill = m_isFilled});
+        m_sink.shell({.vertices = vertices,
+                      .faces = faces,
+                      .edgeVisibility = edges,
+                      .faceColors = colors,
+                      .isFlatFill = m_isFilled});
     }
 
     void text(ByteCursor& in, bool isWide, bool isStyled)
@@ -346,7 +364,8 @@ void play(QByteArrayView graphics, OdGiWorldDraw& sink)
     };
     const QScopedValueRollback keptTraits(sink.traits());
     Player player(sink);
-    for (ByteCursor in(graphics.sliced(std::min<qsizetype>(graphics.size(), sizeof(Head)))); in.remaining() >= sizeof(Head);) {
+    for (ByteCursor in(graphics.sliced(std::min<qsizetype>(graphics.size(), sizeof(Head))));
+         in.remaining() >= sizeof(Head);) {
         const auto head = in.read<Head>();
         if (head.size < sizeof head || head.size - sizeof head > in.remaining())
             return;

@@ -15,6 +15,7 @@ class DwgDamage {
 public:
     explicit DwgDamage(bool isRecovering = false) : m_isRecovering(isRecovering) {}
 
+    int wrongSumCount() const { return m_wrongSumCount; }
     bool isRecovering() const { return m_isRecovering; }
     const std::vector<OdDbAuditFinding>& findings() const { return m_findings; }
 
@@ -25,8 +26,10 @@ public:
     }
     void checkSum(const QString& subject, bool matches)
     {
-        if (!matches)
-            note(subject, "Somme de contrôle fausse", "Lu tel quel");
+        if (matches)
+            return;
+        ++m_wrongSumCount;
+        note(subject, "Somme de contrôle fausse", "Lu tel quel");
     }
     /// A fault that only a recovery goes past, because part of the drawing may be missing afterwards.
     void noteLoss(const QString& subject, const QString& fault, const QString& remedy)
@@ -38,5 +41,6 @@ public:
 
 private:
     bool m_isRecovering;
+    int m_wrongSumCount = 0;
     std::vector<OdDbAuditFinding> m_findings;
 };

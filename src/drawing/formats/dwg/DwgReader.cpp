@@ -62,9 +62,12 @@ private:
     QStringList readObjects()
     {
         const QByteArray objects = m_container.section(DwgSection::kObjects);
-        const auto classes = readSection(DwgSection::kClasses, "Ignorée", [&] { return readClasses(m_container, m_format, m_damage); });
-        auto payloads = readSection(DwgSection::kDataStore, "Ignorée", [&] { return readDataStore(m_container.section(DwgSection::kDataStore)); });
-        auto places = readSection(DwgSection::kObjectMap, "Reconstruite", [&] { return readObjectMap(m_container.section(DwgSection::kObjectMap)); });
+        const auto classes =
+            readSection(DwgSection::kClasses, "Ignorée", [&] { return readClasses(m_container, m_format, m_damage); });
+        auto payloads = readSection(DwgSection::kDataStore, "Ignorée",
+                                    [&] { return readDataStore(m_container.section(DwgSection::kDataStore)); });
+        auto places = readSection(DwgSection::kObjectMap, "Reconstruite",
+                                  [&] { return readObjectMap(m_container.section(DwgSection::kObjectMap)); });
         if (places.empty() && m_damage.isRecovering())
             places = searchRecords(objects, m_format.version);
         if (places.empty())
@@ -81,7 +84,8 @@ private:
         if (reader.lostCount() > 0)
             warnings << QString("%1 objet(s) détruit(s) dans le fichier, ignoré(s).").arg(reader.lostCount());
         if (m_damage.wrongSumCount() > 0)
-            warnings << QString("%1 somme(s) de contrôle fausse(s) : le fichier est peut-être endommagé.").arg(m_damage.wrongSumCount());
+            warnings << QString("%1 somme(s) de contrôle fausse(s) : le fichier est peut-être endommagé.")
+                            .arg(m_damage.wrongSumCount());
         return warnings;
     }
 

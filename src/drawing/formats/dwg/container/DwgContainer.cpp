@@ -16,9 +16,8 @@ struct Release {
 };
 
 constexpr Release kReleases[] = {
-    {OdDb::kR13, 0},   {OdDb::kR14, 0},   {OdDb::kR2000, 6},
-    {OdDb::kR2004, 104}, {OdDb::kR2007, 50}, {OdDb::kR2010, 226},
-    {OdDb::kR2013, 125}, {OdDb::kR2018, 0},
+    {OdDb::kR13, 0},    {OdDb::kR14, 0},     {OdDb::kR2000, 6},   {OdDb::kR2004, 104},
+    {OdDb::kR2007, 50}, {OdDb::kR2010, 226}, {OdDb::kR2013, 125}, {OdDb::kR2018, 0},
 };
 
 const Release& releaseOf(OdDb::DwgVersion version)
@@ -113,7 +112,8 @@ DwgPagedFileStart pagedFileStartOf(const DwgContainer& container, std::map<QStri
 std::vector<DwgSectionPlan> planSections(const DwgContainer& container)
 {
     using namespace DwgSection;
-    const QStringList compressed{kVariables, kAuxHeader, kClasses, kObjectMap, kTemplate, kFreeSpace, kObjects, kRevisions};
+    const QStringList compressed{kVariables, kAuxHeader, kClasses, kObjectMap,
+                                 kTemplate,  kFreeSpace, kObjects, kRevisions};
     const QStringList plain{kSummary, kPreview, kMacros, kAppInfo, kDependencies};
     QStringList names = compressed + plain;
     names.removeIf([&](const QString& name) { return name != kPreview && !container.sections.contains(name); });

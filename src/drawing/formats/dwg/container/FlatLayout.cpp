@@ -1,7 +1,7 @@
 // R13 to 2000: the sections lie one after the other, and a table after the file's first bytes gives their addresses.
 #include "drawing/database/files/ByteCursor.h"
-#include "drawing/formats/dwg/DwgDamage.h"
 #include "drawing/database/files/DwgBitWriter.h"
+#include "drawing/formats/dwg/DwgDamage.h"
 #include "drawing/formats/dwg/container/DwgChecksums.h"
 #include "drawing/formats/dwg/container/DwgLayouts.h"
 #include "drawing/formats/dwg/container/DwgSentinel.h"

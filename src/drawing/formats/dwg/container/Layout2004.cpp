@@ -366,7 +366,8 @@ private:
 void readLayout2004(const QByteArray& file, DwgContainer& container, DwgDamage& damage)
 {
     Reader reader(file, container, damage);
-    readOrSearchPages(damage, [&] { reader.readByMaps(); }, [&] { reader.readByScanning(); });
+    readOrSearchPages(
+        damage, [&] { reader.readByMaps(); }, [&] { reader.readByScanning(); });
 }
 
 QByteArray writeLayout2004(const DwgContainer& container)

@@ -473,7 +473,8 @@ private:
 void readLayout2007(const QByteArray& file, DwgContainer& container, DwgDamage& damage)
 {
     Reader reader(file, container, damage);
-    readOrSearchPages(damage, [&] { reader.readByMaps(); }, [&] { reader.readByScanning(); });
+    readOrSearchPages(
+        damage, [&] { reader.readByMaps(); }, [&] { reader.readByScanning(); });
 }
 
 QByteArray writeLayout2007(const DwgContainer& container)

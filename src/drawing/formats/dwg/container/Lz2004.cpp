@@ -45,7 +45,7 @@ void writeCount(QByteArray& out, std::uint8_t opcode, std::uint8_t mask, std::si
 std::size_t readRepeat(ByteCursor& in, std::uint8_t opcode, LzOutput& out)
 {
     if (opcode >= kNear) {
-        out.repeat((opcode >> 4) - 1, (opcode >> 2 & 3 | in.read<std::uint8_t>() << 2) + 1);
+        out.repeat((opcode >> 4) - 1, ((opcode >> 2 & 3) | in.read<std::uint8_t>() << 2) + 1);
         return opcode & 3;
     }
     const bool isFar = opcode < kMiddle;

@@ -12,10 +12,9 @@ constexpr std::size_t kBlock = 32;
 /// Literals are stored in blocks of up to 32 bytes, each cut into pieces whose order is reversed. These are the
 /// sizes of the pieces, in the order of the plain bytes, for each size of block.
 constexpr const char* kPieces[kBlock + 1] = {
-    "",     "1",     "11",     "111",     "4",    "14",    "141",    "1141",    "8",
-    "18",   "181",   "1181",   "48",      "148",  "1481",  "11481",  "88",      "818",
-    "1881", "11188", "488",    "1488",    "11488", "111488", "888",  "8188",    "18188",
-    "118188", "4888", "14888", "114888",  "1488811", "8888"};
+    "",      "1",      "11",  "111",  "4",     "14",     "141",  "1141",  "8",      "18",      "181",
+    "1181",  "48",     "148", "1481", "11481", "88",     "818",  "1881",  "11188",  "488",     "1488",
+    "11488", "111488", "888", "8188", "18188", "118188", "4888", "14888", "114888", "1488811", "8888"};
 
 /// Calls `copy(plainOffset, storedOffset, size)` for each piece of a run of literals.
 template <class Copy>
@@ -43,7 +42,8 @@ void writeLiterals(QByteArray& out, QByteArrayView plain)
 {
     out.resize(out.size() + plain.size());
     char* stored = out.data() + out.size() - plain.size();
-    forEachPiece(plain.size(), [&](auto from, auto to, auto size) { std::memcpy(stored + to, &plain.data()[from], size); });
+    forEachPiece(plain.size(),
+                 [&](auto from, auto to, auto size) { std::memcpy(stored + to, &plain.data()[from], size); });
 }
 
 std::size_t readLiteralCount(ByteCursor& in, std::uint8_t opcode)

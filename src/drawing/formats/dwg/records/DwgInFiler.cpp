@@ -3,9 +3,12 @@
 #include "drawing/database/OdDbDatabase.h"
 
 DwgInFiler::DwgInFiler(const DwgFormat& format, OdDbDatabase* database, DwgInStreams& streams, std::uint64_t ownHandle)
-    : OdDbDwgFiler(true, kFile, format.version, database), m_format(format), m_values(streams.values),
+    : OdDbDwgFiler(true, kFile, format.version, database),
+      m_format(format),
+      m_values(streams.values),
       m_texts(format.hasTextStream() ? streams.texts : streams.values),
-      m_references(format.hasTextStream() || ownHandle ? streams.references : streams.values), m_ownHandle(ownHandle)
+      m_references(format.hasTextStream() || ownHandle ? streams.references : streams.values),
+      m_ownHandle(ownHandle)
 {}
 
 void DwgInFiler::fileInteger(IntegerEncoding encoding, std::int64_t& value)

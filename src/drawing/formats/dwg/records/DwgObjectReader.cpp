@@ -14,10 +14,11 @@ QString subject(const QString& className, std::uint64_t handle)
     return QString("%1(%2)").arg(className, OdDbHandle{handle}.toString());
 }
 
-OdDbObjectPtr createProxy(std::shared_ptr<const OdDbForeignClass> originalClass)
+OdDbObjectPtr createProxy(std::shared_ptr<const OdDbForeignClass> originalClass, bool isWrapped)
 {
     const auto with = [&](const auto& proxy) -> OdDbObjectPtr {
         proxy->editProxy().originalClass = originalClass;
+        proxy->editProxy().isWrapped = isWrapped;
         return proxy;
     };
     return originalClass->isEntity ? with(OdDbProxyEntity::createObject()) : with(OdDbProxyObject::createObject());
@@ -75,10 +76,12 @@ void DwgObjectReader::readRecord(DwgRecordFrame& frame)
     DwgCommonFields common;
     std::vector<DwgExtendedData> extendedData = readExtendedData(body);
     if (isEntity && body.bit())
-        common.properties.proxyGraphics = body.bytes(m_format.version >= OdDb::kR2010 ? body.bitLongLong() : body.rawLong());
+        common.properties.proxyGraphics =
+            body.bytes(m_format.version >= OdDb::kR2010 ? body.bitLongLong() : body.rawLong());
     const std::uint64_t referencesStart = m_format.version < OdDb::kR2000 ? body.rawLong() : frame.referencesStart;
 
-    OwnFields fields{&type, m_format, DwgInStreams::split(body, referencesStart, m_format.hasTextStream()), frame.handle};
+    OwnFields fields{&type, m_format, DwgInStreams::split(body, referencesStart, m_format.hasTextStream()),
+                     frame.handle};
     DwgInFiler file(m_format, &m_database, fields.streams, frame.handle);
     common.fileOwnership(file, isEntity);
     if (isEntity)
@@ -103,6 +106,7 @@ void DwgObjectReader::unwrapProxy(OwnFields& fields)
     if (original.description.isEntity != fields.type->description.isEntity)
         throw OdError(eDamagedFile, "Classe de proxy incohérente");
     fields.type = &original;
+    fields.isWrapped = true;
     fields.format.version = OdDb::DwgVersion(header.version);
     fields.format.maintenance = header.maintenance;
     fields.isFromDxf = header.isFromDxf;
@@ -124,11 +128,12 @@ OdDbObjectPtr DwgObjectReader::readOwnFields(const OwnFields& fields)
         } catch (const OdError& error) {
             if (error.code() != eMakeMeProxy) {
                 ++m_unreadableCount;
-                m_damage.note(subject(type.rxClass->name(), fields.handle), error.description(), "Conservé comme proxy");
+                m_damage.note(subject(type.rxClass->name(), fields.handle), error.description(),
+                              "Conservé comme proxy");
             }
         }
     }
-    const OdDbObjectPtr proxy = createProxy(m_database.fileExtras().foreignClass(type.description));
+    const OdDbObjectPtr proxy = createProxy(m_database.fileExtras().foreignClass(type.description), fields.isWrapped);
     fill(*proxy, fields);
     return proxy;
 }
@@ -222,7 +227,8 @@ void DwgObjectReader::decodeAllExtendedData()
             try {
                 object->editAttachments().xData.push_back(decodeExtendedData(data, m_format, m_database));
             } catch (const OdError&) {
-                m_damage.note(subject(object->isA()->name(), object->handle().value), "Données étendues endommagées", "Supprimé");
+                m_damage.note(subject(object->isA()->name(), object->handle().value), "Données étendues endommagées",
+                              "Supprimé");
             }
         }
     }

@@ -37,6 +37,7 @@ private:
         DwgFormat format;
         DwgInStreams streams;
         std::uint64_t handle;
+        bool isWrapped = false;
         bool isFromDxf = false;
     };
 

@@ -5,11 +5,11 @@
 #include "drawing/database/OdDbSubEntities.h"
 #include "drawing/database/files/ByteCursor.h"
 #include "drawing/database/tables/OdDbBlockTableRecord.h"
-#include "drawing/formats/dwg/records/ProxyGraphicsRecorder.h"
 #include "drawing/formats/dwg/container/DwgChecksums.h"
 #include "drawing/formats/dwg/records/DwgCommonFields.h"
 #include "drawing/formats/dwg/records/DwgExtendedData.h"
 #include "drawing/formats/dwg/records/DwgProxyHeader.h"
+#include "drawing/formats/dwg/records/ProxyGraphicsRecorder.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ constexpr char kExtendedDataLost[] = "Données étendues non enregistrées";
 /// A kept record stands as it is only in a file of its own version.
 bool needsWrapping(const OdDbProxyData& proxy, OdDb::DwgVersion version)
 {
-    return proxy.record.version != version || proxy.record.isFromDxf;
+    return proxy.record.version != version || proxy.isWrapped;
 }
 
 } // namespace
@@ -71,8 +71,8 @@ bool DwgObjectWriter::canHold(const OdDbObject& object)
 void DwgObjectWriter::leaveOut(std::unordered_set<OdDbObjectId> ids)
 {
     while (!ids.empty() && std::erase_if(m_objects, [&](OdDbObjectId id) {
-        return ids.contains(id) || (ids.contains(id.open()->ownerId()) && ids.insert(id).second);
-    }) > 0) {
+                               return ids.contains(id) || (ids.contains(id.open()->ownerId()) && ids.insert(id).second);
+                           }) > 0) {
     }
 }
 
@@ -80,7 +80,8 @@ void DwgObjectWriter::linkNeighbours(OdDbObjectIdArray ids)
 {
     std::erase_if(ids, [this](OdDbObjectId id) { return !m_contents.objects.contains(id); });
     for (std::size_t i = 0; i < ids.size(); ++i) {
-        const Neighbours neighbours{i > 0 ? ids[i - 1] : OdDbObjectId(), i + 1 < ids.size() ? ids[i + 1] : OdDbObjectId()};
+        const Neighbours neighbours{i > 0 ? ids[i - 1] : OdDbObjectId(),
+                                    i + 1 < ids.size() ? ids[i + 1] : OdDbObjectId()};
         const std::uint64_t handle = ids[i].handle().value;
         if (neighbours.previous.handle().value != handle - 1 || neighbours.next.handle().value != handle + 1)
             m_neighbours[ids[i]] = neighbours;

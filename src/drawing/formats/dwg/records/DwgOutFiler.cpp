@@ -2,8 +2,11 @@
 
 DwgOutFiler::DwgOutFiler(const DwgFormat& format, const DwgFileContents& contents, DwgOutStreams& streams,
                          std::uint64_t ownHandle)
-    : OdDbDwgFiler(false, kFile, format.version, contents.database), m_format(format), m_contents(contents),
-      m_values(streams.values), m_texts(format.hasTextStream() ? streams.texts : streams.values),
+    : OdDbDwgFiler(false, kFile, format.version, contents.database),
+      m_format(format),
+      m_contents(contents),
+      m_values(streams.values),
+      m_texts(format.hasTextStream() ? streams.texts : streams.values),
       m_references(format.hasTextStream() || ownHandle ? streams.references : streams.values)
 {}
 

@@ -31,7 +31,10 @@ public:
     void color(OdCmColor& value) override;
     void thickness(double& value) override;
     void extrusion(OdGeVector3d& value) override;
-    void bytes(QByteArray& value, std::size_t count) override { m_values.bytes(value.leftJustified(count, '\0', true)); }
+    void bytes(QByteArray& value, std::size_t count) override
+    {
+        m_values.bytes(value.leftJustified(count, '\0', true));
+    }
     void handle(OdDbHandle& value) override { m_values.handle({0, value.value}); }
     void reference(OdDbObjectId& id, OdDb::ReferenceType type) override;
     void ownedEntities(OdDbObjectIdArray& ids) override;

@@ -1,8 +1,8 @@
 // The frame of a record in the section of objects: its size, type and handle before it, and its checksum after.
 #pragma once
 
-#include "drawing/formats/dwg/container/DwgContainer.h"
 #include "drawing/database/files/DwgBitReader.h"
+#include "drawing/formats/dwg/container/DwgContainer.h"
 
 struct DwgRecordFrame {
     int type = 0;

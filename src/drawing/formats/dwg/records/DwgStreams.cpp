@@ -11,7 +11,8 @@ constexpr std::uint64_t kHasHighWord = 0x8000;
 
 DwgInStreams DwgInStreams::split(const DwgBitReader& record, std::uint64_t referencesStart, bool hasTextStream)
 {
-    DwgInStreams streams{record.range(record.position(), referencesStart), {}, record.range(referencesStart, record.end())};
+    DwgInStreams streams{
+        record.range(record.position(), referencesStart), {}, record.range(referencesStart, record.end())};
     const auto takeLast = [&values = streams.values](std::uint64_t bitCount) {
         if (bitCount > values.remaining())
             throw OdError(eDamagedFile);

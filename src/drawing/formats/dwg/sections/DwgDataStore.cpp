@@ -217,11 +217,10 @@ private:
     {
         enum : u32 { kBool = 1, kByte = 7, kHandle = 10, kBinary = 15 };
         const auto attribute = [](u32 name) { return packed(u16(0), u16(1), u32(0), name, kBool, u16(0)); };
-        const QByteArray schemas[] = {
-            packed(u16(2), u64(0), u64(1), u16(2), u32(0), u32(0), kHandle, u16(2), u64(2), u64(3), u32(0), u32(1),
-                   kBinary, u16(0)),
-            attribute(2), attribute(3), attribute(4),
-            packed(u16(0), u16(1), u32(8), u32(5), kByte, u32(1), u16(1), char(0))};
+        const QByteArray schemas[] = {packed(u16(2), u64(0), u64(1), u16(2), u32(0), u32(0), kHandle, u16(2), u64(2),
+                                             u64(3), u32(0), u32(1), kBinary, u16(0)),
+                                      attribute(2), attribute(3), attribute(4),
+                                      packed(u16(0), u16(1), u32(8), u32(5), kByte, u32(1), u16(1), char(0))};
 
         QByteArray data;
         QByteArray attributeIndex = packed(u64(0x0AF10C), u64(4));
@@ -253,7 +252,8 @@ private:
                 const auto& [handle, payload] = *next;
                 appendBytes(index, DataIndexEntry{id, u32(headers.size())});
                 appendBytes(headers, RecordHeader{.handle = handle, .dataOffset = u32(data.size())});
-                data += payload.size() > kLargestInlineRecord ? writeBlobs(payload) : packed(u32(payload.size())) + payload;
+                data +=
+                    payload.size() > kLargestInlineRecord ? writeBlobs(payload) : packed(u32(payload.size())) + payload;
             }
             setSegment(id, "_data_", headers, {}, data);
         }
