@@ -138,8 +138,10 @@ void fileRoots(OdDbDwgFiler& file, Header& h)
     }
     fileDictionaries(file, {"ACAD_GROUP", "ACAD_MLINESTYLE"});
     file.hardOwner(h.namedObjects);
-    if (file.since(kR2000))
+    if (file.since(kR2000)) {
+        file(h.tstackalign, h.tstacksize, h.hyperlinkbase, h.stylesheet);
         fileDictionaries(file, {"ACAD_LAYOUT", "ACAD_PLOTSETTINGS", "ACAD_PLOTSTYLENAME"});
+    }
     if (file.since(kR2004))
         fileDictionaries(file, {"ACAD_MATERIAL", "ACAD_COLOR"});
     if (file.since(kR2007))
@@ -167,7 +169,6 @@ void filePackedFlags(OdDbDwgFiler& file, Header& h)
 
 void fileAdditions2000(OdDbDwgFiler& file, Header& h)
 {
-    file(h.tstackalign, h.tstacksize, h.hyperlinkbase, h.stylesheet);
     filePackedFlags(file, h);
     file(h.insunits, h.cepsntype);
     if (h.cepsntype == kPlotStyleById)
