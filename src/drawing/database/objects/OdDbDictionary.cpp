@@ -94,9 +94,11 @@ void OdDbDictionary::fileDwg(OdDbDwgFiler& file)
     std::vector<Entry>& filed = file.isWriting() && file.purpose() != OdDbDwgFiler::kUndo ? valid : m_entries;
 
     file.count(filed, 8);
-    if (file.since(OdDb::kR2000))
+    // The derived classes came with the 2000 format, and keep its layout in older files.
+    const bool hasAllFields = file.since(OdDb::kR2000) || isA() != desc();
+    if (hasAllFields)
         file(m_mergeStyle);
-    if (file.since(OdDb::kR14))
+    if (hasAllFields || file.since(OdDb::kR14))
         file.rawChar(m_isHardOwner);
     for (Entry& entry : filed) {
         file(entry.key);

@@ -12,6 +12,12 @@ namespace {
 
 // In DWG the items are one run of bytes: a 16-bit code, then the value in the width that the code implies.
 
+/// DXF, like the items, has its angles in degrees; DWG has them in radians.
+double storedUnit(int code)
+{
+    return code >= 50 && code <= 58 ? kPi / 180 : 1;
+}
+
 QString readText(ByteCursor& bytes, bool isWide)
 {
     const std::size_t length = bytes.read<std::uint16_t>();
@@ -44,7 +50,7 @@ decltype(OdResBuf::value) readValue(ByteCursor& bytes, int code, bool isWide, Od
     case OdDxfType::Text:
         return readText(bytes, isWide);
     case OdDxfType::Real:
-        return bytes.read<double>();
+        return bytes.read<double>() / storedUnit(code);
     case OdDxfType::Bool:
     case OdDxfType::Int8:
         return std::int64_t(bytes.read<std::int8_t>());
@@ -78,7 +84,7 @@ void appendItem(QByteArray& bytes, const OdResBuf& item, bool isWide)
     case OdDxfType::Text:
         return appendText(bytes, item.text(), isWide);
     case OdDxfType::Real:
-        return appendBytes(bytes, item.real());
+        return appendBytes(bytes, item.real() * storedUnit(item.code));
     case OdDxfType::Bool:
     case OdDxfType::Int8:
         return appendBytes(bytes, std::int8_t(item.integer()));

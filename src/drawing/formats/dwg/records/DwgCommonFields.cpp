@@ -53,13 +53,13 @@ void fileInheritance(OdDbDwgFiler& file, OdDb::Inherit& kind, OdDbObjectId id)
 
 void fileStyles(OdDbDwgFiler& file, Properties& own)
 {
-    fileInheritance(file, own.plotStyleKind, own.plotStyle);
     if (file.since(OdDb::kR2007)) {
         fileInheritance(file, own.materialKind, own.material);
         file.rawChar(own.shadowMode);
         if (own.materialKind == OdDb::Inherit::ById)
             file.hardPointer(own.material);
     }
+    fileInheritance(file, own.plotStyleKind, own.plotStyle);
     if (own.plotStyleKind == OdDb::Inherit::ById)
         file.hardPointer(own.plotStyle);
     if (file.before(OdDb::kR2010))

@@ -101,7 +101,7 @@ void DwgObjectReader::unwrapProxy(OwnFields& fields)
 {
     DwgInFiler file(m_format, &m_database, fields.streams, fields.handle);
     DwgProxyHeader header;
-    header.fileDwg(file);
+    header.fileDwg(file, fields.type->description.info.dwgType);
     const Type& original = typeOf(header.classNumber);
     if (original.description.isEntity != fields.type->description.isEntity)
         throw OdError(eDamagedFile, "Classe de proxy incohérente");

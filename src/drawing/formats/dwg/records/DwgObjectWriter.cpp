@@ -190,7 +190,7 @@ void DwgObjectWriter::writeOwnFields(const OdDbObject& object, DwgOutFiler& file
     if (needsWrapping(*proxy, m_format.version)) {
         DwgProxyHeader{classNumber(*proxy->originalClass), "cn:" + proxy->originalClass->info.name,
                        std::uint32_t(record.version), std::uint32_t(record.maintenanceRelease), record.isFromDxf}
-            .fileDwg(file);
+            .fileDwg(file, object.isA()->info().dwgType);
         if (proxy->originalClass->isEntity && record.version != m_format.version)
             noteLoss(kWrapped, object);
     }

@@ -13,9 +13,15 @@ struct DwgProxyHeader {
     /// The record holds DXF groups, in a binary form.
     bool isFromDxf = false;
 
-    void fileDwg(OdDbDwgFiler& file)
+    void fileDwg(OdDbDwgFiler& file, int ownType)
     {
-        file(classNumber);
+        // The oldest formats put the proxy's own type first.
+        std::int32_t first = file.before(OdDb::kR2000) ? ownType : classNumber;
+        file(first);
+        if (first == ownType)
+            file(classNumber);
+        else
+            classNumber = first;
         if (file.since(OdDb::kR2004))
             file(classTag);
         if (file.since(OdDb::kR2018)) {
