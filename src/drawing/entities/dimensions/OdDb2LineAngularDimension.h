@@ -13,11 +13,11 @@ class OdDb2LineAngularDimension : public OdDbDimension {
     OdGePoint3d xLine2Start() const { return m_xLine2Start; }
     OdGePoint3d xLine2End() const { return m_definitionPoint; }
     OdGePoint3d arcPoint() const { return m_arcPoint; }
-    void setXLine1Start(const OdGePoint3d& point) { change(m_xLine1Start, point); }
-    void setXLine1End(const OdGePoint3d& point) { change(m_xLine1End, point); }
-    void setXLine2Start(const OdGePoint3d& point) { change(m_xLine2Start, point); }
-    void setXLine2End(const OdGePoint3d& point) { change(m_definitionPoint, point); }
-    void setArcPoint(const OdGePoint3d& point) { change(m_arcPoint, point); }
+    void setXLine1Start(const OdGePoint3d& point) { redefine(m_xLine1Start, point); }
+    void setXLine1End(const OdGePoint3d& point) { redefine(m_xLine1End, point); }
+    void setXLine2Start(const OdGePoint3d& point) { redefine(m_xLine2Start, point); }
+    void setXLine2End(const OdGePoint3d& point) { redefine(m_definitionPoint, point); }
+    void setArcPoint(const OdGePoint3d& point) { redefine(m_arcPoint, point); }
 
     double measurement() const override;
     void fileDwg(OdDbDwgFiler& file) override;
@@ -31,12 +31,10 @@ protected:
         return {&m_definitionPoint, &m_xLine1Start, &m_xLine1End, &m_xLine2Start, &m_arcPoint};
     }
     void draft(DimensionDrafter& drafter) const override;
-    void followText(const OdGePoint3d& text) override { m_arcPoint = text; }
+    void followText(const OdGeVector3d& offset) override;
 
 private:
     DimensionSector sector() const;
-    /// Files hold the arc point in the coordinates of the plane.
-    void fileArcPoint(bool isReading, const std::function<void(OdGePoint3d&)>& file);
 
     OdGePoint3d m_xLine1Start;
     OdGePoint3d m_xLine1End;

@@ -17,7 +17,6 @@ protected:
     void draft(DimensionDrafter& drafter) const override;
     OdGeVector2d roomForSymbol(const OdDbDimVars& style) const override;
     void tidyPoints() override;
-    OdResult subTransformBy(const OdGeMatrix3d& matrix) override;
 
 private:
     bool m_isPartial = false;

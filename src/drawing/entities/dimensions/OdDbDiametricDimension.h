@@ -7,12 +7,13 @@ class OdDbDiametricDimension : public OdDbChordDimension {
     ODRX_DECLARE(OdDbDiametricDimension)
 
     OdGePoint3d farChordPoint() const { return m_definitionPoint; }
-    void setFarChordPoint(const OdGePoint3d& point) { change(m_definitionPoint, point); }
+    void setFarChordPoint(const OdGePoint3d& point) { redefine(m_definitionPoint, point); }
 
+    void fileDwg(OdDbDwgFiler& file) override;
     void fileDxf(OdDbDxfFiler& file) override;
 
 protected:
     int dxfFlags() const override { return kDiametric; }
     MeasureKind measureKind() const override { return MeasureKind::Diameter; }
-    void followText(const OdGePoint3d& text) override;
+    void followText(const OdGeVector3d& offset) override;
 };

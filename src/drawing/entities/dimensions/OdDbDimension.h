@@ -3,13 +3,14 @@
 // dimension's overrides. Outside a database a changed dimension draws itself from the style directly.
 #pragma once
 
-#include "drawing/database/OdDbEntity.h"
+#include "drawing/entities/annotation/OdDbDimStyled.h"
 #include "drawing/entities/dimensions/picture/DimensionText.h"
 
 class DimensionDrafter;
-struct DimensionPicture;
+class PartList;
+struct PlaneMapping;
 
-class OdDbDimension : public OdDbEntity {
+class OdDbDimension : public OdDbDimStyled {
     ODRX_DECLARE(OdDbDimension)
 
     /// A length, or radians, before any factor of the style.
@@ -21,19 +22,14 @@ class OdDbDimension : public OdDbEntity {
     bool isUsingDefaultTextPosition() const { return !m_isTextPlacedByUser; }
     /// "<>" stands for the measurement, as does an empty text.
     const QString& dimensionText() const { return m_userText; }
-    OdDbObjectId dimensionStyle() const { return m_style; }
-    /// Those of the style, with this dimension's overrides.
-    OdDbDimVars dimVars() const;
     OdDbObjectId dimBlockId() const { return m_block; }
 
-    void setNormal(const OdGeVector3d& normal) { change(m_normal, normal.normal()); }
+    void setNormal(const OdGeVector3d& normal) { redefine(m_normal, normal.normal()); }
     /// The text stays there until `useDefaultTextPosition`.
     void setTextPosition(const OdGePoint3d& position);
-    void useDefaultTextPosition() { change(m_isTextPlacedByUser, false); }
-    void setDimensionText(const QString& text) { change(m_userText, text); }
-    void setDimensionStyle(OdDbObjectId styleId) { change(m_style, styleId); }
-    /// Keeps what differs from the style as overrides.
-    void setDimVars(const OdDbDimVars& variables);
+    void useDefaultTextPosition() { redefine(m_isTextPlacedByUser, false); }
+    void setDimensionText(const QString& text) { redefine(m_userText, text); }
+    void restyle() override { redefine(m_isBlockStale, true); }
 
     /// Builds the block now. It is built anyway before anyone sees a change.
     void recomputeDimBlock();
@@ -56,7 +52,7 @@ protected:
     }
 
     template <class T>
-    void change(T& field, const T& value)
+    void redefine(T& field, const T& value)
     {
         assertWriteEnabled();
         field = value;
@@ -65,8 +61,7 @@ protected:
     OdGePoint2d inPlane(const OdGePoint3d& point) const;
     OdGePoint3d inWorld(const OdGePoint2d& point) const;
     double horizontalAngle() const { return -m_horizontalRotation; }
-    /// Where a transform takes a direction of the plane, given as an angle. Ask before the dimension is transformed.
-    double transformedAngle(double angle, const OdGeMatrix3d& matrix) const;
+    void setHorizontalAngle(double angle) { m_horizontalRotation = normalizedAngle(-angle); }
 
     /// Code 70, without the flags that this class knows.
     virtual int dxfFlags() const = 0;
@@ -78,15 +73,16 @@ protected:
     virtual OdGeVector2d roomForSymbol(const OdDbDimVars&) const { return {}; }
     /// Brings the points to where files expect them.
     virtual void tidyPoints() {}
-    /// Takes the dimension line along with a text that was dragged there.
-    virtual void followText(const OdGePoint3d&) {}
+    /// Lets angles and lengths follow a transform, after the points have.
+    virtual void mapFields(const PlaneMapping&) {}
+    /// Takes the dimension line along with a text that was dragged so far.
+    virtual void followText(const OdGeVector3d&) {}
 
     OdResult subTransformBy(const OdGeMatrix3d& matrix) override;
     OdResult subExplode(OdDbEntityPtrArray& parts) const override;
     OdGePoint3dArray subGetGripPoints() const override;
     void subMoveGripPointsAt(const std::vector<int>& indexes, const OdGeVector3d& offset) override;
     void subGetOsnapPoints(OdDb::OsnapMode mode, OdGePoint3dArray& points) const override;
-    void subSetDatabaseDefaults(const OdDbDatabase& database) override;
     void subErase(bool erasing) override;
 
     /// Code 10, whose meaning each kind gives.
@@ -96,11 +92,15 @@ private:
     static int dxfKindOf(const OdDbDxfFiler& file);
     bool showsStoredBlock() const { return !m_isBlockStale && m_block.isValid(); }
     bool sharesBlock() const;
-    OdGeMatrix3d planeToWorld() const;
+    bool ownsBlock() const;
+    double elevation() const;
+    OdGeMatrix3d draftToWorld() const;
     OdGeMatrix3d blockTransform() const;
-    /// In the coordinates of the block. Gives the picture that they show, too.
-    OdDbEntityPtrArray draftParts(DimensionPicture& picture) const;
-    void fillBlock(const OdDbEntityPtrArray& parts);
+    /// In the coordinates of its plane.
+    struct Draft;
+    Draft draftParts() const;
+    void fillBlock(const PartList& parts);
+    void fileDxfFlags(OdDbDxfFiler& file);
 
     OdGeVector3d m_normal = OdGeVector3d::kZAxis;
     /// In the coordinates of its plane. Its Z is the elevation of the plane.
@@ -110,11 +110,10 @@ private:
     double m_textRotation = 0;
     double m_horizontalRotation = 0;
     std::int16_t m_attachment = 5;
-    std::int16_t m_lineSpacingStyle = 1;
+    OdDb::LineSpacingStyle m_lineSpacingStyle = OdDb::kAtLeast;
     double m_lineSpacingFactor = 1;
     std::array<bool, 2> m_isArrowFlipped{};
     double m_storedMeasurement = -1;
-    OdDbObjectId m_style;
 
     OdDbObjectId m_block;
     OdGePoint2d m_blockOffset;
@@ -124,6 +123,3 @@ private:
     OdDbHandle m_blockUser;
     bool m_isBlockStale = false;
 };
-
-/// Rebuilds every dimension of that style, after the style has changed.
-void recomputeDimensionsOf(OdDbObjectId styleId);

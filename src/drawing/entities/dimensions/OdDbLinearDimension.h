@@ -9,10 +9,10 @@ public:
     OdGePoint3d xLine2Point() const { return m_xLine2Point; }
     OdGePoint3d dimLinePoint() const { return m_definitionPoint; }
     double oblique() const { return m_oblique; }
-    void setXLine1Point(const OdGePoint3d& point) { change(m_xLine1Point, point); }
-    void setXLine2Point(const OdGePoint3d& point) { change(m_xLine2Point, point); }
-    void setDimLinePoint(const OdGePoint3d& point) { change(m_definitionPoint, point); }
-    void setOblique(double value) { change(m_oblique, value); }
+    void setXLine1Point(const OdGePoint3d& point) { redefine(m_xLine1Point, point); }
+    void setXLine2Point(const OdGePoint3d& point) { redefine(m_xLine2Point, point); }
+    void setDimLinePoint(const OdGePoint3d& point) { redefine(m_definitionPoint, point); }
+    void setOblique(double value) { redefine(m_oblique, value); }
 
     double measurement() const override;
     void fileDwg(OdDbDwgFiler& file) override;
@@ -24,8 +24,8 @@ protected:
     std::vector<OdGePoint3d*> definingPoints() override { return {&m_definitionPoint, &m_xLine1Point, &m_xLine2Point}; }
     void draft(DimensionDrafter& drafter) const override;
     void tidyPoints() override;
-    void followText(const OdGePoint3d& text) override;
-    OdResult subTransformBy(const OdGeMatrix3d& matrix) override;
+    void followText(const OdGeVector3d& offset) override;
+    void mapFields(const PlaneMapping& plane) override;
 
 private:
     /// Where the extension line from that point meets the dimension line.

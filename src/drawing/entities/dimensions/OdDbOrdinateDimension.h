@@ -9,12 +9,12 @@ class OdDbOrdinateDimension : public OdDbDimension {
     OdGePoint3d origin() const { return m_definitionPoint; }
     OdGePoint3d definingPoint() const { return m_feature; }
     OdGePoint3d leaderEndPoint() const { return m_leaderEnd; }
-    void setOrigin(const OdGePoint3d& point) { change(m_definitionPoint, point); }
-    void setDefiningPoint(const OdGePoint3d& point) { change(m_feature, point); }
-    void setLeaderEndPoint(const OdGePoint3d& point) { change(m_leaderEnd, point); }
+    void setOrigin(const OdGePoint3d& point) { redefine(m_definitionPoint, point); }
+    void setDefiningPoint(const OdGePoint3d& point) { redefine(m_feature, point); }
+    void setLeaderEndPoint(const OdGePoint3d& point) { redefine(m_leaderEnd, point); }
 
     bool isUsingXAxis() const { return m_isUsingXAxis; }
-    void useXAxis(bool isUsed = true) { change(m_isUsingXAxis, isUsed); }
+    void useXAxis(bool isUsed = true) { redefine(m_isUsingXAxis, isUsed); }
 
     double measurement() const override;
     void fileDwg(OdDbDwgFiler& file) override;
@@ -24,7 +24,8 @@ protected:
     int dxfFlags() const override;
     std::vector<OdGePoint3d*> definingPoints() override { return {&m_definitionPoint, &m_feature, &m_leaderEnd}; }
     void draft(DimensionDrafter& drafter) const override;
-    void followText(const OdGePoint3d& text) override;
+    void mapFields(const PlaneMapping& plane) override;
+    void followText(const OdGeVector3d& offset) override { m_leaderEnd += offset; }
 
 private:
     /// The one that is measured along.

@@ -7,12 +7,13 @@ class OdDbRadialDimension : public OdDbChordDimension {
     ODRX_DECLARE(OdDbRadialDimension)
 
     OdGePoint3d center() const { return m_definitionPoint; }
-    void setCenter(const OdGePoint3d& point) { change(m_definitionPoint, point); }
+    void setCenter(const OdGePoint3d& point) { redefine(m_definitionPoint, point); }
 
+    void fileDwg(OdDbDwgFiler& file) override;
     void fileDxf(OdDbDxfFiler& file) override;
 
 protected:
     int dxfFlags() const override { return kRadial; }
     MeasureKind measureKind() const override { return MeasureKind::Radius; }
-    void followText(const OdGePoint3d& text) override;
+    void followText(const OdGeVector3d& offset) override;
 };

@@ -9,9 +9,9 @@ class OdDbRadialDimensionLarge : public OdDbChordDimension {
     OdGePoint3d center() const { return m_definitionPoint; }
     OdGePoint3d overrideCenter() const { return m_overrideCenter; }
     OdGePoint3d jogPoint() const { return m_jogPoint; }
-    void setCenter(const OdGePoint3d& point) { change(m_definitionPoint, point); }
-    void setOverrideCenter(const OdGePoint3d& point) { change(m_overrideCenter, point); }
-    void setJogPoint(const OdGePoint3d& point) { change(m_jogPoint, point); }
+    void setCenter(const OdGePoint3d& point) { redefine(m_definitionPoint, point); }
+    void setOverrideCenter(const OdGePoint3d& point) { redefine(m_overrideCenter, point); }
+    void setJogPoint(const OdGePoint3d& point) { redefine(m_jogPoint, point); }
 
     void fileDwg(OdDbDwgFiler& file) override;
     void fileDxf(OdDbDxfFiler& file) override;

@@ -7,7 +7,7 @@ class OdDbRotatedDimension : public OdDbLinearDimension {
     ODRX_DECLARE(OdDbRotatedDimension)
 
     double rotation() const { return m_rotation; }
-    void setRotation(double value) { change(m_rotation, value); }
+    void setRotation(double value) { redefine(m_rotation, value); }
 
     void fileDwg(OdDbDwgFiler& file) override;
     void fileDxf(OdDbDxfFiler& file) override;
@@ -15,7 +15,7 @@ class OdDbRotatedDimension : public OdDbLinearDimension {
 protected:
     int dxfFlags() const override { return kRotated; }
     OdGeVector2d direction() const override { return OdGeVector2d::fromAngle(m_rotation); }
-    OdResult subTransformBy(const OdGeMatrix3d& matrix) override;
+    void mapFields(const PlaneMapping& plane) override;
 
 private:
     double m_rotation = 0;

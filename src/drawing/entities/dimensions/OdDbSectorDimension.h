@@ -12,10 +12,10 @@ public:
     OdGePoint3d xLine2Point() const { return m_xLine2Point; }
     OdGePoint3d centerPoint() const { return m_centerPoint; }
     OdGePoint3d arcPoint() const { return m_definitionPoint; }
-    void setXLine1Point(const OdGePoint3d& point) { change(m_xLine1Point, point); }
-    void setXLine2Point(const OdGePoint3d& point) { change(m_xLine2Point, point); }
-    void setCenterPoint(const OdGePoint3d& point) { change(m_centerPoint, point); }
-    void setArcPoint(const OdGePoint3d& point) { change(m_definitionPoint, point); }
+    void setXLine1Point(const OdGePoint3d& point) { redefine(m_xLine1Point, point); }
+    void setXLine2Point(const OdGePoint3d& point) { redefine(m_xLine2Point, point); }
+    void setCenterPoint(const OdGePoint3d& point) { redefine(m_centerPoint, point); }
+    void setArcPoint(const OdGePoint3d& point) { redefine(m_definitionPoint, point); }
 
     void fileDwg(OdDbDwgFiler& file) override;
 
@@ -29,7 +29,7 @@ protected:
         return {&m_definitionPoint, &m_xLine1Point, &m_xLine2Point, &m_centerPoint};
     }
     void draft(DimensionDrafter& drafter) const override;
-    void followText(const OdGePoint3d& text) override { m_definitionPoint = text; }
+    void followText(const OdGeVector3d& offset) override;
 
 private:
     OdGePoint3d m_xLine1Point;

@@ -8,7 +8,7 @@ struct MTextLayout;
 
 namespace OdDb {
 
-enum AttachmentPoint {
+enum AttachmentPoint : unsigned {
     kTopLeft = 1,
     kTopCenter,
     kTopRight,
@@ -20,7 +20,7 @@ enum AttachmentPoint {
     kBottomRight,
 };
 
-enum LineSpacingStyle { kAtLeast = 1, kExactly };
+enum LineSpacingStyle : int { kAtLeast = 1, kExactly };
 
 } // namespace OdDb
 
@@ -36,7 +36,7 @@ struct MTextBody {
     };
 
     struct Columns {
-        enum Type { kNone, kStatic, kDynamic };
+        enum Type : int { kNone, kStatic, kDynamic };
 
         Type type = kNone;
         int count = 0;

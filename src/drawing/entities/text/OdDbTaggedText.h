@@ -36,7 +36,6 @@ protected:
     QString shownText() const override { return showsValue() ? textString() : m_tag; }
     QString filedText(OdDb::DwgVersion version) const override;
     OdResult transformText(const OdGeMatrix3d& matrix, bool staysReadable) override;
-    void subMoveGripPointsAt(const std::vector<int>& indexes, const OdGeVector3d& offset) override;
 
 private:
     enum Mode { kInvisible = 1, kConstant = 2, kVerifiable = 4, kPreset = 8 };

@@ -7,8 +7,8 @@
 
 namespace OdDb {
 
-enum TextHorzMode { kTextLeft, kTextCenter, kTextRight, kTextAlign, kTextMid, kTextFit };
-enum TextVertMode { kTextBase, kTextBottom, kTextVertMid, kTextTop };
+enum TextHorzMode : int { kTextLeft, kTextCenter, kTextRight, kTextAlign, kTextMid, kTextFit };
+enum TextVertMode : int { kTextBase, kTextBottom, kTextVertMid, kTextTop };
 
 } // namespace OdDb
 
@@ -95,6 +95,9 @@ private:
         OdDb::TextHorzMode horizontalMode = OdDb::kTextLeft;
         OdDb::TextVertMode verticalMode = OdDb::kTextBase;
         int mirroring = 0;
+
+        /// From glyph space to the plane's.
+        OdGeMatrix3d placement() const;
     };
 
     Fields& edit();
@@ -104,8 +107,10 @@ private:
     bool runsBetweenItsPoints() const;
     /// The fields with the position, height, width factor and rotation that the justification gives this run.
     Fields justified(const OdGiText& run) const;
+    OdGiText measure(const QString& characters, const OdDbDatabase* database) const;
     OdGiText placedRun(const QString& characters, const OdDbDatabase* database) const;
     OdGePoint3d centre() const;
+    void turnToRead(double oldRotation, const OdGePoint3d& newCentre);
     void filePackedFields(OdDbDwgFiler& file, QString& string);
 
     Fields m_text;

@@ -32,5 +32,4 @@ struct DimensionPicture {
     std::vector<Arrow> arrows;
     OdGePoint2d textCentre;
     double textAngle = 0;
-    OdGePoint2dArray definitionPoints;
 };
