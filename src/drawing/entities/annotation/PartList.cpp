@@ -7,7 +7,7 @@
 #include "drawing/entities/blocks/OdDbBlockReference.h"
 #include "drawing/entities/curves/OdDbLine.h"
 #include "drawing/entities/curves/OdDbSpline.h"
-#include "drawing/entities/faces/OdDbSolid.h"
+#include "drawing/entities/meshes/OdDbFilledQuad.h"
 #include "drawing/entities/text/OdDbMText.h"
 
 namespace {
