@@ -18,11 +18,9 @@ constexpr double kArrowHalfWidth = 1.0 / 6;
 OdDbEntityPtr closedArrow(const OdGePoint3d& tip, const OdGeVector3d& shaft, const OdGeVector3d& normal)
 {
     const OdGeVector3d wing = normal.crossProduct(shaft) * kArrowHalfWidth;
-    const OdGePoint3d corners[] = {tip - shaft + wing, tip - shaft - wing, tip, tip};
     const auto solid = OdDbSolid::createObject();
     solid->setNormal(normal);
-    for (int i = 0; i < 4; ++i)
-        solid->setPointAt(i, corners[i]);
+    solid->setCorners({tip - shaft + wing, tip - shaft - wing, tip, tip});
     return solid;
 }
 
