@@ -19,27 +19,14 @@
 #include "drawing/entities/polylines/OdDb2dPolyline.h"
 #include "drawing/entities/polylines/OdDb3dPolyline.h"
 #include "drawing/entities/polylines/OdDbPolyline.h"
+#include "drawing/entities/text/OdDbAttribute.h"
+#include "drawing/entities/text/OdDbAttributeDefinition.h"
+#include "drawing/entities/text/OdDbMText.h"
+#include "drawing/entities/text/OdDbShape.h"
+#include "drawing/entities/text/OdDbText.h"
 #include "drawing/text/Font.h"
 #include "drawing/text/SpecialCodes.h"
 #include "drawing/text/TextRun.h"
-#include "drawing/entities/text/OdDbText.h"
-#include "drawing/entities/text/OdDbMText.h"
-#include "drawing/entities/text/OdDbAttribute.h"
-#include "drawing/entities/text/OdDbAttributeDefinition.h"
-#include "drawing/entities/text/OdDbShape.h"
-#include "drawing/entities/dimensions/OdDbRotatedDimension.h"
-#include "drawing/entities/dimensions/OdDbAlignedDimension.h"
-#include "drawing/entities/dimensions/OdDb2LineAngularDimension.h"
-#include "drawing/entities/dimensions/OdDb3PointAngularDimension.h"
-#include "drawing/entities/dimensions/OdDbRadialDimension.h"
-#include "drawing/entities/dimensions/OdDbDiametricDimension.h"
-#include "drawing/entities/dimensions/OdDbOrdinateDimension.h"
-#include "drawing/entities/dimensions/OdDbArcDimension.h"
-#include "drawing/entities/dimensions/OdDbRadialDimensionLarge.h"
-#include "drawing/entities/annotation/OdDbLeader.h"
-#include "drawing/entities/annotation/OdDbFcf.h"
-#include "drawing/entities/annotation/multileader/OdDbMLeader.h"
-#include "drawing/entities/annotation/multileader/OdDbMLeaderStyle.h"
 
 void registerStandardClasses()
 {
@@ -80,17 +67,4 @@ void registerStandardClasses()
     OdDbAttribute::rxInit();
     OdDbAttributeDefinition::rxInit();
     OdDbShape::rxInit();
-    OdDbRotatedDimension::rxInit();
-    OdDbAlignedDimension::rxInit();
-    OdDb2LineAngularDimension::rxInit();
-    OdDb3PointAngularDimension::rxInit();
-    OdDbRadialDimension::rxInit();
-    OdDbDiametricDimension::rxInit();
-    OdDbOrdinateDimension::rxInit();
-    OdDbArcDimension::rxInit();
-    OdDbRadialDimensionLarge::rxInit();
-    OdDbLeader::rxInit();
-    OdDbFcf::rxInit();
-    OdDbMLeader::rxInit();
-    OdDbMLeaderStyle::rxInit();
 }

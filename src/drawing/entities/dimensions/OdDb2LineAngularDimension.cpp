@@ -2,7 +2,11 @@
 
 #include "drawing/entities/dimensions/picture/DimensionSector.h"
 
-ODRX_DEFINE(OdDb2LineAngularDimension, OdDbDimension, {.name = "AcDb2LineAngularDimension", .dxfName = "DIMENSION", .dwgType = 24, .matchesDxf = isDxfKind<kTwoLineAngular>})
+ODRX_DEFINE(OdDb2LineAngularDimension, OdDbDimension,
+            {.name = "AcDb2LineAngularDimension",
+             .dxfName = "DIMENSION",
+             .dwgType = 24,
+             .matchesDxf = isDxfKind<kTwoLineAngular>})
 
 DimensionSector OdDb2LineAngularDimension::sector() const
 {

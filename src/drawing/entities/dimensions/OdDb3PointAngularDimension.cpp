@@ -2,7 +2,11 @@
 
 #include "drawing/entities/dimensions/picture/DimensionSector.h"
 
-ODRX_DEFINE(OdDb3PointAngularDimension, OdDbDimension, {.name = "AcDb3PointAngularDimension", .dxfName = "DIMENSION", .dwgType = 23, .matchesDxf = isDxfKind<kThreePointAngular>})
+ODRX_DEFINE(OdDb3PointAngularDimension, OdDbDimension,
+            {.name = "AcDb3PointAngularDimension",
+             .dxfName = "DIMENSION",
+             .dwgType = 23,
+             .matchesDxf = isDxfKind<kThreePointAngular>})
 
 double OdDb3PointAngularDimension::measurement() const
 {

@@ -1,6 +1,7 @@
 #include "drawing/entities/dimensions/OdDbAlignedDimension.h"
 
-ODRX_DEFINE(OdDbAlignedDimension, OdDbDimension, {.name = "AcDbAlignedDimension", .dxfName = "DIMENSION", .dwgType = 22, .matchesDxf = isDxfKind<kAligned>})
+ODRX_DEFINE(OdDbAlignedDimension, OdDbDimension,
+            {.name = "AcDbAlignedDimension", .dxfName = "DIMENSION", .dwgType = 22, .matchesDxf = isDxfKind<kAligned>})
 
 OdGeVector2d OdDbAlignedDimension::direction() const
 {

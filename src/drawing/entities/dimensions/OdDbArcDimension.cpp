@@ -4,7 +4,8 @@
 #include "drawing/entities/dimensions/picture/DimensionDrafter.h"
 #include "drawing/entities/dimensions/picture/DimensionSector.h"
 
-ODRX_DEFINE(OdDbArcDimension, OdDbDimension, {.name = "AcDbArcDimension", .dxfName = "ARC_DIMENSION", .proxyFlags = 1025, .since = OdDb::kR13})
+ODRX_DEFINE(OdDbArcDimension, OdDbDimension,
+            {.name = "AcDbArcDimension", .dxfName = "ARC_DIMENSION", .proxyFlags = 1025, .since = OdDb::kR13})
 
 namespace {
 
@@ -27,7 +28,8 @@ double OdDbArcDimension::measurement() const
 
 OdGeVector2d OdDbArcDimension::roomForSymbol(const OdDbDimVars& style) const
 {
-    return OdGeVector2d{style.dimarcsym == kBeforeText ? 1.25 : 0, style.dimarcsym == kAboveText ? 0.75 : 0} * style.dimtxt;
+    return OdGeVector2d{style.dimarcsym == kBeforeText ? 1.25 : 0, style.dimarcsym == kAboveText ? 0.75 : 0} *
+           style.dimtxt;
 }
 
 void OdDbArcDimension::draft(DimensionDrafter& drafter) const

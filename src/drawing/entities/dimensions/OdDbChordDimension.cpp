@@ -10,7 +10,8 @@ double OdDbChordDimension::measurement() const
 
 void OdDbChordDimension::draft(DimensionDrafter& drafter) const
 {
-    drafter.radial(inPlane(m_definitionPoint), inPlane(m_chordPoint), m_leaderLength, measureKind() == MeasureKind::Diameter);
+    drafter.radial(inPlane(m_definitionPoint), inPlane(m_chordPoint), m_leaderLength,
+                   measureKind() == MeasureKind::Diameter);
 }
 
 void OdDbChordDimension::mapFields(const PlaneMapping& plane)

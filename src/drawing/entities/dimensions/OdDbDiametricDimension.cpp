@@ -1,6 +1,8 @@
 #include "drawing/entities/dimensions/OdDbDiametricDimension.h"
 
-ODRX_DEFINE(OdDbDiametricDimension, OdDbDimension, {.name = "AcDbDiametricDimension", .dxfName = "DIMENSION", .dwgType = 26, .matchesDxf = isDxfKind<kDiametric>})
+ODRX_DEFINE(
+    OdDbDiametricDimension, OdDbDimension,
+    {.name = "AcDbDiametricDimension", .dxfName = "DIMENSION", .dwgType = 26, .matchesDxf = isDxfKind<kDiametric>})
 
 void OdDbDiametricDimension::followText(const OdGeVector3d&)
 {

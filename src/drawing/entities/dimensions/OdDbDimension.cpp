@@ -31,7 +31,8 @@ struct OdDbDimension::Draft {
 
 OdGeMatrix3d OdDbDimension::blockTransform() const
 {
-    return OdGeMatrix3d::planeToWorld(m_normal) * OdGeMatrix3d::translation(m_blockOffset.atHeight(m_textPosition.z).asVector()) *
+    return OdGeMatrix3d::planeToWorld(m_normal) *
+           OdGeMatrix3d::translation(m_blockOffset.atHeight(m_textPosition.z).asVector()) *
            OdGeMatrix3d::rotation(m_blockRotation, OdGeVector3d::kZAxis) * OdGeMatrix3d::scaling(m_blockScale);
 }
 

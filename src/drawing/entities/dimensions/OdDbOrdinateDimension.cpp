@@ -3,7 +3,9 @@
 #include "drawing/entities/curves/PlaneMapping.h"
 #include "drawing/entities/dimensions/picture/DimensionDrafter.h"
 
-ODRX_DEFINE(OdDbOrdinateDimension, OdDbDimension, {.name = "AcDbOrdinateDimension", .dxfName = "DIMENSION", .dwgType = 20, .matchesDxf = isDxfKind<kOrdinate>})
+ODRX_DEFINE(
+    OdDbOrdinateDimension, OdDbDimension,
+    {.name = "AcDbOrdinateDimension", .dxfName = "DIMENSION", .dwgType = 20, .matchesDxf = isDxfKind<kOrdinate>})
 
 namespace {
 

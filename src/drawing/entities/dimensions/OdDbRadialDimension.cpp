@@ -1,6 +1,7 @@
 #include "drawing/entities/dimensions/OdDbRadialDimension.h"
 
-ODRX_DEFINE(OdDbRadialDimension, OdDbDimension, {.name = "AcDbRadialDimension", .dxfName = "DIMENSION", .dwgType = 25, .matchesDxf = isDxfKind<kRadial>})
+ODRX_DEFINE(OdDbRadialDimension, OdDbDimension,
+            {.name = "AcDbRadialDimension", .dxfName = "DIMENSION", .dwgType = 25, .matchesDxf = isDxfKind<kRadial>})
 
 void OdDbRadialDimension::followText(const OdGeVector3d&)
 {

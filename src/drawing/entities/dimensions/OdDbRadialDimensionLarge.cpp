@@ -2,7 +2,9 @@
 
 #include "drawing/entities/dimensions/picture/DimensionDrafter.h"
 
-ODRX_DEFINE(OdDbRadialDimensionLarge, OdDbDimension, {.name = "AcDbRadialDimensionLarge", .dxfName = "LARGE_RADIAL_DIMENSION", .proxyFlags = 1025, .since = OdDb::kR13})
+ODRX_DEFINE(
+    OdDbRadialDimensionLarge, OdDbDimension,
+    {.name = "AcDbRadialDimensionLarge", .dxfName = "LARGE_RADIAL_DIMENSION", .proxyFlags = 1025, .since = OdDb::kR13})
 
 int OdDbRadialDimensionLarge::dxfFlags() const
 {

@@ -2,7 +2,8 @@
 
 #include "drawing/entities/curves/PlaneMapping.h"
 
-ODRX_DEFINE(OdDbRotatedDimension, OdDbDimension, {.name = "AcDbRotatedDimension", .dxfName = "DIMENSION", .dwgType = 21, .matchesDxf = isDxfKind<kRotated>})
+ODRX_DEFINE(OdDbRotatedDimension, OdDbDimension,
+            {.name = "AcDbRotatedDimension", .dxfName = "DIMENSION", .dwgType = 21, .matchesDxf = isDxfKind<kRotated>})
 
 void OdDbRotatedDimension::mapFields(const PlaneMapping& plane)
 {

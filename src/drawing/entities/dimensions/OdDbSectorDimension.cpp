@@ -18,7 +18,8 @@ void OdDbSectorDimension::draft(DimensionDrafter& drafter) const
 
 void OdDbSectorDimension::followText(const OdGeVector3d& offset)
 {
-    m_definitionPoint = inWorld(sector().arcPointAfter(inPlane(textPosition()), inPlane(OdGePoint3d() + offset).asVector()));
+    m_definitionPoint =
+        inWorld(sector().arcPointAfter(inPlane(textPosition()), inPlane(OdGePoint3d() + offset).asVector()));
 }
 
 void OdDbSectorDimension::fileDwg(OdDbDwgFiler& file)

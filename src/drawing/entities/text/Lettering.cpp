@@ -72,7 +72,8 @@ std::optional<LetterFrame> LetterFrame::transformedBy(const OdGeMatrix3d& matrix
     const OdGeVector2d right = plane.map(oldRight) * sense;
     LetterFrame frame{plane.normal, right.angle(), height * plane.scale, widthFactor * sense, oblique};
     if (!plane.isConformal) {
-        const OdGeVector2d stem = plane.map(oldRight.perpVector() + oldRight * std::tan(widthFactor < 0 ? -oblique : oblique));
+        const OdGeVector2d stem =
+            plane.map(oldRight.perpVector() + oldRight * std::tan(widthFactor < 0 ? -oblique : oblique));
         const double rise = right.normal().crossProduct(stem);
         frame.height = height * rise;
         frame.widthFactor *= right.length() / rise;

@@ -8,7 +8,11 @@
 #include "drawing/entities/text/OdDbAttributeDefinition.h"
 
 ODRX_DEFINE(OdDbMLeader, OdDbEntity,
-            {.name = "AcDbMLeader", .dxfName = "MULTILEADER", .appName = "ACDB_MLEADER_CLASS", .proxyFlags = 3071, .since = OdDb::kR13})
+            {.name = "AcDbMLeader",
+             .dxfName = "MULTILEADER",
+             .appName = "ACDB_MLEADER_CLASS",
+             .proxyFlags = 3071,
+             .since = OdDb::kR13})
 
 using namespace MLeader;
 
@@ -76,7 +80,8 @@ void OdDbMLeader::addRoot(PartList& parts, const Root& root) const
     const OdGePoint3d landing = root.joint + root.direction * (hasDogleg ? root.doglegLength : 0);
     for (const Line& line : root.lines) {
         LineLook look = line.lookOver(common);
-        if (const auto own = std::ranges::find(m_arrowheads, line.index, &Arrowhead::lineIndex); own != m_arrowheads.end())
+        if (const auto own = std::ranges::find(m_arrowheads, line.index, &Arrowhead::lineIndex);
+            own != m_arrowheads.end())
             look.arrowBlock = own->block;
         if (look.type == kInvisible)
             continue;
@@ -172,8 +177,9 @@ void OdDbMLeader::transformNote(const OdGeMatrix3d& matrix)
         const auto reference = blockReference();
         reference->transformBy(matrix);
         Block& block = *m_context.block;
-        block = {block.id,    reference->normal(),  reference->position(), reference->scaleFactors(), reference->rotation(),
-                 block.color, matrix * block.matrix};
+        block = {
+            block.id,    reference->normal(),  reference->position(), reference->scaleFactors(), reference->rotation(),
+            block.color, matrix * block.matrix};
     }
 }
 
@@ -196,7 +202,8 @@ OdResult OdDbMLeader::subTransformBy(const OdGeMatrix3d& matrix)
                 transformGaps(item.gaps, matrix);
         }
     }
-    for (double* size : {&context.scale, &context.textHeight, &context.arrowSize, &context.landingGap, &m_settings.scale})
+    for (double* size :
+         {&context.scale, &context.textHeight, &context.arrowSize, &context.landingGap, &m_settings.scale})
         *size *= plane.scale;
     context.planeOrigin = matrix * context.planeOrigin;
     context.planeXAxis = (matrix * context.planeXAxis).normal() * (plane.isMirrored ? -1 : 1);

@@ -1,7 +1,11 @@
 #include "drawing/entities/annotation/multileader/OdDbMLeaderStyle.h"
 
 ODRX_DEFINE(OdDbMLeaderStyle, OdDbObject,
-            {.name = "AcDbMLeaderStyle", .dxfName = "MLEADERSTYLE", .appName = "ACDB_MLEADERSTYLE_CLASS", .proxyFlags = 4095, .since = OdDb::kR13})
+            {.name = "AcDbMLeaderStyle",
+             .dxfName = "MLEADERSTYLE",
+             .appName = "ACDB_MLEADERSTYLE_CLASS",
+             .proxyFlags = 4095,
+             .since = OdDb::kR13})
 
 using namespace MLeader;
 

@@ -46,7 +46,8 @@ bool DimensionDrafter::isUnderText(const OdGePoint2d& point) const
     const OdGeVector2d offset = point - m_picture.textCentre;
     // Half the margin across, so that a text standing on the line is not taken to cover it.
     return std::abs(offset.dotProduct(right)) < textReach(right) &&
-           std::abs(offset.crossProduct(right)) < (textReach(right.perpVector()) - std::abs(m_style.dimgap) / 2) * (1 - kTiny);
+           std::abs(offset.crossProduct(right)) <
+               (textReach(right.perpVector()) - std::abs(m_style.dimgap) / 2) * (1 - kTiny);
 }
 
 OdGeVector2d DimensionDrafter::liftOfText(const OdGeVector2d& along, const OdGeVector2d& awayFromObject) const
@@ -70,7 +71,8 @@ void DimensionDrafter::extensionLine(int end, const OdGePoint2d& origin, const O
     double length = span.length() - m_style.dimexo;
     if (m_style.dimfxlon)
         length = std::min(length, m_style.dimfxl);
-    m_picture.lines.push_back({onDimensionLine - span.normal() * length, onDimensionLine + span.normal() * m_style.dimexe,
+    m_picture.lines.push_back({onDimensionLine - span.normal() * length,
+                               onDimensionLine + span.normal() * m_style.dimexe,
                                end == 0 ? Role::FirstExtension : Role::SecondExtension});
 }
 
@@ -280,7 +282,8 @@ void DimensionDrafter::joggedRadial(const OdGePoint2d& falseCentre, const OdGePo
     m_picture.lines.push_back({falseCentre, onParallel});
     m_picture.lines.push_back({onParallel, onRadius});
 
-    const DimensionTrack track = DimensionTrack::straight(onRadius, outwards, outwards.dotProduct(chordPoint - onRadius));
+    const DimensionTrack track =
+        DimensionTrack::straight(onRadius, outwards, outwards.dotProduct(chordPoint - onRadius));
     m_picture.textAngle = readingAngle(outwards, m_style.dimtih);
     m_picture.textCentre = m_wishes.textCentre.value_or(track.pointAt(track.length() / 2) + liftOfText(outwards));
     frameText();

@@ -4,7 +4,10 @@
 
 DimensionSector::DimensionSector(const OdGePoint2d& centre, const Side& first, const Side& second,
                                  const OdGePoint2d& arcPoint)
-    : centre(centre), sides{first, second}, radius(centre.distanceTo(arcPoint)), startAngle(first.angle),
+    : centre(centre),
+      sides{first, second},
+      radius(centre.distanceTo(arcPoint)),
+      startAngle(first.angle),
       sweep(normalizedAngle(second.angle - first.angle))
 {
     if (normalizedAngle((arcPoint - centre).angle() - startAngle) > sweep) {

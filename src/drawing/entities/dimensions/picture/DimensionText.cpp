@@ -95,7 +95,8 @@ QString written(double value, const Notation& notation, const QString& symbol, c
     const QString prefix = at > 0 ? pattern.left(at) : symbol;
     const QString suffix = at < 0 ? pattern : pattern.mid(at + mark.size());
     if (style.dimlim)
-        return prefix + stacked(notation.tolerance(value + style.dimtp), notation.tolerance(value - style.dimtm), style) +
+        return prefix +
+               stacked(notation.tolerance(value + style.dimtp), notation.tolerance(value - style.dimtm), style) +
                suffix;
     return prefix + notation.value(value) + suffix + toleranceText(notation, style);
 }
