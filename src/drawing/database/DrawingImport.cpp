@@ -21,15 +21,6 @@ bool isAlwaysMerged(SymbolTable table, OdDbObjectId id)
            (table == kLayerTable && symbolName(id).compare(u"Defpoints", Qt::CaseInsensitive) == 0);
 }
 
-OdDbObjectId findShapeFile(const OdDbDatabase& database, const QString& fileName)
-{
-    for (const auto& style : openTable(database, kTextStyleTable)->records<OdDbTextStyleTableRecord>()) {
-        if (style->isShapeFile() && style->data().fileName.compare(fileName, Qt::CaseInsensitive) == 0)
-            return style->objectId();
-    }
-    return {};
-}
-
 /// The keys that lead from the named-object dictionary to the object; none when it lies elsewhere.
 QStringList dictionaryPath(OdDbObjectId id)
 {

@@ -27,6 +27,16 @@
 #include "drawing/text/Font.h"
 #include "drawing/text/SpecialCodes.h"
 #include "drawing/text/TextRun.h"
+#include "drawing/entities/blocks/OdDbMInsertBlock.h"
+#include "drawing/entities/blocks/OdDbSpatialFilter.h"
+#include "drawing/entities/images/OdDbOle2Frame.h"
+#include "drawing/entities/images/OdDbRasterImageDef.h"
+#include "drawing/entities/images/OdDbRasterVariables.h"
+#include "drawing/entities/images/OdDbUnderlayDefinition.h"
+#include "drawing/entities/images/OdDbUnderlayReference.h"
+#include "drawing/entities/images/OdDbWipeout.h"
+#include "drawing/entities/lights/OdDbLight.h"
+#include "drawing/entities/polylines/OdDbMline.h"
 
 void registerStandardClasses()
 {
@@ -36,6 +46,25 @@ void registerStandardClasses()
     ProxyGraphics::setTextMeasure([](const QString& text, const OdGiFont& font, const OdDbDatabase* database) {
         return measuredRun(decodeSpecialCodes(text).characters, Font::of(font, database));
     });
+
+    OdDbBlockReference::rxInit();
+    OdDbMInsertBlock::rxInit();
+    OdDbSpatialFilter::rxInit();
+    OdDbRasterImage::rxInit();
+    OdDbRasterImageDef::rxInit();
+    OdDbRasterImageDefReactor::rxInit();
+    OdDbRasterVariables::rxInit();
+    OdDbWipeout::rxInit();
+    OdDbWipeoutVariables::rxInit();
+    OdDbPdfReference::rxInit();
+    OdDbDwfReference::rxInit();
+    OdDbDgnReference::rxInit();
+    OdDbPdfDefinition::rxInit();
+    OdDbDwfDefinition::rxInit();
+    OdDbDgnDefinition::rxInit();
+    OdDbOle2Frame::rxInit();
+    OdDbLight::rxInit();
+    OdDbMline::rxInit();
 
     OdDbLine::rxInit();
     OdDbPoint::rxInit();

@@ -1,6 +1,7 @@
 #include "drawing/database/tables/OdDbTextStyleTableRecord.h"
 
 #include "drawing/database/filing/FlagBits.h"
+#include "drawing/database/tables/OdDbSymbolTable.h"
 
 ODRX_DEFINE(OdDbTextStyleTableRecord, OdDbSymbolTableRecord,
             {.name = "AcDbTextStyleTableRecord", .dxfName = "STYLE", .dwgType = 53})
@@ -67,4 +68,23 @@ void OdDbTextStyleTableRecord::fileDxf(OdDbDxfFiler& file)
     file(42, m_data.priorSize);
     file(3, m_data.fileName);
     file(4, m_data.bigFontFileName);
+}
+
+OdDbObjectId findShapeFile(const OdDbDatabase& database, const QString& fileName)
+{
+    for (const auto& style : openTable(database, OdDb::kTextStyleTable)->records<OdDbTextStyleTableRecord>()) {
+        if (style->isShapeFile() && style->data().fileName.compare(fileName, Qt::CaseInsensitive) == 0)
+            return style->objectId();
+    }
+    return {};
+}
+
+OdDbObjectId findOrAddShapeFile(OdDbDatabase& database, const QString& fileName)
+{
+    if (const OdDbObjectId id = findShapeFile(database, fileName))
+        return id;
+    const auto record = OdDbTextStyleTableRecord::createObject();
+    record->edit().isShapeFile = true;
+    record->edit().fileName = fileName;
+    return openTableForWrite(database, OdDb::kTextStyleTable)->add(record);
 }

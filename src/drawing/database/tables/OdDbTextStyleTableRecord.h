@@ -43,3 +43,7 @@ class OdDbTextStyleTableRecord : public OdDbSymbolTableRecord {
 private:
     Data m_data;
 };
+
+/// The record of a shape file, by the file's name in any letter case; null when there is none.
+OdDbObjectId findShapeFile(const OdDbDatabase& database, const QString& fileName);
+OdDbObjectId findOrAddShapeFile(OdDbDatabase& database, const QString& fileName);

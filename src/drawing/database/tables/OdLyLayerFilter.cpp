@@ -7,6 +7,7 @@
 #include "drawing/database/objects/OdDbXrecord.h"
 #include "drawing/database/tables/OdDbLayerTableRecord.h"
 #include "drawing/database/tables/OdDbSymbolTable.h"
+#include "drawing/database/tables/Wildcard.h"
 
 #include <QRegularExpression>
 

@@ -8,6 +8,7 @@
 #include "drawing/entities/text/OdDbAttribute.h"
 #include "drawing/entities/text/OdDbAttributeDefinition.h"
 #include "drawing/entities/text/OdDbMText.h"
+#include "drawing/entities/images/ClipFrame.h"
 
 #include <QScopeGuard>
 

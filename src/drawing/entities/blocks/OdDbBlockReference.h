@@ -9,7 +9,7 @@ class OdDbBlockReference : public OdDbEntity {
 
     OdDbObjectId blockTableRecord() const { return m_block; }
     /// In world coordinates.
-    OdGePoint3d position() const { return m_position; }
+    OdGePoint3d position() const;
     OdGeVector3d scaleFactors() const { return m_scale; }
     /// Radians about the normal.
     double rotation() const { return m_rotation; }
@@ -38,13 +38,14 @@ class OdDbBlockReference : public OdDbEntity {
 
     void fileDwg(OdDbDwgFiler& file) override;
     void fileDxf(OdDbDxfFiler& file) override;
+    void afterLoad() override;
     bool subWorldDraw(OdGiWorldDraw& sink) const override;
 
 protected:
     /// Where each copy of the block lies, from the first.
     virtual std::vector<OdGeVector3d> copyOffsets() const { return {{}}; }
     virtual void fileArray(OdDbDwgFiler&) {}
-    virtual void fileArray(OdDbDxfFiler&) {}
+    virtual void fileArray(OdDbDxfFiler& file);
     virtual const char* dxfSubclass() const { return "AcDbBlockReference"; }
     /// The unit axes of the placed block, as a transform without translation.
     OdGeMatrix3d orientation() const;
@@ -58,8 +59,10 @@ protected:
 private:
     OdGeVector3d basePoint() const;
     void fileScale(OdDbDwgFiler& file);
+    void drawClipped(OdGiWorldDraw& sink, const OdGeMatrix3d& placement, OdGiClip boundary) const;
 
     OdDbObjectId m_block;
+    /// In the coordinates of its plane, as files have it.
     OdGePoint3d m_position;
     OdGeVector3d m_scale{1, 1, 1};
     double m_rotation = 0;

@@ -59,7 +59,6 @@ protected:
     OdGePoint2dArray wholeRectangle() const;
 
     OdResult subTransformBy(const OdGeMatrix3d& matrix) override;
-    OdGeExtents3d subGetGeomExtents() const override;
     OdGePoint3dArray subGetGripPoints() const override { return getVertices(); }
     /// A corner of the whole picture scales it about the opposite one; a corner of the clip boundary moves alone.
     void subMoveGripPointsAt(const std::vector<int>& indexes, const OdGeVector3d& offset) override;

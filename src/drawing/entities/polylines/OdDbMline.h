@@ -55,6 +55,8 @@ private:
 
     std::size_t lineCount() const;
     std::size_t segmentCount() const;
+    std::vector<double> lineOffsets() const;
+    std::vector<std::size_t> linesFromLeft() const;
     std::pair<std::size_t, std::size_t> outerLines() const;
     std::vector<Stroke> strokes() const;
     void appendCap(std::vector<Stroke>& strokes, bool isStart) const;

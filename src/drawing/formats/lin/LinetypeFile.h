@@ -17,12 +17,9 @@ QString standardLinetypeFile();
 /// Throws eCantOpenFile. Patterns are not checked until they are loaded.
 std::vector<LinetypeDefinition> readLinetypeFile(const QString& path);
 
-/// Finds a shape of a shape file by its name; nothing when the file or the shape is missing.
-using ShapeFinder = std::function<std::optional<int>(const QString& fileName, const QString& shapeName)>;
-
 /// Loads the linetype of that name, or every one for "*", replacing those that the drawing has. A shape that is not
 /// found is left out of its pattern. Throws, and changes nothing, when the name is missing or a pattern is wrong.
-void loadLineTypeFile(OdDbDatabase& database, const QString& name, const QString& path, const ShapeFinder& findShape = {});
+void loadLineTypeFile(OdDbDatabase& database, const QString& name, const QString& path);
 
 /// The text of a file that defines these linetypes. Shapes are given by their numbers; unbroken lines are left out.
 QString linetypeFileText(const OdDbObjectIdArray& linetypeIds);

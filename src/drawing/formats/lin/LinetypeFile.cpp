@@ -1,4 +1,4 @@
-#include "drawing/database/tables/LinetypeFile.h"
+#include "drawing/formats/lin/LinetypeFile.h"
 
 #include "drawing/database/OdDbHeaderVariables.h"
 #include "drawing/database/files/CodePage.h"
@@ -7,6 +7,7 @@
 #include "drawing/database/tables/OdDbLinetypeTableRecord.h"
 #include "drawing/database/tables/OdDbTextStyleTableRecord.h"
 #include "drawing/database/undo/OdDbTransaction.h"
+#include "drawing/text/Shapes.h"
 
 #include <QLocale>
 
@@ -35,8 +36,8 @@ QStringList splitFields(const QString& text)
 
 class PatternReader {
 public:
-    PatternReader(OdDbDatabase& database, const LinetypeDefinition& definition, const ShapeFinder& findShape)
-        : m_database(database), m_definition(definition), m_findShape(findShape)
+    PatternReader(OdDbDatabase& database, const LinetypeDefinition& definition)
+        : m_database(database), m_definition(definition)
     {}
 
     OdDbLinetypeTableRecord::Data read() const
@@ -91,22 +92,15 @@ private:
             dash.style = m_database.findSymbol(kTextStyleTable, source);
             if (!dash.style || source.isEmpty())
                 dash.style = m_database.header().textstyle;
-        } else if (const std::optional<int> shape = shapeNumber(source, subject)) {
+        } else if (const int shape = subject.toInt() > 0 ? subject.toInt() : shapeNumber(source, subject, &m_database)) {
             dash.flags = OdDbLinetypeDash::kShape;
-            dash.shapeNumber = std::int16_t(*shape);
+            dash.shapeNumber = std::int16_t(shape);
             dash.style = findOrAddShapeFile(m_database, source);
         } else {
             return;
         }
         for (const QString& field : fields.mid(2))
             readPlacement(dash, field);
-    }
-
-    std::optional<int> shapeNumber(const QString& fileName, const QString& shape) const
-    {
-        if (const int given = shape.toInt(); given > 0)
-            return given;
-        return m_findShape ? m_findShape(fileName, shape) : std::nullopt;
     }
 
     void readPlacement(OdDbLinetypeDash& dash, const QString& field) const
@@ -127,7 +121,6 @@ private:
 
     OdDbDatabase& m_database;
     const LinetypeDefinition& m_definition;
-    const ShapeFinder& m_findShape;
 };
 
 QString numberText(double value)
@@ -168,7 +161,7 @@ std::vector<LinetypeDefinition> readLinetypeFile(const QString& path)
     return definitions;
 }
 
-void loadLineTypeFile(OdDbDatabase& database, const QString& name, const QString& path, const ShapeFinder& findShape)
+void loadLineTypeFile(OdDbDatabase& database, const QString& name, const QString& path)
 {
     std::vector<LinetypeDefinition> definitions = readLinetypeFile(path);
     if (name != u"*")
@@ -182,7 +175,7 @@ void loadLineTypeFile(OdDbDatabase& database, const QString& name, const QString
         const OdDbObjectId id = database.findOrAddSymbol(kLinetypeTable, definition.name);
         if (id == header.linetypeByLayer || id == header.linetypeByBlock || id == header.linetypeContinuous)
             continue;
-        const OdDbLinetypeTableRecord::Data data = PatternReader(database, definition, findShape).read();
+        const OdDbLinetypeTableRecord::Data data = PatternReader(database, definition).read();
         id.safeOpenForWrite<OdDbLinetypeTableRecord>()->edit() = data;
     }
     transaction.commit();
