@@ -21,7 +21,8 @@ enum Code { kClassCode = 1, kNameCode = 300, kExpressionCode = 301, kMemberCode 
 
 class ExpressionReader {
 public:
-    ExpressionReader(const QString& expression, const OdDbLayerTableRecord& layer, bool isUsed) : m_layer(layer), m_isUsed(isUsed)
+    ExpressionReader(const QString& expression, const OdDbLayerTableRecord& layer, bool isUsed)
+        : m_layer(layer), m_isUsed(isUsed)
     {
         static const QRegularExpression kToken(R"("[^"]*"|[=!]=|[()]|\w+)");
         for (const QRegularExpressionMatch& token : kToken.globalMatch(expression))
@@ -85,7 +86,8 @@ private:
             {"NEWVPFROZEN", truth(m_layer.data().isFrozenInNewViewports)},
             {"COLOR", QString::number(m_layer.color().colorIndex())},
             {"LINETYPE", symbolName(m_layer.linetypeObjectId())},
-            {"LINEWEIGHT", weight < 0 ? QString("ByLineWeightDefault") : QString("LineWeight%1").arg(weight, 3, 10, QChar('0'))},
+            {"LINEWEIGHT",
+             weight < 0 ? QString("ByLineWeightDefault") : QString("LineWeight%1").arg(weight, 3, 10, QChar('0'))},
             {"PLOTSTYLE", m_layer.plotStyleName()},
         };
         const auto* found = std::ranges::find_if(properties, [&](const auto& known) { return name == known.first; });
@@ -118,7 +120,8 @@ OdLyLayerFilter filterFrom(const OdDbXrecord& record, const OdLyLayerFilter& par
     return filter;
 }
 
-void readNested(OdLyLayerFilter& parent, const OdDbObject& holder, std::unordered_set<OdDbObjectId>& seen, int depth = 0)
+void readNested(OdLyLayerFilter& parent, const OdDbObject& holder, std::unordered_set<OdDbObjectId>& seen,
+                int depth = 0)
 {
     const auto dictionary = holder.extensionEntry(kDictionary).open<OdDbDictionary>();
     if (!dictionary || depth == kMaxDepth)
@@ -142,12 +145,14 @@ const OdLyLayerFilter* findFilter(const OdLyLayerFilter& filter, const QString& 
 
 } // namespace
 
-bool OdLyLayerFilter::filter(const OdDbLayerTableRecord& layer, const std::unordered_set<OdDbObjectId>& usedLayers) const
+bool OdLyLayerFilter::filter(const OdDbLayerTableRecord& layer,
+                             const std::unordered_set<OdDbObjectId>& usedLayers) const
 {
     const auto matches = [&](const QString& expression) {
         return ExpressionReader(expression, layer, usedLayers.contains(layer.objectId())).matches();
     };
-    return (!members || std::ranges::count(*members, layer.objectId()) > 0) && std::ranges::all_of(expressions, matches);
+    return (!members || std::ranges::count(*members, layer.objectId()) > 0) &&
+           std::ranges::all_of(expressions, matches);
 }
 
 OdLyLayerFilter OdLyLayerFilterManager::root() const
@@ -162,7 +167,8 @@ OdLyLayerFilter OdLyLayerFilterManager::root() const
 OdLyLayerFilter OdLyLayerFilterManager::current() const
 {
     const OdLyLayerFilter all = root();
-    const OdLyLayerFilter* chosen = findFilter(all, dictionaryVariable(m_database, kCurrentVariable).value_or(QString()));
+    const OdLyLayerFilter* chosen =
+        findFilter(all, dictionaryVariable(m_database, kCurrentVariable).value_or(QString()));
     return chosen ? *chosen : all;
 }
 
@@ -175,13 +181,17 @@ void OdLyLayerFilterManager::setCurrent(const OdLyLayerFilter& filter)
 void OdLyLayerFilterManager::add(const OdLyLayerFilter& parent, const QString& name, const QString& expression)
 {
     const OdDbObjectId holder = parent.id ? parent.id : m_database.tableId(OdDb::kLayerTable);
-    const OdDbObjectId dictionaryId = holder.safeOpenForWrite()->createExtensionDictionary()->findOrAddDictionary(kDictionary);
+    const OdDbObjectId dictionaryId =
+        holder.safeOpenForWrite()->createExtensionDictionary()->findOrAddDictionary(kDictionary);
     const auto dictionary = dictionaryId.safeOpenForWrite<OdDbDictionary>();
     int number = 1;
     while (dictionary->has(QString("*A%1").arg(number)))
         ++number;
     const auto record = OdDbXrecord::createObject();
-    record->edit() = {{kClassCode, QString("AcLyLayerFilter")}, {90, std::int64_t(1)}, {kNameCode, name}, {kExpressionCode, expression}};
+    record->edit() = {{kClassCode, QString("AcLyLayerFilter")},
+                      {90, std::int64_t(1)},
+                      {kNameCode, name},
+                      {kExpressionCode, expression}};
     dictionary->setAt(QString("*A%1").arg(number), record);
 }
 

@@ -1,5 +1,5 @@
-// The filters that narrow the list of layers. A drawing keeps them as nested xrecords under its layer table; each either
-// lists its layers or has an expression such as  NAME=="MUR*" AND (COLOR=="1" OR LOCKED=="True").
+// The filters that narrow the list of layers. A drawing keeps them as nested xrecords under its layer table; each
+// either lists its layers or has an expression such as  NAME=="MUR*" AND (COLOR=="1" OR LOCKED=="True").
 #pragma once
 
 #include "drawing/database/OdDbObjectId.h"

@@ -7,12 +7,18 @@ namespace {
 QString expressionFor(QChar character)
 {
     switch (character.unicode()) {
-    case '*': return ".*";
-    case '?': return ".";
-    case '#': return "\\d";
-    case '@': return "\\p{L}";
-    case '.': return "[^\\p{L}\\d]";
-    default: return QRegularExpression::escape(QString(character));
+    case '*':
+        return ".*";
+    case '?':
+        return ".";
+    case '#':
+        return "\\d";
+    case '@':
+        return "\\p{L}";
+    case '.':
+        return "[^\\p{L}\\d]";
+    default:
+        return QRegularExpression::escape(QString(character));
     }
 }
 
@@ -24,7 +30,8 @@ bool matchesWildcard(const QString& text, const QString& pattern)
     bool isNegated = false;
     for (qsizetype i = 0; i <= pattern.size(); ++i) {
         if (i == pattern.size() || pattern[i] == u',') {
-            const QRegularExpression whole(QRegularExpression::anchoredPattern(expression), QRegularExpression::CaseInsensitiveOption);
+            const QRegularExpression whole(QRegularExpression::anchoredPattern(expression),
+                                           QRegularExpression::CaseInsensitiveOption);
             if (whole.match(text).hasMatch() != std::exchange(isNegated, false))
                 return true;
             expression.clear();

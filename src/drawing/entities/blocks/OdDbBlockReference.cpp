@@ -1,14 +1,14 @@
 #include "drawing/entities/blocks/OdDbBlockReference.h"
 
-#include "drawing/database/sink/OdGiWorldDraw.h"
-#include "drawing/database/tables/OdDbBlockTableRecord.h"
 #include "drawing/database/OdDbDatabase.h"
 #include "drawing/database/OdDbHeaderVariables.h"
+#include "drawing/database/sink/OdGiWorldDraw.h"
+#include "drawing/database/tables/OdDbBlockTableRecord.h"
 #include "drawing/entities/blocks/OdDbSpatialFilter.h"
+#include "drawing/entities/images/ClipFrame.h"
 #include "drawing/entities/text/OdDbAttribute.h"
 #include "drawing/entities/text/OdDbAttributeDefinition.h"
 #include "drawing/entities/text/OdDbMText.h"
-#include "drawing/entities/images/ClipFrame.h"
 
 #include <QScopeGuard>
 
@@ -31,7 +31,8 @@ void forEachShownEntity(OdDbObjectId blockId, Visit visit)
     const auto close = qScopeGuard([] { openBlocks.pop_back(); });
     for (OdDbObjectId id : block->entityIdsInDrawOrder()) {
         const auto definition = id.open<OdDbAttributeDefinition>();
-        if (const auto entity = id.open<OdDbEntity>(); entity && entity->isVisible() && (!definition || definition->isConstant()))
+        if (const auto entity = id.open<OdDbEntity>();
+            entity && entity->isVisible() && (!definition || definition->isConstant()))
             visit(*entity);
     }
 }
@@ -64,8 +65,9 @@ bool appendTransformed(const OdDbEntity& entity, const OdGeMatrix3d& matrix, OdD
         return true;
     }
     OdDbEntityPtrArray pieces;
-    return depth < OdGiWorldDraw::kMaxNesting && entity.explode(pieces) == eOk
-        && std::ranges::all_of(pieces, [&](const OdDbEntityPtr& piece) { return appendTransformed(*piece, matrix, parts, depth + 1); });
+    return depth < OdGiWorldDraw::kMaxNesting && entity.explode(pieces) == eOk &&
+           std::ranges::all_of(
+               pieces, [&](const OdDbEntityPtr& piece) { return appendTransformed(*piece, matrix, parts, depth + 1); });
 }
 
 bool showsClipFrame(const OdGiWorldDraw& sink)
@@ -94,7 +96,8 @@ OdGeMatrix3d OdDbBlockReference::orientation() const
 
 OdGeMatrix3d OdDbBlockReference::blockTransform() const
 {
-    return OdGeMatrix3d::translation(position().asVector()) * orientation() * OdGeMatrix3d::scaling(m_scale) * OdGeMatrix3d::translation(-basePoint());
+    return OdGeMatrix3d::translation(position().asVector()) * orientation() * OdGeMatrix3d::scaling(m_scale) *
+           OdGeMatrix3d::translation(-basePoint());
 }
 
 void OdDbBlockReference::setBlockTableRecord(OdDbObjectId blockId)
@@ -137,7 +140,8 @@ OdResult OdDbBlockReference::setBlockTransform(const OdGeMatrix3d& matrix)
     const OdGeVector3d x = matrix.xAxis(), y = matrix.yAxis(), z = matrix.zAxis();
     if (matrix.isSingular())
         return eDegenerateGeometry;
-    if (!x.isPerpendicularTo(y, kSquareness) || !y.isPerpendicularTo(z, kSquareness) || !z.isPerpendicularTo(x, kSquareness))
+    if (!x.isPerpendicularTo(y, kSquareness) || !y.isPerpendicularTo(z, kSquareness) ||
+        !z.isPerpendicularTo(x, kSquareness))
         return eCannotScaleNonUniformly;
 
     // The Y and Z factors keep their signs, so a mirror shows as the sign of the X factor and the block stays face up.
@@ -281,7 +285,8 @@ OdResult OdDbBlockReference::subExplode(OdDbEntityPtrArray& parts) const
         return eCannotExplodeEntity;
     const OdGeMatrix3d placement = blockTransform();
     bool isWhole = true;
-    forEachShownEntity(m_block, [&](const OdDbEntity& entity) { isWhole = isWhole && appendTransformed(entity, placement, parts); });
+    forEachShownEntity(
+        m_block, [&](const OdDbEntity& entity) { isWhole = isWhole && appendTransformed(entity, placement, parts); });
     for (const auto& attribute : m_attributes.all<OdDbTaggedText>()) {
         if (const OdDbEntityPtr text = asPlainText(*attribute))
             parts.push_back(text);

@@ -19,7 +19,8 @@ std::size_t distinctCount(std::uint16_t count, double spacing)
 
 } // namespace
 
-ODRX_DEFINE(OdDbMInsertBlock, OdDbBlockReference, {.name = "AcDbMInsertBlock", .dxfName = "INSERT", .dwgType = 8, .matchesDxf = isArray})
+ODRX_DEFINE(OdDbMInsertBlock, OdDbBlockReference,
+            {.name = "AcDbMInsertBlock", .dxfName = "INSERT", .dwgType = 8, .matchesDxf = isArray})
 
 void OdDbMInsertBlock::setGrid(const Grid& grid)
 {
@@ -33,7 +34,8 @@ std::vector<OdGeVector3d> OdDbMInsertBlock::copyOffsets() const
     const OdGeMatrix3d axes = orientation();
     std::vector<OdGeVector3d> offsets(std::min(columns * distinctCount(m_grid.rows, m_grid.rowSpacing), kMaxCopies));
     for (std::size_t i = 0; i < offsets.size(); ++i)
-        offsets[i] = axes * OdGeVector3d{double(i % columns) * m_grid.columnSpacing, double(i / columns) * m_grid.rowSpacing, 0};
+        offsets[i] =
+            axes * OdGeVector3d{double(i % columns) * m_grid.columnSpacing, double(i / columns) * m_grid.rowSpacing, 0};
     return offsets;
 }
 

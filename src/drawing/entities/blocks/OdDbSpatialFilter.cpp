@@ -3,7 +3,8 @@
 #include "drawing/database/objects/OdDbDictionary.h"
 #include "drawing/entities/images/ClipFrame.h"
 
-ODRX_DEFINE(OdDbSpatialFilter, OdDbObject, {.name = "AcDbSpatialFilter", .dxfName = "SPATIAL_FILTER", .since = OdDb::kR13})
+ODRX_DEFINE(OdDbSpatialFilter, OdDbObject,
+            {.name = "AcDbSpatialFilter", .dxfName = "SPATIAL_FILTER", .since = OdDb::kR13})
 
 namespace {
 

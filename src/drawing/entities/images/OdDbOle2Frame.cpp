@@ -4,12 +4,13 @@
 #include "drawing/database/sink/OdGiWorldDraw.h"
 #include "drawing/entities/images/ClipFrame.h"
 
-ODRX_DEFINE(OdDbOle2Frame, OdDbEntity, {.name = "AcDbOle2Frame", .dxfName = "OLE2FRAME", .dwgType = 74, .since = OdDb::kR13})
+ODRX_DEFINE(OdDbOle2Frame, OdDbEntity,
+            {.name = "AcDbOle2Frame", .dxfName = "OLE2FRAME", .dwgType = 74, .since = OdDb::kR13})
 
 namespace {
 constexpr qsizetype kCornersOffset = 2;
 using Corners = std::array<OdGePoint3d, 4>;
-}
+} // namespace
 
 OdGePoint3dArray OdDbOle2Frame::corners() const
 {

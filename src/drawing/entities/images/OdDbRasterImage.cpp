@@ -7,7 +7,8 @@
 #include "drawing/entities/images/OdDbRasterImageDef.h"
 #include "drawing/entities/images/OdDbRasterVariables.h"
 
-ODRX_DEFINE(OdDbRasterImage, OdDbEntity, {.name = "AcDbRasterImage", .dxfName = "IMAGE", .appName = "ISM", .proxyFlags = 2175, .since = OdDb::kR13})
+ODRX_DEFINE(OdDbRasterImage, OdDbEntity,
+            {.name = "AcDbRasterImage", .dxfName = "IMAGE", .appName = "ISM", .proxyFlags = 2175, .since = OdDb::kR13})
 
 namespace {
 
@@ -21,19 +22,23 @@ FlagBits displayFlags(OdDbRasterImage::Data& data)
 
 QImage adjusted(const QImage& source, const OdDbRasterImage::Data& data)
 {
-    if (data.brightness == kNeutral && data.contrast == kNeutral && data.fade == 0 && (data.isTransparent || !source.hasAlphaChannel()))
+    if (data.brightness == kNeutral && data.contrast == kNeutral && data.fade == 0 &&
+        (data.isTransparent || !source.hasAlphaChannel()))
         return source;
 
     std::array<int, 256> levels{};
     const double slope = data.contrast / double(std::max(100 - data.contrast, 1));
     for (int level = 0; level < 256; ++level)
-        levels[level] = std::clamp(int(std::lround((level - 127.5) * slope + 127.5 + (data.brightness - kNeutral) * 255.0 / kNeutral)), 0, 255);
+        levels[level] = std::clamp(
+            int(std::lround((level - 127.5) * slope + 127.5 + (data.brightness - kNeutral) * 255.0 / kNeutral)), 0,
+            255);
     // Fading is towards the background, whatever its colour.
     const int opacity = std::max(100 - data.fade, 0);
 
     QImage pixels = source.convertToFormat(QImage::Format_ARGB32);
     for (QRgb& pixel : std::span(reinterpret_cast<QRgb*>(pixels.bits()), pixels.sizeInBytes() / sizeof(QRgb)))
-        pixel = qRgba(levels[qRed(pixel)], levels[qGreen(pixel)], levels[qBlue(pixel)], (data.isTransparent ? qAlpha(pixel) : 255) * opacity / 100);
+        pixel = qRgba(levels[qRed(pixel)], levels[qGreen(pixel)], levels[qBlue(pixel)],
+                      (data.isTransparent ? qAlpha(pixel) : 255) * opacity / 100);
     return pixels;
 }
 
@@ -98,7 +103,8 @@ OdGePoint2dArray OdDbRasterImage::wholeRectangle() const
 
 OdGePoint3dArray OdDbRasterImage::getVertices() const
 {
-    return placedPolygon(clipPolygon(isClipping() ? m_data.clipBoundary : wholeRectangle()), getPixelToModelTransform());
+    return placedPolygon(clipPolygon(isClipping() ? m_data.clipBoundary : wholeRectangle()),
+                         getPixelToModelTransform());
 }
 
 void OdDbRasterImage::fileDwg(OdDbDwgFiler& file)
@@ -146,7 +152,8 @@ void OdDbRasterImage::fileDxf(OdDbDxfFiler& file)
     file(360, m_reactor);
 
     // Unlike DWG, DXF repeats a polygon's first point.
-    OdGePoint2dArray boundary = file.isWriting() && m_data.clipBoundary.size() < 2 ? wholeRectangle() : m_data.clipBoundary;
+    OdGePoint2dArray boundary =
+        file.isWriting() && m_data.clipBoundary.size() < 2 ? wholeRectangle() : m_data.clipBoundary;
     if (boundary.size() > 2 && boundary.front() != boundary.back())
         boundary.push_back(boundary.front());
     file.constant(71, boundary.size() == 2 ? kRectangle : kPolygon);
@@ -160,7 +167,8 @@ QImage OdDbRasterImage::shownPixels() const
 {
     const auto definition = m_definition.open<OdDbRasterImageDef>();
     const QImage source = definition && m_data.isShown ? definition->image() : QImage();
-    const std::array<qint64, 5> madeFrom{source.cacheKey(), m_data.brightness, m_data.contrast, m_data.fade, m_data.isTransparent};
+    const std::array<qint64, 5> madeFrom{source.cacheKey(), m_data.brightness, m_data.contrast, m_data.fade,
+                                         m_data.isTransparent};
     if (m_adjusted.madeFrom != madeFrom)
         m_adjusted = {madeFrom, source.isNull() ? source : adjusted(source, m_data)};
     return m_adjusted.pixels;
@@ -177,7 +185,8 @@ bool OdDbRasterImage::subWorldDraw(OdGiWorldDraw& sink) const
             sink.popClip();
     }
     // Without its picture, only the frame tells that the image is there.
-    const int frameMode = sink.database() && !pixels.isNull() ? OdDbRasterVariables::of(*sink.database()).imageFrame : 1;
+    const int frameMode =
+        sink.database() && !pixels.isNull() ? OdDbRasterVariables::of(*sink.database()).imageFrame : 1;
     if (isFrameShown(frameMode, sink)) {
         sink.polyline(getVertices(), true);
         if (isClipping() && m_data.isClipInverted)

@@ -5,8 +5,14 @@
 
 #include <QImageReader>
 
-ODRX_DEFINE(OdDbRasterImageDef, OdDbObject, {.name = "AcDbRasterImageDef", .dxfName = "IMAGEDEF", .appName = "ISM", .since = OdDb::kR13})
-ODRX_DEFINE(OdDbRasterImageDefReactor, OdDbObject, {.name = "AcDbRasterImageDefReactor", .dxfName = "IMAGEDEF_REACTOR", .appName = "ISM", .proxyFlags = 1, .since = OdDb::kR13})
+ODRX_DEFINE(OdDbRasterImageDef, OdDbObject,
+            {.name = "AcDbRasterImageDef", .dxfName = "IMAGEDEF", .appName = "ISM", .since = OdDb::kR13})
+ODRX_DEFINE(OdDbRasterImageDefReactor, OdDbObject,
+            {.name = "AcDbRasterImageDefReactor",
+             .dxfName = "IMAGEDEF_REACTOR",
+             .appName = "ISM",
+             .proxyFlags = 1,
+             .since = OdDb::kR13})
 
 namespace {
 
@@ -26,7 +32,8 @@ QImage readPicture(const QString& path)
 
 } // namespace
 
-OdDbObjectId OdDbRasterImageDef::findOrAdd(OdDbDatabase& database, const QString& name, const QString& path, const QImage& picture)
+OdDbObjectId OdDbRasterImageDef::findOrAdd(OdDbDatabase& database, const QString& name, const QString& path,
+                                           const QImage& picture)
 {
     if (const OdDbObjectId id = findNamedEntry(database, kDictionary, name); id.open<OdDbRasterImageDef>())
         return id;
@@ -46,7 +53,8 @@ void OdDbRasterImageDef::setSourceFileName(const QString& path)
 QImage OdDbRasterImageDef::image() const
 {
     if (!m_picture && m_isLoaded)
-        m_picture = readPicture(odHostAppServices().findFile(m_path, database(), OdDbHostAppServices::kEmbeddedImageFile));
+        m_picture =
+            readPicture(odHostAppServices().findFile(m_path, database(), OdDbHostAppServices::kEmbeddedImageFile));
     return m_picture.value_or(QImage());
 }
 

@@ -12,7 +12,8 @@ class OdDbRasterImageDef : public OdDbObject {
 
     /// The drawing's definition of that name. A new one gets the path, as it is to be stored, and the size of the
     /// picture: the one given, else the file's, else 1 by 1.
-    static OdDbObjectId findOrAdd(OdDbDatabase& database, const QString& name, const QString& path, const QImage& picture = {});
+    static OdDbObjectId findOrAdd(OdDbDatabase& database, const QString& name, const QString& path,
+                                  const QImage& picture = {});
 
     const QString& sourceFileName() const { return m_path; }
     void setSourceFileName(const QString& path);

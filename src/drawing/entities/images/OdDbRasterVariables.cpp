@@ -4,8 +4,10 @@
 #include "drawing/database/objects/OdDbDictionary.h"
 #include "drawing/database/objects/OdDbDictionaryVar.h"
 
-ODRX_DEFINE(OdDbRasterVariables, OdDbObject, {.name = "AcDbRasterVariables", .dxfName = "RASTERVARIABLES", .appName = "ISM", .since = OdDb::kR13})
-ODRX_DEFINE(OdDbWipeoutVariables, OdDbObject, {.name = "AcDbWipeoutVariables", .dxfName = "WIPEOUTVARIABLES", .appName = "WipeOut", .since = OdDb::kR13})
+ODRX_DEFINE(OdDbRasterVariables, OdDbObject,
+            {.name = "AcDbRasterVariables", .dxfName = "RASTERVARIABLES", .appName = "ISM", .since = OdDb::kR13})
+ODRX_DEFINE(OdDbWipeoutVariables, OdDbObject,
+            {.name = "AcDbWipeoutVariables", .dxfName = "WIPEOUTVARIABLES", .appName = "WipeOut", .since = OdDb::kR13})
 
 namespace {
 

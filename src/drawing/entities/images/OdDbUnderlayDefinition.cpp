@@ -6,9 +6,12 @@
 #include <QRegularExpression>
 
 ODRX_DEFINE(OdDbUnderlayDefinition, OdDbObject, {.name = "AcDbUnderlayDefinition"})
-ODRX_DEFINE(OdDbPdfDefinition, OdDbUnderlayDefinition, {.name = "AcDbPdfDefinition", .dxfName = "PDFDEFINITION", .proxyFlags = 1153, .since = OdDb::kR13})
-ODRX_DEFINE(OdDbDwfDefinition, OdDbUnderlayDefinition, {.name = "AcDbDwfDefinition", .dxfName = "DWFDEFINITION", .proxyFlags = 1153, .since = OdDb::kR13})
-ODRX_DEFINE(OdDbDgnDefinition, OdDbUnderlayDefinition, {.name = "AcDbDgnDefinition", .dxfName = "DGNDEFINITION", .proxyFlags = 1153, .since = OdDb::kR13})
+ODRX_DEFINE(OdDbPdfDefinition, OdDbUnderlayDefinition,
+            {.name = "AcDbPdfDefinition", .dxfName = "PDFDEFINITION", .proxyFlags = 1153, .since = OdDb::kR13})
+ODRX_DEFINE(OdDbDwfDefinition, OdDbUnderlayDefinition,
+            {.name = "AcDbDwfDefinition", .dxfName = "DWFDEFINITION", .proxyFlags = 1153, .since = OdDb::kR13})
+ODRX_DEFINE(OdDbDgnDefinition, OdDbUnderlayDefinition,
+            {.name = "AcDbDgnDefinition", .dxfName = "DGNDEFINITION", .proxyFlags = 1153, .since = OdDb::kR13})
 
 namespace {
 
@@ -21,7 +24,9 @@ std::optional<OdGeVector2d> firstMediaBox(const QString& path)
     if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
         return std::nullopt;
     const QRegularExpressionMatch box = kBox.match(QString::fromLatin1(file.read(kMostBytesRead)));
-    const auto side = [&](int first) { return std::abs(box.captured(first + 2).toDouble() - box.captured(first).toDouble()) / kPointsPerInch; };
+    const auto side = [&](int first) {
+        return std::abs(box.captured(first + 2).toDouble() - box.captured(first).toDouble()) / kPointsPerInch;
+    };
     return box.hasMatch() ? std::optional(OdGeVector2d{side(1), side(2)}) : std::nullopt;
 }
 
@@ -45,7 +50,8 @@ std::optional<OdGeVector2d> OdDbPdfDefinition::pageSize() const
 {
     if (m_measuredFile != data().sourceFileName) {
         m_measuredFile = data().sourceFileName;
-        m_pageSize = firstMediaBox(odHostAppServices().findFile(m_measuredFile, database(), OdDbHostAppServices::kUnderlayFile));
+        m_pageSize =
+            firstMediaBox(odHostAppServices().findFile(m_measuredFile, database(), OdDbHostAppServices::kUnderlayFile));
     }
     return m_pageSize;
 }

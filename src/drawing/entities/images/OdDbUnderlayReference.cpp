@@ -6,14 +6,17 @@
 #include "drawing/entities/images/OdDbUnderlayDefinition.h"
 
 ODRX_DEFINE(OdDbUnderlayReference, OdDbEntity, {.name = "AcDbUnderlayReference"})
-ODRX_DEFINE(OdDbPdfReference, OdDbUnderlayReference, {.name = "AcDbPdfReference", .dxfName = "PDFUNDERLAY", .proxyFlags = 4095, .since = OdDb::kR13})
-ODRX_DEFINE(OdDbDwfReference, OdDbUnderlayReference, {.name = "AcDbDwfReference", .dxfName = "DWFUNDERLAY", .proxyFlags = 4095, .since = OdDb::kR13})
-ODRX_DEFINE(OdDbDgnReference, OdDbUnderlayReference, {.name = "AcDbDgnReference", .dxfName = "DGNUNDERLAY", .proxyFlags = 4095, .since = OdDb::kR13})
+ODRX_DEFINE(OdDbPdfReference, OdDbUnderlayReference,
+            {.name = "AcDbPdfReference", .dxfName = "PDFUNDERLAY", .proxyFlags = 4095, .since = OdDb::kR13})
+ODRX_DEFINE(OdDbDwfReference, OdDbUnderlayReference,
+            {.name = "AcDbDwfReference", .dxfName = "DWFUNDERLAY", .proxyFlags = 4095, .since = OdDb::kR13})
+ODRX_DEFINE(OdDbDgnReference, OdDbUnderlayReference,
+            {.name = "AcDbDgnReference", .dxfName = "DGNUNDERLAY", .proxyFlags = 4095, .since = OdDb::kR13})
 
 OdGeMatrix3d OdDbUnderlayReference::pageToWorld() const
 {
-    return OdGeMatrix3d::planeToWorld(m_data.normal) * OdGeMatrix3d::translation(m_data.position.asVector())
-        * OdGeMatrix3d::rotation(m_data.rotation, OdGeVector3d::kZAxis) * OdGeMatrix3d::scaling(m_data.scale);
+    return OdGeMatrix3d::planeToWorld(m_data.normal) * OdGeMatrix3d::translation(m_data.position.asVector()) *
+           OdGeMatrix3d::rotation(m_data.rotation, OdGeVector3d::kZAxis) * OdGeMatrix3d::scaling(m_data.scale);
 }
 
 OdGePoint3dArray OdDbUnderlayReference::frame() const

@@ -4,7 +4,9 @@
 #include "drawing/entities/images/ClipFrame.h"
 #include "drawing/entities/images/OdDbRasterVariables.h"
 
-ODRX_DEFINE(OdDbWipeout, OdDbRasterImage, {.name = "AcDbWipeout", .dxfName = "WIPEOUT", .appName = "WipeOut", .proxyFlags = 2175, .since = OdDb::kR13})
+ODRX_DEFINE(
+    OdDbWipeout, OdDbRasterImage,
+    {.name = "AcDbWipeout", .dxfName = "WIPEOUT", .appName = "WipeOut", .proxyFlags = 2175, .since = OdDb::kR13})
 
 namespace {
 

@@ -2,7 +2,8 @@
 
 #include "drawing/database/sink/OdGiWorldDraw.h"
 
-ODRX_DEFINE(OdDbLight, OdDbEntity, {.name = "AcDbLight", .dxfName = "LIGHT", .appName = "SCENEOE", .proxyFlags = 1153, .since = OdDb::kR13})
+ODRX_DEFINE(OdDbLight, OdDbEntity,
+            {.name = "AcDbLight", .dxfName = "LIGHT", .appName = "SCENEOE", .proxyFlags = 1153, .since = OdDb::kR13})
 
 void OdDbLight::fileDwg(OdDbDwgFiler& file)
 {

@@ -70,7 +70,8 @@ std::size_t OdDbMline::segmentCount() const
     return m_vertices.size() < 2 ? 0 : m_vertices.size() - !isClosed();
 }
 
-void OdDbMline::setPath(OdDbObjectId styleId, const OdGePoint3dArray& points, bool isClosed, double scale, Justification justification)
+void OdDbMline::setPath(OdDbObjectId styleId, const OdGePoint3dArray& points, bool isClosed, double scale,
+                        Justification justification)
 {
     std::vector<double> offsets;
     for (const OdDbMlineStyle::Element& element : styleData(styleId).elements)
@@ -94,7 +95,9 @@ void OdDbMline::setPath(OdDbObjectId styleId, const OdGePoint3dArray& points, bo
 void OdDbMline::placeVertices(const OdGePoint3dArray& points, const std::vector<double>& offsets)
 {
     const std::size_t count = points.size();
-    const auto directionOf = [&](std::size_t segment) { return (points[(segment + 1) % count] - points[segment]).normal(); };
+    const auto directionOf = [&](std::size_t segment) {
+        return (points[(segment + 1) % count] - points[segment]).normal();
+    };
     for (std::size_t i = 0; i < count; ++i) {
         Vertex& vertex = m_vertices[i];
         const bool isEnd = !isClosed() && i == count - 1;
@@ -102,7 +105,8 @@ void OdDbMline::placeVertices(const OdGePoint3dArray& points, const std::vector<
         vertex.direction = directionOf(isEnd && i > 0 ? i - 1 : i);
         const OdGeVector3d left = m_normal.crossProduct(vertex.direction);
         if (isEnd || (!isClosed() && i == 0))
-            vertex.miter = vertex.direction.rotatedBy(isEnd ? styleData(m_style).end.angle : styleData(m_style).start.angle, m_normal);
+            vertex.miter = vertex.direction.rotatedBy(
+                isEnd ? styleData(m_style).end.angle : styleData(m_style).start.angle, m_normal);
         else
             vertex.miter = (left + m_normal.crossProduct(directionOf((i + count - 1) % count))).normal();
         if (vertex.miter.dotProduct(left) < kLeastMiterSine)
@@ -152,7 +156,9 @@ std::vector<OdDbMline::Stroke> OdDbMline::strokes() const
             const std::vector<double>& distances = vertex.lines[line].distances;
             const OdGePoint3d start = vertex.pointOfLine(line);
             const OdGePoint3d end = m_vertices[(i + 1) % m_vertices.size()].pointOfLine(line);
-            const auto pointAt = [&](std::size_t k) { return k < distances.size() ? start + vertex.direction * distances[k] : end; };
+            const auto pointAt = [&](std::size_t k) {
+                return k < distances.size() ? start + vertex.direction * distances[k] : end;
+            };
             for (std::size_t k = 1; k < distances.size(); k += 2)
                 result.push_back({pointAt(k), pointAt(k + 1), line});
         }
@@ -203,7 +209,9 @@ bool OdDbMline::subWorldDraw(OdGiWorldDraw& sink) const
     }
     for (const Stroke& stroke : strokes()) {
         OdGiTraits& traits = sink.traits() = own;
-        applyLook(m_style, stroke.line, [&](const OdCmColor& color) { traits.color = color; }, [&](OdDbObjectId id) { traits.linetype = id; });
+        applyLook(
+            m_style, stroke.line, [&](const OdCmColor& color) { traits.color = color; },
+            [&](OdDbObjectId id) { traits.linetype = id; });
         if (stroke.isArc)
             sink.arc(halfCircle(stroke.start, stroke.end, m_normal));
         else
@@ -219,7 +227,8 @@ OdResult OdDbMline::subExplode(OdDbEntityPtrArray& parts) const
             continue;
         if (stroke.isArc) {
             const auto arc = createPart<OdDbArc>();
-            const double angle = (OdGeMatrix3d::worldToPlane(m_normal) * (stroke.start - stroke.end)).convert2d().angle();
+            const double angle =
+                (OdGeMatrix3d::worldToPlane(m_normal) * (stroke.start - stroke.end)).convert2d().angle();
             arc->setNormal(m_normal);
             arc->setCenter(stroke.start.midpointTo(stroke.end));
             arc->setRadius(stroke.start.distanceTo(stroke.end) / 2);
@@ -233,7 +242,9 @@ OdResult OdDbMline::subExplode(OdDbEntityPtrArray& parts) const
             parts.push_back(line);
         }
         OdDbEntity& part = *parts.back();
-        applyLook(m_style, stroke.line, [&](const OdCmColor& color) { part.setColor(color); }, [&](OdDbObjectId id) { part.setLinetype(id); });
+        applyLook(
+            m_style, stroke.line, [&](const OdCmColor& color) { part.setColor(color); },
+            [&](OdDbObjectId id) { part.setLinetype(id); });
     }
     return eOk;
 }

@@ -13,7 +13,8 @@ class OdDbMline : public OdDbEntity {
     bool isClosed() const { return m_flags & kClosed; }
     OdGePoint3dArray vertexPoints() const;
     /// Lays the style's lines along the path, in the plane of the normal.
-    void setPath(OdDbObjectId styleId, const OdGePoint3dArray& points, bool isClosed, double scale = 1, Justification justification = kTop);
+    void setPath(OdDbObjectId styleId, const OdGePoint3dArray& points, bool isClosed, double scale = 1,
+                 Justification justification = kTop);
 
     void fileDwg(OdDbDwgFiler& file) override;
     void fileDxf(OdDbDxfFiler& file) override;

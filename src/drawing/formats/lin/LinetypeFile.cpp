@@ -61,7 +61,8 @@ public:
 private:
     [[noreturn]] void fail(const QString& field) const
     {
-        throw OdError(eInvalidInput, QString("Définition incorrecte du type de ligne « %1 » : « %2 »").arg(m_definition.name, field));
+        throw OdError(eInvalidInput,
+                      QString("Définition incorrecte du type de ligne « %1 » : « %2 »").arg(m_definition.name, field));
     }
 
     double number(const QString& text) const
@@ -92,7 +93,8 @@ private:
             dash.style = m_database.findSymbol(kTextStyleTable, source);
             if (!dash.style || source.isEmpty())
                 dash.style = m_database.header().textstyle;
-        } else if (const int shape = subject.toInt() > 0 ? subject.toInt() : shapeNumber(source, subject, &m_database)) {
+        } else if (const int shape =
+                       subject.toInt() > 0 ? subject.toInt() : shapeNumber(source, subject, &m_database)) {
             dash.flags = OdDbLinetypeDash::kShape;
             dash.shapeNumber = std::int16_t(shape);
             dash.style = findOrAddShapeFile(m_database, source);
@@ -113,7 +115,9 @@ private:
             (key == u"X" ? dash.offset.x : dash.offset.y) = number(value);
         } else if (key == u"R" || key == u"A" || key == u"U") {
             dash.rotation = angle(value);
-            dash.flags |= key == u"A" ? OdDbLinetypeDash::kAbsoluteRotation : key == u"U" ? OdDbLinetypeDash::kUpright : 0;
+            dash.flags |= key == u"A"   ? OdDbLinetypeDash::kAbsoluteRotation
+                          : key == u"U" ? OdDbLinetypeDash::kUpright
+                                        : 0;
         } else {
             fail(field);
         }
@@ -133,11 +137,15 @@ QString dashText(const OdDbLinetypeDash& dash)
     const auto style = dash.style.open<OdDbTextStyleTableRecord>();
     if (!style || !(dash.flags & (OdDbLinetypeDash::kText | OdDbLinetypeDash::kShape)))
         return numberText(dash.length);
-    const QString subject = dash.flags & OdDbLinetypeDash::kText ? QString("\"%1\",%2").arg(dash.text, style->getName())
-                                                                 : QString::number(dash.shapeNumber) + u',' + style->data().fileName;
-    const QString rotation = dash.flags & OdDbLinetypeDash::kAbsoluteRotation ? "A" : dash.flags & OdDbLinetypeDash::kUpright ? "U" : "R";
+    const QString subject = dash.flags & OdDbLinetypeDash::kText
+                                ? QString("\"%1\",%2").arg(dash.text, style->getName())
+                                : QString::number(dash.shapeNumber) + u',' + style->data().fileName;
+    const QString rotation = dash.flags & OdDbLinetypeDash::kAbsoluteRotation ? "A"
+                             : dash.flags & OdDbLinetypeDash::kUpright        ? "U"
+                                                                              : "R";
     return QString("%1,[%2,S=%3,%4=%5,X=%6,Y=%7]")
-        .arg(numberText(dash.length), subject, numberText(dash.scale), rotation, numberText(toDegrees(dash.rotation)), numberText(dash.offset.x), numberText(dash.offset.y));
+        .arg(numberText(dash.length), subject, numberText(dash.scale), rotation, numberText(toDegrees(dash.rotation)),
+             numberText(dash.offset.x), numberText(dash.offset.y));
 }
 
 } // namespace
@@ -165,7 +173,8 @@ void loadLineTypeFile(OdDbDatabase& database, const QString& name, const QString
 {
     std::vector<LinetypeDefinition> definitions = readLinetypeFile(path);
     if (name != u"*")
-        std::erase_if(definitions, [&](const auto& other) { return other.name.compare(name.trimmed(), Qt::CaseInsensitive) != 0; });
+        std::erase_if(definitions,
+                      [&](const auto& other) { return other.name.compare(name.trimmed(), Qt::CaseInsensitive) != 0; });
     if (definitions.empty())
         throw OdError(eKeyNotFound, QString("Type de ligne « %1 » introuvable dans %2").arg(name, path));
 
