@@ -1,7 +1,7 @@
 // Opens DWG files with the two independent readers.
 // Usage: read_dwg.mjs acad-ts|libredwg FILE...
 // Prints a line of JSON for each file: its model-space entities by DXF type name, and the reader's complaints.
-import { readFileSync } from 'node:fs';
+import { readFileSync, writeSync } from 'node:fs';
 
 async function acadTs() {
   const { DwgReader, DwgReaderConfiguration } = await import('@node-projects/acad-ts');
@@ -69,5 +69,7 @@ for (const path of paths) {
   } catch (error) {
     failure = String(error);
   }
-  process.stdout.write(JSON.stringify({ path, failure, counts, errors: result.errors }) + '\n');
+  writeSync(1, JSON.stringify({ path, failure, counts, errors: result.errors }) + '\n');
 }
+// Left to itself, Node.js would first finish optimising the WebAssembly, which takes minutes.
+process.exit(0);

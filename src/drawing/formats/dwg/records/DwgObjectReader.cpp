@@ -36,6 +36,8 @@ DwgObjectReader::DwgObjectReader(OdDbDatabase& database, const DwgFormat& format
         if (rxClass->info().dwgType != 0 && rxClass->factory().create)
             m_types.try_emplace(rxClass->info().dwgType, Type{rxClass, {rxClass->info(), isEntity(rxClass)}});
     }
+    for (const OdRxClass* proxy : {OdDbProxyEntity::desc(), OdDbProxyObject::desc()})
+        m_types[proxy->info().dwgType] = {nullptr, {proxy->info(), isEntity(proxy)}};
     for (const DwgClassEntry& entry : classes) {
         const OdRxClass* rxClass = odrxFindClass(entry.description.info.name);
         const bool fits = rxClass && rxClass->isDerivedFrom(OdDbObject::desc()) && rxClass->factory().create &&
@@ -106,7 +108,8 @@ void DwgObjectReader::unwrapProxy(OwnFields& fields)
     if (original.description.isEntity != fields.type->description.isEntity)
         throw OdError(eDamagedFile, "Classe de proxy incohérente");
     fields.type = &original;
-    fields.isWrapped = true;
+    // One that is wrapped only for its version stands under its own name again in that version.
+    fields.isWrapped = header.version == std::uint32_t(m_format.version) || header.isFromDxf;
     fields.format.version = OdDb::DwgVersion(header.version);
     fields.format.maintenance = header.maintenance;
     fields.isFromDxf = header.isFromDxf;
