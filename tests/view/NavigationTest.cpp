@@ -1,0 +1,83 @@
+#include "ViewTest.h"
+
+#include "drawing/database/views/OdAbstractViewPE.h"
+#include "drawing/database/views/OdDbViewportTableRecord.h"
+#include "drawing/database/tables/OdDbSymbolTable.h"
+#include "drawing/editor/commands/OdEdCommandContext.h"
+#include "drawing/editor/trackers/OdEdInputTracker.h"
+#include "drawing/entities/curves/OdDbLine.h"
+#include "view/picture/CTessarIVViewLogger.h"
+
+namespace {
+
+using Navigation = ViewTest;
+
+TEST_F(Navigation, TheWheelZoomsAboutTheCursorWithoutModifyingTheDrawing)
+{
+    const double height = camera().fieldHeight;
+    const QPointF cursor = view().toCanvas({100, 10, 0});
+    run("wheel 100,10 1\nwheel 100,10 1\nwheel 100,10 1");
+    EXPECT_NEAR(camera().fieldHeight / height, 0.857375, 1e-9);
+    EXPECT_LT(QLineF(view().toCanvas({100, 10, 0}), cursor).length(), 1e-6);
+    run("wait 200");
+    EXPECT_FALSE(view().IsInTransientNavigation());
+    EXPECT_FALSE(document().IsModified());
+}
+
+TEST_F(Navigation, TheMiddleButtonPansAndTheRightOneOrbits)
+{
+    const QPointF destination = view().toCanvas({30, 20, 0});
+    run("drag 0,0 30,20 Middle");
+    EXPECT_LT(QLineF(view().toCanvas({0, 0, 0}), destination).length(), 1e-6);
+    run("drag 0,0 5,0 Right");
+    EXPECT_LT(camera().direction().x, -0.1);
+}
+
+TEST_F(Navigation, PresetsAreRepeatedByTheirButtonAndKeepThePerspective)
+{
+    run({send(ID_VIEW_LEFT), send(ID_PERSPECTIVE), send(ID_BUTTONISO)});
+    EXPECT_TRUE(camera().direction().isCodirectionalTo({-1, -1, 1}));
+    run({send(ID_BUTTONORTHO)});
+    EXPECT_TRUE(camera().direction().isCodirectionalTo({-1, 0, 0}));
+    EXPECT_TRUE(camera().isPerspective);
+
+    run({send(ID_BUTTON_3D)});
+    EXPECT_EQ(view().visualStyleName(), "Conceptual");
+    run({send(ID_BUTTON_2D)});
+    EXPECT_EQ(view().visualStyleName(), "2dWireframe");
+    EXPECT_TRUE(camera().direction().isCodirectionalTo({0, 0, 1}));
+    EXPECT_FALSE(camera().isPerspective);
+
+    run({send(ID_ORBIT3DCENTER), "key Esc", send(ID_ORBIT3DCENTER), "type 7,8"});
+    EXPECT_TRUE(camera().target.isEqualTo({7, 8, 0}));
+    EXPECT_TRUE(camera().direction().isCodirectionalTo({0, 0, 1}));
+}
+
+TEST_F(Navigation, MovingTheMouseDrawsNoScene)
+{
+    view().editor().SetSnap(true, ~0u);
+    int scenes = 0;
+    run({"type _LINE 0,0 50,50", "move 1,1", [&] { scenes = device().sceneCount(); }, "move 25,25\nmove 50,50",
+         [&] { EXPECT_EQ(device().sceneCount(), scenes); }});
+}
+
+TEST_F(Navigation, APromptSurvivesANewDevice)
+{
+    view().editor().SetSnap(true, 1u << OdDb::kOsModeEnd);
+    run({"type _LINE 0,0 50,50 60,0", [&] { view().createDevice(); }, "click 0.2,0.2"});
+    EXPECT_EQ(entities<OdDbLine>().back()->endPoint(), OdGePoint3d());
+}
+
+TEST_F(Navigation, AFailedPaintIsReportedAndTheDrawingStaysOpen)
+{
+    struct Broken : OdGiDrawable {
+        bool subWorldDraw(OdGiWorldDraw&) const override { throw std::bad_alloc(); }
+    } broken;
+    view().GetActiveGsView().add(&broken);
+    run({[&] { view().RedrawNow(); }, [&] { view().RedrawNow(); }, "count"});
+    view().GetActiveGsView().erase(&broken);
+    EXPECT_EQ(output().filter("n'a pas pu être affiché").size(), 1);
+    EXPECT_TRUE(fileContents(CTessarIVViewLogger::filePath()).contains("Error: std::bad_alloc\n"));
+}
+
+} // namespace
