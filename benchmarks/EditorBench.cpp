@@ -37,7 +37,8 @@ MoveCost costOfMoves(OdDbDatabase& database, double fieldHeight)
 
     QImage window(kWindow, QImage::Format_RGB32);
     const auto move = [&](int step) {
-        editor.TrackPoint(*editor.PointAt({200.0 + 5 * step, 100.0 + 3 * step}, OdExEditorObject::Gesture::Move, false));
+        editor.TrackPoint(
+            *editor.PointAt({200.0 + 5 * step, 100.0 + 3 * step}, OdExEditorObject::Gesture::Move, false));
         QPainter painter(&window);
         device.paint(painter);
         editor.Paint(painter);

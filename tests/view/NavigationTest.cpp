@@ -1,8 +1,8 @@
 #include "ViewTest.h"
 
+#include "drawing/database/tables/OdDbSymbolTable.h"
 #include "drawing/database/views/OdAbstractViewPE.h"
 #include "drawing/database/views/OdDbViewportTableRecord.h"
-#include "drawing/database/tables/OdDbSymbolTable.h"
 #include "drawing/editor/commands/OdEdCommandContext.h"
 #include "drawing/editor/trackers/OdEdInputTracker.h"
 #include "drawing/entities/curves/OdDbLine.h"

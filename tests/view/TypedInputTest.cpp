@@ -6,9 +6,8 @@
 TEST(TypedInput, BlanksEndAnswersOutsideQuotesAndBrackets)
 {
     const std::pair<QString, QString> cases[] = {
-        {"a b\t\r", "a|b|"},   {"(a b) c\r", "(a b)|c"}, {"\"my layer\"", "\"my layer"},
-        {"a(\b b\r", "a|b"},   {"(a\rb c\r", "(a|b|c"},  {"x\"(\" y\r", "x\"(\"|y"},
-        {"^J\r\b\bz\r", "|z"},
+        {"a b\t\r", "a|b|"},     {"(a b) c\r", "(a b)|c"},   {"\"my layer\"", "\"my layer"}, {"a(\b b\r", "a|b"},
+        {"(a\rb c\r", "(a|b|c"}, {"x\"(\" y\r", "x\"(\"|y"}, {"^J\r\b\bz\r", "|z"},
     };
     for (const auto& [typed, expected] : cases) {
         TypedInput input;

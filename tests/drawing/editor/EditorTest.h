@@ -44,7 +44,9 @@ protected:
 
     OdDbObjectId add(const OdDbEntityPtr& entity, OdDbObjectId blockId = {})
     {
-        return (blockId ? blockId : database->getModelSpaceId()).safeOpen<OdDbBlockTableRecord>()->appendOdDbEntity(entity);
+        return (blockId ? blockId : database->getModelSpaceId())
+            .safeOpen<OdDbBlockTableRecord>()
+            ->appendOdDbEntity(entity);
     }
 
     OdDbObjectId addLine(const OdGePoint3d& start, const OdGePoint3d& end, OdDbObjectId blockId = {})

@@ -35,7 +35,8 @@ TEST_F(Prompts, EveryKindOfAnswerReachesTheTracker)
     for (const auto& [answer, distance] : cases) {
         io.setLastPoint({});
         answers = {answer};
-        EXPECT_NEAR(io.getDist({}, {.options = kFromLastPoint, .defaultValue = 7, .tracker = &preview}), distance, 1e-9);
+        EXPECT_NEAR(io.getDist({}, {.options = kFromLastPoint, .defaultValue = 7, .tracker = &preview}), distance,
+                    1e-9);
         EXPECT_NEAR(tracked, distance, 1e-9);
     }
     answers = {"10,10", "10,14", "90"};
@@ -78,7 +79,7 @@ TEST_F(Prompts, WhatIsNoValueIsThrown)
 TEST(Keywords, MayBeShortenedInAnyCase)
 {
     const QString keywords = "GÉnerale ALL Add WPolygon Window 2P Center C";
-    const std::pair<QString, int> cases[] = {{"Gé", 0}, {"génerale", 0}, {"al", 1}, {"a", 2}, {"wp", 3}, {"_w", 4},
+    const std::pair<QString, int> cases[] = {{"Gé", 0}, {"génerale", 0}, {"al", 1}, {"a", 2},  {"wp", 3}, {"_w", 4},
                                              {"2p", 5}, {"ce", 6},       {"c", 7},  {"2", -1}, {"x", -1}, {"", -1}};
     for (const auto& [typed, index] : cases) {
         const auto keyword = matchKeyword(typed, keywords);
