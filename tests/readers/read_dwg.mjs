@@ -2,6 +2,12 @@
 // Usage: read_dwg.mjs acad-ts|libredwg FILE...
 // Prints a line of JSON for each file: its model-space entities by DXF type name, and the reader's complaints.
 import { readFileSync, writeSync } from 'node:fs';
+import { setFlagsFromString } from 'node:v8';
+
+// Optimising the WebAssembly would take minutes, and Node.js waits for it before it ends.
+setFlagsFromString('--liftoff-only');
+setFlagsFromString('--no-wasm-tier-up');
+setFlagsFromString('--no-wasm-dynamic-tiering');
 
 async function acadTs() {
   const { DwgReader, DwgReaderConfiguration } = await import('@node-projects/acad-ts');
@@ -71,5 +77,3 @@ for (const path of paths) {
   }
   writeSync(1, JSON.stringify({ path, failure, counts, errors: result.errors }) + '\n');
 }
-// Left to itself, Node.js would first finish optimising the WebAssembly, which takes minutes.
-process.exit(0);

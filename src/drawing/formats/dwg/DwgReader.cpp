@@ -1,5 +1,7 @@
 #include "drawing/database/NewDrawing.h"
 #include "drawing/database/OdDbHeaderVariables.h"
+#include "drawing/database/tables/OdDbSymbolTable.h"
+#include "drawing/formats/DrawingAudit.h"
 #include "drawing/formats/dwg/DwgDamage.h"
 #include "drawing/formats/dwg/DwgFile.h"
 #include "drawing/formats/dwg/records/DwgObjectReader.h"
@@ -28,13 +30,24 @@ public:
         m_container.sections.clear();
 
         const OdDbHandle seed = m_database->header().handseed;
-        m_database->resolveLoadedObjects();
-        completeDrawing(*m_database);
+        std::vector<OdDbAuditFinding> findings = m_damage.findings();
+        if (m_damage.isRecovering() || !findings.empty() || !hasAllTables()) {
+            std::ranges::move(auditLoadedDrawing(*m_database), std::back_inserter(findings));
+        } else {
+            m_database->resolveLoadedObjects();
+            completeDrawing(*m_database);
+        }
         m_database->endLoading({OdDb::kDwg, m_format.version}, seed);
-        return {m_database, warnings, m_damage.findings()};
+        return {m_database, warnings, findings};
     }
 
 private:
+    bool hasAllTables() const
+    {
+        const auto tables = std::span(m_database->header().tables).first(OdDb::kViewportEntityTable);
+        return std::ranges::all_of(tables, [](OdDbObjectId id) { return bool(id.open<OdDbSymbolTable>()); });
+    }
+
     /// Only a recovery goes on without a section.
     template <class Read>
     auto readSection(const QString& name, const QString& remedy, Read read) -> decltype(read())

@@ -10,6 +10,7 @@
 #include "drawing/database/tables/OdDbBlockTableRecord.h"
 #include "drawing/database/tables/OdDbSymbolTable.h"
 #include "drawing/entities/curves/OdDbLine.h"
+#include "drawing/formats/DrawingAudit.h"
 #include "drawing/formats/dxf/DxfClasses.h"
 #include "drawing/formats/dxf/DxfRecordReader.h"
 
@@ -91,6 +92,7 @@ private:
     OdSmartPtr<OdDbBlockTableRecord> m_block;
     OdDbEntityPtr m_complexEntity;
     QSet<QString> m_applications;
+    std::vector<OdDbAuditFinding> m_duplicates;
     int m_unreadable = 0;
 };
 
@@ -112,11 +114,17 @@ DrawingReadResult DxfReader::read(const QString& path)
     applications.sort();
     for (const QString& name : applications)
         m_database->findOrAddSymbol(OdDb::kRegAppTable, name);
-    m_database->resolveLoadedObjects();
-    completeDrawing(*m_database);
+    std::vector<OdDbAuditFinding> findings = m_records.takeFindings();
+    if (m_records.isRecovering()) {
+        std::ranges::move(m_duplicates, std::back_inserter(findings));
+        std::ranges::move(auditLoadedDrawing(*m_database), std::back_inserter(findings));
+    } else {
+        m_database->resolveLoadedObjects();
+        completeDrawing(*m_database);
+    }
     m_database->endLoading(m_records.format(), seed);
 
-    DrawingReadResult result{.database = m_database, .findings = m_records.takeFindings()};
+    DrawingReadResult result{.database = m_database, .findings = findings};
     if (m_unreadable > 0)
         result.warnings << QString("%1 objet(s) illisible(s), conservé(s) tel(s) quel(s).").arg(m_unreadable);
     return result;
@@ -161,6 +169,8 @@ void DxfReader::beginSection(DxfRecord& record)
 
 void DxfReader::place(const OdDbObjectPtr& object, DxfFrame frame, OdDbObjectId owner)
 {
+    if (m_database->getOdDbObjectId(frame.handle))
+        m_duplicates.push_back(duplicateHandleFinding(*object, frame.handle));
     m_database->addLoadedObject(object, frame.handle);
     object->setOwnerId(owner);
     OdDbObject::Attachments& attached = frame.attachments;

@@ -10,6 +10,8 @@ class DxfRecordReader {
 public:
     DxfRecordReader(QByteArrayView bytes, bool isRecovering);
 
+    bool isRecovering() const { return m_isRecovering; }
+
     /// Nothing after the end mark. A section's record holds its name and, for the header, all the variables.
     std::optional<DxfRecord> next();
 

@@ -61,6 +61,8 @@ void DwgObjectReader::read(QByteArrayView objects, const DwgObjectPlace& place)
         DwgRecordFrame frame = DwgRecordFrame::at(objects, place.offset, m_format.version);
         if (frame.handle != place.handle)
             throw OdError(eDamagedFile, "Un autre objet est à sa place");
+        if (m_database.getOdDbObjectId({place.handle}))
+            return m_damage.note(subject("Objet", place.handle), "Listé deux fois", "Lu une fois");
         readRecord(frame);
         if (!frame.hasRightChecksum())
             m_damage.checkSum(subject(typeOf(frame.type).description.info.name, frame.handle), false);
@@ -198,8 +200,11 @@ void DwgObjectReader::followChain(const DwgEntityChain& chain)
 {
     for (std::uint64_t handle = chain.first.handle().value;;) {
         const auto link = m_nextHandles.extract(handle);
-        if (!link)
+        if (!link) {
+            if (handle != 0)
+                m_damage.note(subject("Objet", handle), "Liste d'entités interrompue", "Reconstruite");
             return;
+        }
         chain.ids->push_back(m_database.getOdDbObjectId({handle}));
         if (handle == chain.last.handle().value)
             return;
@@ -213,7 +218,7 @@ void DwgObjectReader::findSpaces()
     OdDbHeaderVariables& header = m_database.editHeader();
     for (const auto& [space, name] : {std::pair(&header.modelSpace, OdDbBlockTableRecord::kModelSpaceName),
                                       std::pair(&header.paperSpace, OdDbBlockTableRecord::kPaperSpaceName)}) {
-        if (space->open<OdDbBlockTableRecord>())
+        if (*space)
             continue;
         const OdDbObjectIdArray all = m_database.liveObjects();
         const auto found = std::ranges::find_if(all, [name = name](OdDbObjectId id) {

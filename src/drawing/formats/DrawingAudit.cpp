@@ -1,0 +1,270 @@
+#include "drawing/formats/DrawingAudit.h"
+
+#include "drawing/database/NewDrawing.h"
+#include "drawing/database/OdDbHeaderVariables.h"
+#include "drawing/database/OdDbMarks.h"
+#include "drawing/database/OdDbProxy.h"
+#include "drawing/database/OdDbSubEntities.h"
+#include "drawing/database/filing/OdDbMemoryFiler.h"
+#include "drawing/database/objects/OdDbDictionary.h"
+#include "drawing/database/tables/OdDbBlockTableRecord.h"
+#include "drawing/database/tables/OdDbLayerTableRecord.h"
+#include "drawing/database/tables/OdDbLinetypeTableRecord.h"
+#include "drawing/database/tables/OdDbSymbolTable.h"
+#include "drawing/entities/blocks/OdDbBlockReference.h"
+
+#include <unordered_set>
+
+namespace {
+
+const QString kMissing = "Introuvable";
+const QString kRemoved = "Supprimé";
+
+QString nameOf(const OdDbObject& object, OdDbHandle handle)
+{
+    return QString("%1(%2)").arg(object.isA()->name(), handle.toString());
+}
+
+bool isDangling(OdDbObjectId id)
+{
+    return id && !id.openEvenErased();
+}
+
+class Audit {
+public:
+    explicit Audit(OdDbDatabase& database) : m_database(database), m_objects(database.liveObjects()) {}
+
+    std::vector<OdDbAuditFinding> run()
+    {
+        mendTables();
+        mendRootDictionary();
+        mendSpaces();
+        mendEntityLists();
+        removeOrphans();
+        m_database.resolveLoadedObjects();
+        completeAndReport();
+        for (OdDbObjectId id : liveIds(m_objects)) {
+            if (const auto entity = id.openForWrite<OdDbEntity>())
+                mendEntity(*entity);
+            reportDanglingReferences(id);
+        }
+        return std::move(m_findings);
+    }
+
+private:
+    void note(const OdDbObject& object, const QString& value, const QString& validation, const QString& remedy)
+    {
+        m_findings.push_back({nameOf(object, object.handle()), value, validation, remedy});
+    }
+
+    void remove(OdDbObject& object, const QString& missingThing)
+    {
+        // A proxy may forbid it.
+        const OdDbProxyData* proxy = proxyDataOf(object);
+        const bool isAllowed = !proxy || !proxy->originalClass->isEntity || proxy->allows(OdDb::kEraseAllowed);
+        if (isAllowed)
+            object.erase();
+        note(object, missingThing, kMissing, kRemoved);
+        m_findings.back().isFixed = isAllowed;
+    }
+
+    template <class Matches>
+    OdDbObjectId findObject(Matches matches) const
+    {
+        const auto found = std::ranges::find_if(m_objects, [&](OdDbObjectId id) { return matches(*id.open()); });
+        return found == m_objects.end() ? OdDbObjectId() : *found;
+    }
+
+    void mendTables()
+    {
+        for (int kind = 0; kind < OdDb::kSymbolTableCount; ++kind) {
+            const OdRxClass* tableClass = symbolTableClass(OdDb::SymbolTable(kind));
+            const auto isTable = [&](const OdDbObject& object) { return object.isKindOf(tableClass); };
+            OdDbObjectId& id = m_database.editHeader().tables[kind];
+            if (!id.isValid() || !isTable(*id.open()))
+                id = findObject(isTable);
+            if (!id) {
+                id = m_database.addOdDbObject(createDbObject(*tableClass), {});
+                if (kind != OdDb::kViewportEntityTable)
+                    m_findings.push_back({tableClass->name(), "Table", kMissing, "Recréée"});
+            }
+            listRecords(*id.safeOpenForWrite<OdDbSymbolTable>());
+        }
+    }
+
+    void listRecords(OdDbSymbolTable& table)
+    {
+        const OdRxClass* recordClass = table.createRecord()->isA();
+        const OdDbObjectIdArray ids = table.recordIds();
+        const std::unordered_set<OdDbObjectId> listed(ids.begin(), ids.end());
+        for (OdDbObjectId id : m_objects) {
+            if (!id.open()->isKindOf(recordClass))
+                continue;
+            const auto record = id.safeOpenForWrite<OdDbSymbolTableRecord>();
+            record->setOwnerId(table.objectId());
+            if (listed.contains(id))
+                continue;
+            table.add(record);
+            note(*record, record->getName(), "Absent de sa table", "Ajouté");
+        }
+    }
+
+    void mendRootDictionary()
+    {
+        OdDbObjectId& root = m_database.editHeader().namedObjects;
+        if (!root.open<OdDbDictionary>())
+            root = findObject(
+                [](const OdDbObject& object) { return object.isA() == OdDbDictionary::desc() && !object.ownerId(); });
+    }
+
+    void mendSpaces()
+    {
+        OdDbHeaderVariables& header = m_database.editHeader();
+        for (const auto& [space, name] : {std::pair(&header.modelSpace, OdDbBlockTableRecord::kModelSpaceName),
+                                          std::pair(&header.paperSpace, OdDbBlockTableRecord::kPaperSpaceName)}) {
+            if (isDangling(*space))
+                restoreBlock(*space, name);
+            else if (!space->open<OdDbBlockTableRecord>())
+                *space = m_database.findOrAddSymbol(OdDb::kBlockTable, name);
+        }
+    }
+
+    /// Under its old handle, so that its entities and its references find it again.
+    void restoreBlock(OdDbObjectId id, const QString& name)
+    {
+        const auto block = OdDbBlockTableRecord::createObject();
+        block->setName(name);
+        m_database.addLoadedObject(block, id.handle());
+        openTableForWrite(m_database, OdDb::kBlockTable)->add(block);
+        note(*block, name, kMissing, "Recréé");
+    }
+
+    /// An entity that a list holds belongs to that list's owner; any other goes back to the owner that it names.
+    void mendEntityLists()
+    {
+        std::unordered_set<OdDbObjectId> listed;
+        for (OdDbObjectId owner : m_objects) {
+            for (OdDbObjectId id : entitiesOf(*owner.open())) {
+                if (const auto entity = id.openForWrite<OdDbEntity>(); entity && listed.insert(id).second)
+                    entity->setOwnerId(owner);
+            }
+        }
+        for (OdDbObjectId id : m_objects) {
+            if (const auto entity = id.openForWrite<OdDbEntity>(); entity && !listed.contains(id))
+                giveBack(*entity);
+        }
+    }
+
+    static OdDbObjectIdArray entitiesOf(const OdDbObject& owner)
+    {
+        OdDbObjectIdArray ids;
+        if (const auto* block = dynamic_cast<const OdDbBlockTableRecord*>(&owner)) {
+            ids = block->entityIds();
+            ids.insert(ids.end(), {block->beginId(), block->endId()});
+        } else if (const OdDbSubEntities* parts = owner.subEntities()) {
+            for (const auto& part : parts->all())
+                ids.push_back(part->objectId());
+            ids.push_back(parts->sequenceEnd());
+        }
+        return ids;
+    }
+
+    void giveBack(OdDbEntity& entity)
+    {
+        const bool isMark = dynamic_cast<const OdDbMark*>(&entity);
+        const bool isPart = entity.dxfName() == u"VERTEX" || entity.dxfName() == u"ATTRIB";
+        const auto* begin = dynamic_cast<const OdDbBlockBegin*>(&entity);
+        if (!entity.ownerId())
+            entity.setOwnerId(m_database.getModelSpaceId());
+        if (isDangling(entity.ownerId()) && !isPart && (begin || !isMark)) {
+            const QString name = begin ? begin->loadedName() : QString();
+            restoreBlock(entity.ownerId(), name.isEmpty() ? "Récupéré_" + entity.ownerId().handle().toString() : name);
+        }
+
+        const OdDbObjectPtr owner = entity.ownerId().openForWrite();
+        const auto block = odCast<OdDbBlockTableRecord>(owner);
+        OdDbSubEntities* parts = owner ? owner->subEntities() : nullptr;
+        if (block && !isMark && !isPart)
+            block->appendLoaded(entity.objectId());
+        else if (parts && isPart)
+            parts->appendLoaded(entity.objectId());
+        else if (!owner || block || parts)
+            return remove(entity, "Propriétaire");
+        else
+            return;
+        note(entity, "Propriétaire " + owner->handle().toString(), "Ne la contient pas", "Ajoutée");
+    }
+
+    void removeOrphans()
+    {
+        for (OdDbObjectId id : m_objects) {
+            const OdDbObjectPtr object = id.openForWrite();
+            if (!object || !isDangling(object->ownerId()))
+                continue;
+            if (id == m_database.getNamedObjectsDictionaryId() || odCast<OdDbSymbolTable>(object))
+                object->setOwnerId({});
+            else if (!odCast<OdDbEntity>(object))
+                remove(*object, "Propriétaire " + object->ownerId().handle().toString());
+        }
+    }
+
+    /// Only the symbol records are reported: many sound files lack the newer dictionaries.
+    void completeAndReport()
+    {
+        const OdDbObjectIdArray before = m_database.liveObjects();
+        const std::unordered_set<OdDbObjectId> known(before.begin(), before.end());
+        completeDrawing(m_database);
+        for (OdDbObjectId id : m_database.liveObjects()) {
+            if (const auto record = id.open<OdDbSymbolTableRecord>(); record && !known.contains(id))
+                m_findings.push_back({record->isA()->name(), record->getName(), kMissing, "Valeurs par défaut"});
+        }
+    }
+
+    void mendEntity(OdDbEntity& entity)
+    {
+        OdDbEntity::Properties& own = entity.editProperties();
+        if (!own.layer.open<OdDbLayerTableRecord>()) {
+            if (own.layer)
+                note(entity, "Calque " + own.layer.handle().toString(), kMissing, "0");
+            own.layer = m_database.getLayerZeroId();
+        }
+        if (own.linetype && !own.linetype.open<OdDbLinetypeTableRecord>()) {
+            note(entity, "Type de ligne " + own.linetype.handle().toString(), kMissing, "ByLayer");
+            own.linetype = m_database.header().linetypeByLayer;
+        }
+        const auto* reference = dynamic_cast<const OdDbBlockReference*>(&entity);
+        if (entity.dxfName() == u"INSERT" && reference && !reference->blockTableRecord().open<OdDbBlockTableRecord>())
+            remove(entity, "Bloc");
+    }
+
+    /// Such a reference opens as nothing and is saved as null, so there is nothing more to mend.
+    void reportDanglingReferences(OdDbObjectId id)
+    {
+        const auto object = id.open();
+        if (!object)
+            return;
+        OdDbMemoryFiler::imageOf(*object, &m_database, OdDbDwgFiler::kUndo,
+                                 [&](OdDbObjectId target, OdDb::ReferenceType type) {
+                                     if (isDangling(target) && (type == OdDb::kHardOwner || type == OdDb::kHardPointer))
+                                         note(*object, "Référence " + target.handle().toString(), kMissing, "Null");
+                                     return target;
+                                 });
+    }
+
+    OdDbDatabase& m_database;
+    /// Those that the file had.
+    const OdDbObjectIdArray m_objects;
+    std::vector<OdDbAuditFinding> m_findings;
+};
+
+} // namespace
+
+std::vector<OdDbAuditFinding> auditLoadedDrawing(OdDbDatabase& database)
+{
+    return Audit(database).run();
+}
+
+OdDbAuditFinding duplicateHandleFinding(const OdDbObject& object, OdDbHandle handle)
+{
+    return {nameOf(object, handle), "Identifiant " + handle.toString(), "Déjà utilisé", "Nouvel identifiant"};
+}
