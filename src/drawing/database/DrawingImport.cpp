@@ -178,7 +178,9 @@ OdDbDatabasePtr wblock(const OdDbObjectIdArray& objects, const OdGePoint3d& base
     }
     mapping.finishImport();
     for (const auto& [own, copy] : replaced) {
-        own.safeOpenForWrite()->copyFrom(*copy.safeOpen());
+        const OdDbObjectPtr record = own.safeOpenForWrite();
+        record->copyFrom(*copy.safeOpen());
+        record->editAttachments().xData = copy.safeOpen()->attachments().xData;
         copy.erase();
     }
     database->clearUndoHistory();

@@ -82,8 +82,7 @@ void fileNumbers(OdDbDwgFiler& file, Header& h)
     for (double& value : h.userr)
         file(value);
     file(h.chamfera, h.chamferb, h.chamferc, h.chamferd, h.facetres, h.cmlscale, h.celtscale);
-    if (file.before(kR2007) || !file.isFile())
-        file(h.menu);
+    file(h.menu);
     file(h.tdcreate.days, h.tdcreate.milliseconds, h.tdupdate.days, h.tdupdate.milliseconds);
     fileUnknownLongs(file);
     file(h.tdindwg.days, h.tdindwg.milliseconds, h.tdusrtimer.days, h.tdusrtimer.milliseconds);

@@ -53,6 +53,6 @@ private:
     double m_selfIllumination = 0;
     double m_reflectivity = 0;
     std::int32_t m_illuminationModel = 0;
-    std::int32_t m_channels = 63;
+    std::int32_t m_channels = 127;
     std::int32_t m_mode = 0;
 };

@@ -214,6 +214,8 @@ void OdDbVisualStyle::fileDxf(OdDbDxfFiler& file)
             if (!isOld)
                 file(70, count);
             for (std::size_t i = 0; i < std::min(count, m_traits.size()); ++i) {
+                if (isOld && file.isReading() && file.nextCode() == 62)
+                    file.constant(62, 0); // a face colour of earlier formats, which some programs still write
                 fileValue(file, isOld ? kOldCodes[i] : kCodesByType[m_traits[i].value.index()], m_traits[i].value);
                 file(176, m_traits[i].operation);
             }

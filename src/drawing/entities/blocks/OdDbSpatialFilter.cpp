@@ -1,7 +1,10 @@
 #include "drawing/entities/blocks/OdDbSpatialFilter.h"
 
 #include "drawing/database/objects/OdDbDictionary.h"
+#include "drawing/database/objects/OdDbXrecord.h"
 #include "drawing/entities/images/ClipFrame.h"
+
+#include <map>
 
 ODRX_DEFINE(OdDbSpatialFilter, OdDbObject,
             {.name = "AcDbSpatialFilter", .dxfName = "SPATIAL_FILTER", .since = OdDb::kR13})
@@ -25,6 +28,28 @@ double* planeDistance(std::optional<double>& plane, bool isOn)
     return isOn ? &*plane : nullptr;
 }
 
+/// For older programs an inverted boundary is stored as a ring round the block. The hole itself is in an xrecord,
+/// followed by the ring that it was turned into; it is stale if such a program has changed the boundary since.
+OdGePoint2dArray invertedBoundary(const OdDbSpatialFilter& filter)
+{
+    const auto record = filter.extensionEntry("ACAD_XREC_ROUNDTRIP").open<OdDbXrecord>();
+    if (!record)
+        return {};
+    std::map<QString, OdGePoint2dArray> lists;
+    QString name;
+    for (const OdResBuf& item : record->data()) {
+        if (item.code == 102)
+            name = item.text();
+        else if (item.code == 10)
+            lists[name].push_back(item.point().convert2d());
+    }
+    const bool isCurrent = std::ranges::equal(lists["ACAD_INVERTEDCLIP_ROUNDTRIP_COMPARE"], filter.data().boundary,
+                                              [](const auto& a, const auto& b) {
+                                                  return a.isEqualTo(b, {1e-6, 1e-6});
+                                              });
+    return isCurrent ? lists["ACAD_INVERTEDCLIP_ROUNDTRIP"] : OdGePoint2dArray();
+}
+
 } // namespace
 
 OdSmartPtr<const OdDbSpatialFilter> OdDbSpatialFilter::of(const OdDbObject& blockReference)
@@ -39,7 +64,10 @@ std::optional<OdGiClip> OdDbSpatialFilter::clip() const
 {
     if (!m_data.isEnabled || m_data.boundary.size() < 2)
         return std::nullopt;
-    return OdGiClip{m_data.worldToBlock * m_data.worldToBoundary.inverse(), clipPolygon(m_data.boundary)};
+    const OdGePoint2dArray hole = invertedBoundary(*this);
+    const bool isInverted = hole.size() >= 2;
+    return OdGiClip{m_data.worldToBlock * m_data.worldToBoundary.inverse(),
+                    clipPolygon(isInverted ? hole : m_data.boundary), isInverted};
 }
 
 void OdDbSpatialFilter::fileDwg(OdDbDwgFiler& file)
