@@ -19,6 +19,9 @@ public:
     const T& get() const { return m_value; }
     operator const T&() const { return m_value; }
     void set(T value);
+    /// Until the program ends, or `store` is called.
+    void setUnstored(T value) { m_value = std::move(value); }
+    void store() { set(m_value); }
 
 private:
     const char* m_section;

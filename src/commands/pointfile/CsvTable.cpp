@@ -1,0 +1,73 @@
+#include "commands/pointfile/CsvTable.h"
+
+#include "drawing/database/files/CodePage.h"
+
+#include <QStringDecoder>
+
+#include <algorithm>
+
+namespace {
+
+std::string_view trimmed(std::string_view text, std::string_view blanks = " \t")
+{
+    text.remove_prefix(std::min(text.find_first_not_of(blanks), text.size()));
+    return text.substr(0, text.find_last_not_of(blanks) + 1);
+}
+
+QString decoded(std::string_view text)
+{
+    return decodeTextFile({text.data(), qsizetype(text.size())});
+}
+
+} // namespace
+
+CsvTable::CsvTable(QByteArray contents) : m_contents(std::move(contents))
+{
+    if (QStringDecoder::encodingForData(m_contents))
+        m_contents = decodeTextFile(m_contents).toUtf8();
+    const char* const end = m_contents.cend();
+    for (const char* start = m_contents.cbegin(); start < end;) {
+        const char* stop = std::find_if(start, end, [](char byte) { return byte == '\n' || byte == '\r'; });
+        if (const std::string_view text(start, stop); !trimmed(text).empty())
+            m_lines.push_back(text);
+        start = stop + 1;
+    }
+}
+
+QString CsvTable::line(int index) const
+{
+    return index < std::ssize(m_lines) ? decoded(m_lines[index]) : QString();
+}
+
+int CsvTable::columnCount() const
+{
+    std::size_t most = 0;
+    std::vector<std::string_view> found;
+    for (int row = 0; row < rowCount(); ++row) {
+        cells(row, found);
+        most = std::max(most, found.size());
+    }
+    return int(most);
+}
+
+void CsvTable::cells(int row, std::vector<std::string_view>& found) const
+{
+    found.clear();
+    for (std::string_view rest = m_lines[row + m_firstRow]; !(rest = trimmed(rest, " ")).empty();) {
+        const std::size_t closingQuote = rest.starts_with('"') ? rest.find('"', 1) : rest.npos;
+        const bool isQuoted = closingQuote != rest.npos;
+        const std::size_t end = std::min(rest.find(m_separator, isQuoted ? closingQuote : 0), rest.size());
+        found.push_back(trimmed(isQuoted ? rest.substr(1, closingQuote - 1) : rest.substr(0, end)));
+        rest.remove_prefix(std::min(end + 1, rest.size()));
+    }
+}
+
+QStringList CsvTable::cellTexts(int row) const
+{
+    std::vector<std::string_view> found;
+    cells(row, found);
+    QStringList texts;
+    for (std::string_view cell : found)
+        texts << decoded(cell);
+    return texts;
+}

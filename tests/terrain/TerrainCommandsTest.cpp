@@ -1,0 +1,97 @@
+#include "drawing/database/files/FileSearch.h"
+#include "drawing/database/files/WholeFile.h"
+#include "drawing/entities/meshes/OdDbSubDMesh.h"
+#include "drawing/entities/polylines/OdDb3dPolyline.h"
+#include "drawing/entities/text/OdDbMText.h"
+#include "program/ProgramTest.h"
+#include "terrain/CTessarMntDatas.h"
+
+#include <QDir>
+#include <gmock/gmock.h>
+
+using testing::Contains;
+
+namespace {
+
+constexpr const char* kHill = "X;Y;Z\n0;0;10,5\n100;0;10,5\n0;100;10,5\n100;100;10,5\n50;50;14,5\n50,004;50,003;14,5\n";
+const std::vector<std::int32_t> kHillFaces = {3, 0, 3, 2, 3, 0, 2, 1, 3, 1, 2, 4, 3, 2, 3, 4};
+
+class Terrain : public ProgramTest {
+protected:
+    Terrain() { run("new"); }
+
+    QStringList triangulate(const QByteArray& survey)
+    {
+        writeWholeFile(scratch("survey.csv"), survey);
+        return run("type _MNTLOAD\nfile $SCRATCH/survey.csv\npress Créer\ntype _MNTTRIANGULE");
+    }
+    OdSmartPtr<const OdDbSubDMesh> mesh() { return entities<OdDbSubDMesh>().at(0); }
+};
+
+} // namespace
+
+TEST_F(Terrain, ASurveyBecomesAMeshThatIsContouredAfterReopening)
+{
+    const QStringList printed = triangulate(kHill);
+    EXPECT_FALSE(printed.filter(" 6 Points Chargés").isEmpty());
+    EXPECT_THAT(printed, Contains("box: Points doubles éliminés"));
+    EXPECT_EQ(mesh()->getFaceArray(), kHillFaces);
+    EXPECT_EQ(mesh()->layer(), "TsMNT");
+
+    run("type _MNTCOLOR ALL\nsave $SCRATCH/hill.dwg\nclose\nopen $SCRATCH/hill.dwg\n"
+        "type _MNTPARAMETERS\nset \"A plat\" False\npress OK\ntype _MNTCALCISO ALL");
+    EXPECT_EQ(mesh()->getVertexColorArray().at(2).rgb(), qRgb(255, 255, 255));
+    const auto lines = entities<OdDb3dPolyline>();
+    ASSERT_EQ(lines.size(), 4u);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_NEAR(lines[i]->getStartPoint()->z, 11.005 + i, 1e-9);
+        EXPECT_TRUE(lines[i]->getStartPoint()->isEqualTo(*lines[i]->getEndPoint()));
+    }
+    EXPECT_EQ(entities<OdDbMText>().at(0)->contents(), "11.00");
+}
+
+TEST_F(Terrain, SeveralMeshesAllKeepTheirLinesAndABadGapErasesNothing)
+{
+    triangulate(kHill);
+    triangulate("200;0;0,5\n300;0;0,5\n200;100;0,5\n300;100;0,5\n250;50;2,5");
+    run("type _MNTCALCISO ALL\ntype _MNTCALCISO ALL");
+    EXPECT_EQ(entities<OdDb3dPolyline>().size(), 6u);
+
+    const QStringList printed = run("type _MNTPARAMETERS\nset Gap 0\npress Annuler\ntype _MNTCALCISO ALL");
+    EXPECT_THAT(printed, Contains("console: L'espace entre les isolignes doit être positif"));
+    EXPECT_EQ(entities<OdDb3dPolyline>().size(), 6u);
+}
+
+TEST_F(Terrain, SubdivisionKeepsColoursAndIsReset)
+{
+    triangulate(kHill);
+    run("type _MNTCOLOR ALL\ntype _MNTTSUBDIVISIONUP ALL\ntype _MNTTSUBDIVISIONUP ALL");
+    EXPECT_EQ(mesh()->numOfFaces(), 48);
+    EXPECT_EQ(mesh()->getVertexColorArray().size(), mesh()->getVertices().size());
+    run("type _MNTTSUBDIVISIONRESET ALL");
+    EXPECT_EQ(mesh()->getFaceArray(), kHillFaces);
+    EXPECT_EQ(mesh()->getVertexColorArray().size(), 5u);
+}
+
+TEST_F(Terrain, AfterDxfTheMeshIsLeftAlone)
+{
+    triangulate(kHill);
+    run("save $SCRATCH/hill.dxf\nclose\nopen $SCRATCH/hill.dxf\ntype _MNTTSUBDIVISIONRESET ALL\ntype _MNTCALCISO ALL\nsave $SCRATCH/hill.dwg");
+    EXPECT_TRUE(mesh()->extensionEntry(CTessarMntDatas::kKey).open<CTessarMntDatas>());
+    EXPECT_EQ(mesh()->getFaceArray(), kHillFaces);
+    EXPECT_EQ(entities().size(), 1u);
+}
+
+TEST_F(Terrain, FailuresNameTheirCauseAndKeepThePoints)
+{
+    EXPECT_FALSE(triangulate("0;0;0\n1;1;0\n2;2;0").filter("non alignés").isEmpty());
+
+    const QString codification = userDataFolder() + "/TsMNT.rsc";
+    QDir().mkpath(userDataFolder());
+    writeWholeFile(codification, QByteArray("[POINTS>]"));
+    EXPECT_FALSE(triangulate(kHill).filter("n'intègre aucun point").isEmpty());
+    QFile::remove(codification);
+
+    EXPECT_THAT(run("type _MNTPOINTS\ntype _MNTTEXTS\ncount"), Contains("count: MTEXT=6 POINT=6"));
+    EXPECT_THAT(run("type _MNTLOAD\nfile $SCRATCH/survey.csv\nset ColY 0\npress Créer\npress Quitter"), Contains("box: Colone Y hors limites"));
+}

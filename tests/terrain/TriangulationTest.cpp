@@ -1,0 +1,155 @@
+#include "terrain/engine/Isolines.h"
+#include "terrain/engine/Ressources.h"
+
+#include <gmock/gmock.h>
+
+#include <random>
+
+namespace {
+
+Triangulation triangulated(const OdGePoint3dArray& points)
+{
+    Triangulation terrain;
+    terrain.engine.points = PointStore::fromPoints(points, Ressources::parse("[POINTS>]\n[1>]\n[INTEGRE] O\n"));
+    terrain.engine.points.Sort();
+    terrain.engine.points.RemoveDuplicates();
+    terrain.Triangulate();
+    return terrain;
+}
+
+OdGePoint3dArray grid(int side, const std::function<OdGePoint3d(double, double)>& place)
+{
+    OdGePoint3dArray points;
+    for (int i = 0; i < side * side; ++i)
+        points.push_back(place(i / side, i % side));
+    return points;
+}
+
+/// Checks that the triangles turn left, are each other's neighbours and use every point. Returns their area.
+double checkedArea(const Triangulation& terrain)
+{
+    const PointStore& store = terrain.engine.points;
+    double area = 0;
+    for (int number = 1; number <= terrain.triangleCount(); ++number) {
+        const TriangleRecord& triangle = terrain.Triangle(number);
+        const auto corner = [&](int i) { return store.Record(triangle.vertices[i]).position.convert2d(); };
+        const double doubled = (corner(1) - corner(0)).crossProduct(corner(2) - corner(1));
+        EXPECT_GE(doubled, 0);
+        area += doubled / 2;
+        for (int other : triangle.neighbours)
+            EXPECT_TRUE(other == 0 || std::ranges::count(terrain.Triangle(other).neighbours, number) == 1);
+    }
+    EXPECT_EQ(std::ranges::count(store.records, 0, &PointRecord::link), 0);
+    return area;
+}
+
+double lengthOf(const std::vector<IsolineRecord>& lines)
+{
+    double length = 0;
+    for (const IsolineRecord& line : lines) {
+        for (std::size_t i = 1; i < line.points.size(); ++i)
+            length += line.points[i - 1].distanceTo(line.points[i]);
+    }
+    return length;
+}
+
+} // namespace
+
+TEST(Triangulation, OnATieTheOlderDiagonalStays)
+{
+    const Triangulation square = triangulated({{0, 0, 0}, {0, 1, 0}, {1, 0, 0}, {1, 1, 0}});
+    ASSERT_EQ(square.triangleCount(), 2);
+    EXPECT_THAT(square.Triangle(1).vertices, testing::ElementsAre(1, 3, 2));
+    EXPECT_THAT(square.Triangle(1).neighbours, testing::ElementsAre(2, 0, 0));
+    EXPECT_THAT(square.Triangle(2).vertices, testing::ElementsAre(2, 3, 4));
+}
+
+TEST(Triangulation, NeedsThreePointsOffOneLine)
+{
+    EXPECT_EQ(triangulated({}).triangleCount(), 0);
+    EXPECT_EQ(triangulated({{0, 0, 0}, {1, 1, 0}, {2, 2, 0}, {3, 3, 0}}).triangleCount(), 0);
+    EXPECT_EQ(triangulated({{0, 0, 0}, {1, 0, 0}, {1.004, 0.003, 0}}).triangleCount(), 0);
+    EXPECT_EQ(triangulated({{0, 0, 0}, {1, 1, 0}, {2, 2, 0}, {3, 0, 0}}).triangleCount(), 2);
+}
+
+TEST(Triangulation, NoPointLiesInsideATrianglesCircle)
+{
+    std::mt19937 random(1);
+    std::uniform_real_distribution coordinate(0.0, 1000.0);
+    const Triangulation terrain = triangulated(grid(25, [&](double, double) { return OdGePoint3d{coordinate(random), coordinate(random)}; }));
+    checkedArea(terrain);
+    for (const TriangleRecord& triangle : terrain.triangles) {
+        for (const PointRecord& point : terrain.engine.points.records) {
+            const auto lifted = [&](int i) {
+                const OdGeVector3d v = terrain.engine.points.Record(triangle.vertices[i]).position - point.position;
+                return OdGeVector3d{v.x, v.y, v.lengthSqrd()};
+            };
+            ASSERT_LE(lifted(0).dotProduct(lifted(1).crossProduct(lifted(2))), 0);
+        }
+    }
+}
+
+TEST(Triangulation, CoversSlantedGridsFarFromTheOrigin)
+{
+    EXPECT_EQ(triangulated(grid(10, [](double i, double j) { return OdGePoint3d{i, j}; })).triangleCount(), 162);
+
+    std::mt19937 random(2);
+    std::uniform_real_distribution unit(0.0, 1.0);
+    for (int trial = 0; trial < 2000; ++trial) {
+        const OdGePoint2d origin{650'000 + unit(random), 6'500'000 + unit(random)};
+        const double spacing = 0.5 + 10 * unit(random);
+        const OdGeVector2d step = OdGeVector2d::fromAngle(unit(random) * (trial % 2 ? kHalfPi : 0.05)) * spacing;
+        const Triangulation terrain = triangulated(grid(12, [&](double i, double j) { return (origin + step * i + step.perpVector() * j).atHeight(); }));
+        ASSERT_NEAR(checkedArea(terrain), 121 * spacing * spacing, 1e-4) << trial;
+    }
+}
+
+TEST(Codification, OnlyACapitalOUnderTheCodeIntegrates)
+{
+    const std::pair<QByteArray, bool> cases[] = {
+        {"note\r\n[POINTS->]\r\n\t[1>]\r\n[INTEGRE] \tO \r\n[<]\r\n[<]\r\n", true},
+        {"[LIGNES>]\n[1>]\n[<]\n[<]\n[POINTS>]\n[2>]\n[<]\n[1>]\n[INTEGRE<] O", true},
+        {"[POINTS>]\n[1>]\n[INTEGRE] o\n", false},
+        {"[POINTS>]\n[1>]\n[INTEGRE] N\n[INTEGRE] O\n", false},
+        {"[<]\n[POINTS>]\n[1>]\n[INTEGRE] O\n", false},
+        {QByteArray("[A>]\n").repeated(100'000), false},
+    };
+    for (const auto& [text, integrates] : cases)
+        EXPECT_EQ(Ressources::parse(text).integratesPoints(1), integrates) << text.left(60).toStdString();
+}
+
+TEST(Isolines, AHillGivesOneClosedLineAndASlopeTwoFromOnePoint)
+{
+    const Triangulation hill = triangulated(grid(21, [](double i, double j) { return OdGePoint3d{i, j, -std::hypot(i - 10, j - 10)}; }));
+    const auto ring = TraceIsolines(hill, {-7.3});
+    ASSERT_EQ(ring.size(), 1u);
+    EXPECT_EQ(ring[0].points.front(), ring[0].points.back());
+    EXPECT_NEAR(lengthOf(ring), kTwoPi * 7.3, 0.3);
+
+    const auto halves = TraceIsolines(triangulated(grid(11, [](double i, double j) { return OdGePoint3d{i, j, i}; })), {4.5});
+    ASSERT_EQ(halves.size(), 2u);
+    EXPECT_EQ(halves[0].points.front(), halves[1].points.front());
+    EXPECT_NEAR(lengthOf(halves), 10, 1e-9);
+}
+
+TEST(Isolines, VerticesOnTheLevelNeitherBreakNorRepeatTheLine)
+{
+    const Triangulation pyramid = triangulated(grid(11, [](double i, double j) { return OdGePoint3d{i, j, -std::abs(i - 5) - std::abs(j - 5)}; }));
+    const auto ring = TraceIsolines(pyramid, {-3});
+    ASSERT_EQ(ring.size(), 1u);
+    EXPECT_EQ(ring[0].points.front(), ring[0].points.back());
+    EXPECT_NEAR(lengthOf(TraceIsolines(triangulated(grid(11, [](double i, double j) { return OdGePoint3d{i, j, i}; })), {4})), 10, 1e-9);
+
+    // Whole-metre heights, as in elevation grids: plateaus, saddles and ridges everywhere.
+    std::mt19937 random(3);
+    const Triangulation rough = triangulated(grid(40, [&](double i, double j) { return OdGePoint3d{i, j, double(random() % 3)}; }));
+    std::set<std::array<double, 4>> segments;
+    for (const IsolineRecord& line : TraceIsolines(rough, {0, 1, 2})) {
+        for (std::size_t i = 1; i < line.points.size(); ++i) {
+            const OdGePoint2d middle = line.points[i - 1].midpointTo(line.points[i]);
+            EXPECT_LE(line.points[i - 1].distanceTo(line.points[i]), 1.42);
+            EXPECT_TRUE(segments.insert({line.level, middle.x, middle.y}).second);
+        }
+    }
+    EXPECT_GT(segments.size(), 1000u);
+}
