@@ -3,8 +3,13 @@
 #include <algorithm>
 
 ODRX_DEFINE(CTessarMntDatas, OdDbObject,
-            {.name = "CTessarMntDatas", .dxfName = kKey, .appName = "TESSARMNTDBXAPP | Description: MNT parameters",
-             .proxyFlags = 3071, .since = OdDb::kR2018, .maintenanceRelease = 55, .isCustom = true})
+            {.name = "CTessarMntDatas",
+             .dxfName = kKey,
+             .appName = "TESSARMNTDBXAPP | Description: MNT parameters",
+             .proxyFlags = 3071,
+             .since = OdDb::kR2018,
+             .maintenanceRelease = 55,
+             .isCustom = true})
 
 namespace {
 
@@ -65,7 +70,9 @@ void fileEngine(OdDbDwgFiler& file, TerrainEngine& engine)
     file.bitLongLong(engine.headerInteger);
     for (double& real : engine.headerReals)
         file(real);
-    fileList(file, engine.points.records, [&](PointRecord& point) { filePoint(file, point); }, storeCapacity(engine.points.count()));
+    fileList(
+        file, engine.points.records, [&](PointRecord& point) { filePoint(file, point); },
+        storeCapacity(engine.points.count()));
     fileList(file, engine.breakLines, [&](BreakLine& line) { fileBreakLine(file, line); });
 }
 

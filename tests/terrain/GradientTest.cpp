@@ -16,11 +16,14 @@ constexpr ColorRef kBlue = 0xFF0000;
 TEST(Gradient, BlendsByEachMethod)
 {
     // A quarter of the way from red to blue.
-    const ColorRef expected[] = {0x3F00BF, kRed, 0x7F007F, kBlue, 0x2500D9, 0x00FFFF, 0x7F00FF, 0x7F00FF, 0x00FFFF, 0xBF003F};
+    const ColorRef expected[] = {0x3F00BF, kRed,     0x7F007F, kBlue,    0x2500D9,
+                                 0x00FFFF, 0x7F00FF, 0x7F00FF, 0x00FFFF, 0xBF003F};
     for (int method = 0; method < 10; ++method) {
         const QColor color = toQColor(CTsGradient({"255;16711680", "0;1.0", method}).ColourAt(0.25f));
         const QColor wanted = toQColor(expected[method]);
-        EXPECT_LE(std::abs(color.red() - wanted.red()) + std::abs(color.green() - wanted.green()) + std::abs(color.blue() - wanted.blue()), 1)
+        EXPECT_LE(std::abs(color.red() - wanted.red()) + std::abs(color.green() - wanted.green()) +
+                      std::abs(color.blue() - wanted.blue()),
+                  1)
             << blendMethods()[method].name;
     }
     EXPECT_EQ(CTsGradient().ColourAt(0.5f), 0x7F7F7Fu);
@@ -38,7 +41,8 @@ TEST(Gradient, FilesRoundTripAndDamagedOnesAreRefused)
     EXPECT_EQ(bytes.size(), 52);
     EXPECT_EQ(CTsGradient::fromBytes(bytes).toLists().positions, "0;0.200000;0.500000;1.000000;1.0");
 
-    for (const QByteArray& damaged : {bytes.left(50), QByteArray(bytes).replace(20, 1, "\x0A"), QByteArray(bytes).replace(27, 1, "\x7F")})
+    for (const QByteArray& damaged :
+         {bytes.left(50), QByteArray(bytes).replace(20, 1, "\x0A"), QByteArray(bytes).replace(27, 1, "\x7F")})
         EXPECT_THROW(CTsGradient::fromBytes(damaged), OdError);
     EXPECT_THROW(saveGradientPreset("../x", gradient), OdError);
 }
@@ -53,8 +57,9 @@ TEST_F(GradientDialog, EditsPegsAndKeepsPresets)
         for (auto key : {Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Home, Qt::Key_PageDown})
             QTest::keyClick(editor, key);
     };
-    const QStringList printed = run({"new\ntype _MNTCOLORSETUP\npress %\nset MinVal 100\nset MaxVal 200", addAndSelectPeg,
-                                     "get position\nset position 150\nset Methode Linear\npress Save\nset name Relief\npress OK\npress Cancel"});
+    const QStringList printed = run(
+        {"new\ntype _MNTCOLORSETUP\npress %\nset MinVal 100\nset MaxVal 200", addAndSelectPeg,
+         "get position\nset position 150\nset Methode Linear\npress Save\nset name Relief\npress OK\npress Cancel"});
     EXPECT_TRUE(printed.contains("value: position=110"));
     EXPECT_EQ(ElevationColorSettings::load().gradient.positions, "0;1.0");
 

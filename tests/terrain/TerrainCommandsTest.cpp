@@ -76,7 +76,8 @@ TEST_F(Terrain, SubdivisionKeepsColoursAndIsReset)
 TEST_F(Terrain, AfterDxfTheMeshIsLeftAlone)
 {
     triangulate(kHill);
-    run("save $SCRATCH/hill.dxf\nclose\nopen $SCRATCH/hill.dxf\ntype _MNTTSUBDIVISIONRESET ALL\ntype _MNTCALCISO ALL\nsave $SCRATCH/hill.dwg");
+    run("save $SCRATCH/hill.dxf\nclose\nopen $SCRATCH/hill.dxf\ntype _MNTTSUBDIVISIONRESET ALL\ntype _MNTCALCISO "
+        "ALL\nsave $SCRATCH/hill.dwg");
     EXPECT_TRUE(mesh()->extensionEntry(CTessarMntDatas::kKey).open<CTessarMntDatas>());
     EXPECT_EQ(mesh()->getFaceArray(), kHillFaces);
     EXPECT_EQ(entities().size(), 1u);
@@ -93,5 +94,6 @@ TEST_F(Terrain, FailuresNameTheirCauseAndKeepThePoints)
     QFile::remove(codification);
 
     EXPECT_THAT(run("type _MNTPOINTS\ntype _MNTTEXTS\ncount"), Contains("count: MTEXT=6 POINT=6"));
-    EXPECT_THAT(run("type _MNTLOAD\nfile $SCRATCH/survey.csv\nset ColY 0\npress Créer\npress Quitter"), Contains("box: Colone Y hors limites"));
+    EXPECT_THAT(run("type _MNTLOAD\nfile $SCRATCH/survey.csv\nset ColY 0\npress Créer\npress Quitter"),
+                Contains("box: Colone Y hors limites"));
 }

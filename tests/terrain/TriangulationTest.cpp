@@ -76,7 +76,9 @@ TEST(Triangulation, NoPointLiesInsideATrianglesCircle)
 {
     std::mt19937 random(1);
     std::uniform_real_distribution coordinate(0.0, 1000.0);
-    const Triangulation terrain = triangulated(grid(25, [&](double, double) { return OdGePoint3d{coordinate(random), coordinate(random)}; }));
+    const Triangulation terrain = triangulated(grid(25, [&](double, double) {
+        return OdGePoint3d{coordinate(random), coordinate(random)};
+    }));
     checkedArea(terrain);
     for (const TriangleRecord& triangle : terrain.triangles) {
         for (const PointRecord& point : terrain.engine.points.records) {
@@ -99,7 +101,8 @@ TEST(Triangulation, CoversSlantedGridsFarFromTheOrigin)
         const OdGePoint2d origin{650'000 + unit(random), 6'500'000 + unit(random)};
         const double spacing = 0.5 + 10 * unit(random);
         const OdGeVector2d step = OdGeVector2d::fromAngle(unit(random) * (trial % 2 ? kHalfPi : 0.05)) * spacing;
-        const Triangulation terrain = triangulated(grid(12, [&](double i, double j) { return (origin + step * i + step.perpVector() * j).atHeight(); }));
+        const Triangulation terrain = triangulated(
+            grid(12, [&](double i, double j) { return (origin + step * i + step.perpVector() * j).atHeight(); }));
         ASSERT_NEAR(checkedArea(terrain), 121 * spacing * spacing, 1e-4) << trial;
     }
 }
@@ -120,13 +123,19 @@ TEST(Codification, OnlyACapitalOUnderTheCodeIntegrates)
 
 TEST(Isolines, AHillGivesOneClosedLineAndASlopeTwoFromOnePoint)
 {
-    const Triangulation hill = triangulated(grid(21, [](double i, double j) { return OdGePoint3d{i, j, -std::hypot(i - 10, j - 10)}; }));
+    const Triangulation hill = triangulated(grid(21, [](double i, double j) {
+        return OdGePoint3d{i, j, -std::hypot(i - 10, j - 10)};
+    }));
     const auto ring = TraceIsolines(hill, {-7.3});
     ASSERT_EQ(ring.size(), 1u);
     EXPECT_EQ(ring[0].points.front(), ring[0].points.back());
     EXPECT_NEAR(lengthOf(ring), kTwoPi * 7.3, 0.3);
 
-    const auto halves = TraceIsolines(triangulated(grid(11, [](double i, double j) { return OdGePoint3d{i, j, i}; })), {4.5});
+    const auto halves = TraceIsolines(triangulated(grid(11,
+                                                        [](double i, double j) {
+                                                            return OdGePoint3d{i, j, i};
+                                                        })),
+                                      {4.5});
     ASSERT_EQ(halves.size(), 2u);
     EXPECT_EQ(halves[0].points.front(), halves[1].points.front());
     EXPECT_NEAR(lengthOf(halves), 10, 1e-9);
@@ -134,15 +143,24 @@ TEST(Isolines, AHillGivesOneClosedLineAndASlopeTwoFromOnePoint)
 
 TEST(Isolines, VerticesOnTheLevelNeitherBreakNorRepeatTheLine)
 {
-    const Triangulation pyramid = triangulated(grid(11, [](double i, double j) { return OdGePoint3d{i, j, -std::abs(i - 5) - std::abs(j - 5)}; }));
+    const Triangulation pyramid = triangulated(grid(11, [](double i, double j) {
+        return OdGePoint3d{i, j, -std::abs(i - 5) - std::abs(j - 5)};
+    }));
     const auto ring = TraceIsolines(pyramid, {-3});
     ASSERT_EQ(ring.size(), 1u);
     EXPECT_EQ(ring[0].points.front(), ring[0].points.back());
-    EXPECT_NEAR(lengthOf(TraceIsolines(triangulated(grid(11, [](double i, double j) { return OdGePoint3d{i, j, i}; })), {4})), 10, 1e-9);
+    EXPECT_NEAR(lengthOf(TraceIsolines(triangulated(grid(11,
+                                                         [](double i, double j) {
+                                                             return OdGePoint3d{i, j, i};
+                                                         })),
+                                       {4})),
+                10, 1e-9);
 
     // Whole-metre heights, as in elevation grids: plateaus, saddles and ridges everywhere.
     std::mt19937 random(3);
-    const Triangulation rough = triangulated(grid(40, [&](double i, double j) { return OdGePoint3d{i, j, double(random() % 3)}; }));
+    const Triangulation rough = triangulated(grid(40, [&](double i, double j) {
+        return OdGePoint3d{i, j, double(random() % 3)};
+    }));
     std::set<std::array<double, 4>> segments;
     for (const IsolineRecord& line : TraceIsolines(rough, {0, 1, 2})) {
         for (std::size_t i = 1; i < line.points.size(); ++i) {

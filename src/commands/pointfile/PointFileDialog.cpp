@@ -162,7 +162,8 @@ void PointFileDialog::RefreshPreview()
     QStringList titles = {""};
     QList<QTreeWidgetItem*> rows;
     for (int row = 0; row < std::min(table.rowCount(), kPreviewRows); ++row) {
-        const QStringList cells = QStringList(QString("%1").arg(row + 1, 5)) + table.cellTexts(row).mid(0, kMostColumns);
+        const QStringList cells =
+            QStringList(QString("%1").arg(row + 1, 5)) + table.cellTexts(row).mid(0, kMostColumns);
         while (titles.size() < cells.size())
             titles << (titles.size() == 1 ? "A" : IncrementLabel(titles.last()));
         rows << new QTreeWidgetItem(cells);

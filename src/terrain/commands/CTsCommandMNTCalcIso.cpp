@@ -7,7 +7,7 @@
 #include "drawing/entities/meshes/OdDbSubDMesh.h"
 #include "drawing/entities/polylines/OdDb3dPolyline.h"
 #include "drawing/entities/text/OdDbMText.h"
-#include "drawing/geometry/OdGeCurve3d.h"
+#include "drawing/geometry/curves/OdGeCurve3d.h"
 #include "terrain/CTessarMntDatas.h"
 #include "terrain/ElevationColors.h"
 #include "terrain/engine/Isolines.h"
@@ -36,15 +36,17 @@ bool userAccepts(const std::vector<IsolineRecord>& lines)
         total += line.points.size();
         most = std::max(most, line.points.size());
     }
-    return AskMessageBox(FormatText("Nombre d'Isolignes: %d\n Nombre de points en moyenne: %d\nNombre Maximum de points sur une "
-                                    "isoligne : %d\nNombre total de points: %d\n\n On continue?",
-                                    int(lines.size()), int(total / lines.size()), int(most), int(total))) == QMessageBox::Yes;
+    return AskMessageBox(
+               FormatText("Nombre d'Isolignes: %d\n Nombre de points en moyenne: %d\nNombre Maximum de points sur une "
+                          "isoligne : %d\nNombre total de points: %d\n\n On continue?",
+                          int(lines.size()), int(total / lines.size()), int(most), int(total))) == QMessageBox::Yes;
 }
 
 class IsolineDrawer {
 public:
     explicit IsolineDrawer(CTsCommandCommon& command)
-        : m_command(command), m_lineLayer(emptiedLayer(command.database(), m_settings.layerIsoLine)),
+        : m_command(command),
+          m_lineLayer(emptiedLayer(command.database(), m_settings.layerIsoLine)),
           m_textLayer(emptiedLayer(command.database(), m_settings.layerIsoText))
     {}
 
@@ -66,7 +68,8 @@ bool IsolineDrawer::draw(const CTessarMntDatas& terrain)
     m_command.StartProgress("Calcul Isolignes ...", 0, 0);
     const OdGeExtents3d bounds = terrain.triangulation().engine.points.ComputeBounds();
     const double gap = m_settings.isoGap;
-    const std::vector<IsolineRecord> lines = TraceIsolines(terrain.triangulation(), IsolineLevels(bounds.min.z - gap, bounds.max.z + 1, gap));
+    const std::vector<IsolineRecord> lines =
+        TraceIsolines(terrain.triangulation(), IsolineLevels(bounds.min.z - gap, bounds.max.z + 1, gap));
     if (!userAccepts(lines))
         return false;
 
@@ -79,7 +82,8 @@ bool IsolineDrawer::draw(const CTessarMntDatas& terrain)
     for (int i = 0; i < count; ++i) {
         m_command.SetProgress(i);
         if (lines[i].points.size() >= 2)
-            drawLine(lines[i], colors ? OdCmColor::fromIndex(colors->GetElevationColor(lines[i].level).colorIndex()) : OdCmEntityColor());
+            drawLine(lines[i], colors ? OdCmColor::fromIndex(colors->GetElevationColor(lines[i].level).colorIndex())
+                                      : OdCmEntityColor());
     }
     return true;
 }
@@ -104,7 +108,8 @@ void IsolineDrawer::drawLabels(const OdDb3dPolyline& polyline, double length, do
 {
     const OdGeCurve3d curve = polyline.geometry();
     const double spacing = std::min<double>(m_settings.distTextIso, length / 2);
-    const QString text = QString::number(std::trunc(level * 1e4) / 1e4, 'f', std::clamp<int>(m_settings.precisionTextIso, 0, 3));
+    const QString text =
+        QString::number(std::trunc(level * 1e4) / 1e4, 'f', std::clamp<int>(m_settings.precisionTextIso, 0, 3));
 
     for (double distance = spacing / 2; distance < length - spacing; distance += spacing) {
         const auto at = curve.paramAtDist(distance);

@@ -62,7 +62,8 @@ void CTsCommandMNTLoad::run(CTsCommandCommon& command)
     for (const OdGePoint3d& point : survey.points)
         extents.addPoint(point);
     survey.minCorner = extents.min;
-    command.ShowWarning(FormatText(" %d Points Chargés\nVous pouvez réaliser la triangulation", int(survey.points.size())));
+    command.ShowWarning(
+        FormatText(" %d Points Chargés\nVous pouvez réaliser la triangulation", int(survey.points.size())));
 }
 
 void CTsCommandMNTPoints::run(CTsCommandCommon& command)

@@ -18,7 +18,8 @@ public:
 
 private:
     template <class T>
-    PropertyGridItem& bind(PropertyGridItem& group, const QString& name, const QString& description, Setting<T>& setting);
+    PropertyGridItem& bind(PropertyGridItem& group, const QString& name, const QString& description,
+                           Setting<T>& setting);
 
     std::vector<std::function<void()>> m_storers;
 };

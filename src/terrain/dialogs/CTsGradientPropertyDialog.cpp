@@ -45,7 +45,8 @@ void showingErrors(const std::function<void()>& work)
 
 } // namespace
 
-CTsGradientPropertyDialog::CTsGradientPropertyDialog(const ElevationColorSettings& settings, QWidget* parent) : QDialog(parent)
+CTsGradientPropertyDialog::CTsGradientPropertyDialog(const ElevationColorSettings& settings, QWidget* parent)
+    : QDialog(parent)
 {
     setWindowTitle("Gradient Property");
     createControls();

@@ -5,7 +5,8 @@
 #include <QGroupBox>
 #include <QLineEdit>
 
-CTsGradientPropertyNomDialog::CTsGradientPropertyNomDialog(QWidget* parent) : QDialog(parent), m_name(new QLineEdit("New"))
+CTsGradientPropertyNomDialog::CTsGradientPropertyNomDialog(QWidget* parent)
+    : QDialog(parent), m_name(new QLineEdit("New"))
 {
     m_name->setObjectName("name");
     m_name->setMinimumWidth(220);

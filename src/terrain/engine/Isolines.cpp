@@ -124,7 +124,8 @@ std::optional<Crossing> Tracer::throughEdge(const Crossing& from)
     const int next = m_terrain.Triangle(from.triangle).neighbours[from.edge];
     if (!next || !visit(next))
         return std::nullopt;
-    return FindIsolineCrossing(next, Crossing{.triangle = next, .edge = indexOf(m_terrain.Triangle(next).neighbours, from.triangle)});
+    return FindIsolineCrossing(
+        next, Crossing{.triangle = next, .edge = indexOf(m_terrain.Triangle(next).neighbours, from.triangle)});
 }
 
 /// Turns round the vertex until a triangle lets the line go on: one way, and from the border the other.
@@ -181,9 +182,12 @@ std::vector<std::vector<int>> trianglesByLevel(const Triangulation& triangulatio
     std::vector<std::vector<int>> buckets(levels.size());
     std::size_t total = 0;
     for (int number = 1; number <= triangulation.triangleCount(); ++number) {
-        const auto height = [&](int corner) { return triangulation.engine.points.Record(triangulation.Triangle(number).vertices[corner]).position.z; };
+        const auto height = [&](int corner) {
+            return triangulation.engine.points.Record(triangulation.Triangle(number).vertices[corner]).position.z;
+        };
         const auto [lowest, highest] = std::minmax({height(0), height(1), height(2)});
-        for (auto level = std::ranges::lower_bound(levels, lowest - kOnLevel); level != levels.end() && *level <= highest + kOnLevel; ++level) {
+        for (auto level = std::ranges::lower_bound(levels, lowest - kOnLevel);
+             level != levels.end() && *level <= highest + kOnLevel; ++level) {
             if (++total > kMostCrossings)
                 throwTooDense();
             buckets[level - levels.begin()].push_back(number);

@@ -17,7 +17,9 @@ PointStore PointStore::fromPoints(const OdGePoint3dArray& points, const Ressourc
 
 void PointStore::Sort()
 {
-    std::ranges::sort(records, {}, [](const PointRecord& record) { return std::tuple(record.position.x, record.position.y, record.number); });
+    std::ranges::sort(records, {}, [](const PointRecord& record) {
+        return std::tuple(record.position.x, record.position.y, record.number);
+    });
 }
 
 int PointStore::RemoveDuplicates()

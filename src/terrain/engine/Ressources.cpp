@@ -50,7 +50,8 @@ Ressources Ressources::parse(const QByteArray& text)
         while (line.startsWith(']'))
             line.remove(0, 1);
         const QByteArray name = line.left(std::ranges::find(std::as_const(line), ']') - line.cbegin());
-        Ressource& entry = open.back().list->m_entries.emplace_back(withoutMarkers(name), line.mid(name.size() + 1).trimmed());
+        Ressource& entry =
+            open.back().list->m_entries.emplace_back(withoutMarkers(name), line.mid(name.size() + 1).trimmed());
 
         if (name.contains('>') && open.size() < kDeepestList) {
             open.push_back({&entry.children, name.contains('<')});

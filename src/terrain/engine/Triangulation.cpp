@@ -201,7 +201,8 @@ bool Sweep::insert(int point)
     const int start = point - 1;
     int first = start;
     int last = start;
-    while (hullBefore(first) != start && faces(hullBefore(first), first) && !isStraight(point, first, hullBefore(first)))
+    while (hullBefore(first) != start && faces(hullBefore(first), first) &&
+           !isStraight(point, first, hullBefore(first)))
         first = hullBefore(first);
     while (hullAfter(last) != first && faces(last, hullAfter(last)) && !isStraight(hullAfter(last), last, point))
         last = hullAfter(last);
@@ -302,6 +303,7 @@ bool Triangulation::isConsistent() const
         return std::ranges::min(numbers) >= lowest && std::ranges::max(numbers) <= highest;
     };
     return std::ranges::all_of(triangles, [&](const TriangleRecord& triangle) {
-        return areWithin(triangle.vertices, 1, engine.points.count()) && areWithin(triangle.neighbours, 0, triangleCount());
+        return areWithin(triangle.vertices, 1, engine.points.count()) &&
+               areWithin(triangle.neighbours, 0, triangleCount());
     });
 }

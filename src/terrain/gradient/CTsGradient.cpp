@@ -80,8 +80,8 @@ CTsGradient CTsGradient::fromBytes(const QByteArray& bytes)
 QByteArray CTsGradient::toBytes() const
 {
     QByteArray bytes;
-    appendBytes(bytes, FileHeader{m_Background.colour, m_StartPeg.colour, m_EndPeg.colour, m_UseBackground, m_Quantization,
-                                  m_InterpolationMethod, std::uint32_t(m_Pegs.size())});
+    appendBytes(bytes, FileHeader{m_Background.colour, m_StartPeg.colour, m_EndPeg.colour, m_UseBackground,
+                                  m_Quantization, m_InterpolationMethod, std::uint32_t(m_Pegs.size())});
     for (const CPeg& peg : m_Pegs)
         appendBytes(bytes, FilePeg{peg.colour, peg.position});
     return bytes;

@@ -114,7 +114,8 @@ void CTsGradientCtrl::paintEvent(QPaintEvent*)
     QPainter painter(this);
     const QRect bar = barRect();
     for (int x = 0; x < bar.width(); ++x)
-        painter.fillRect(bar.left() + x, bar.top(), 1, bar.height(), toQColor(m_Gradient.ColourAt(float(x) / float(bar.width()))));
+        painter.fillRect(bar.left() + x, bar.top(), 1, bar.height(),
+                         toQColor(m_Gradient.ColourAt(float(x) / float(bar.width()))));
     painter.setPen(palette().color(QPalette::Text));
     painter.drawRect(bar.adjusted(-1, -1, 0, 0));
 
@@ -151,7 +152,8 @@ void CTsGradientCtrl::mouseMoveEvent(QMouseEvent* event)
     const bool hasStrayed = std::abs(event->pos().y() - m_MouseDownPoint.y()) > kDragLimit;
     const float position = PixelToPos((hasStrayed ? m_MouseDownPoint : event->pos()).x());
     moveTo(position);
-    QToolTip::showText(mapToGlobal(QPoint(m_MouseDownPoint.x(), -2 * kBarTop)), QString::number(position, 'f', 2), this);
+    QToolTip::showText(mapToGlobal(QPoint(m_MouseDownPoint.x(), -2 * kBarTop)), QString::number(position, 'f', 2),
+                       this);
 }
 
 void CTsGradientCtrl::mouseReleaseEvent(QMouseEvent*)
@@ -177,10 +179,14 @@ bool CTsGradientCtrl::handlePegKey(int key)
         return false;
     const CPeg peg = m_Gradient.GetPeg(index);
     const std::map<int, float> targets = {
-        {Qt::Key_Left, peg.position - kSmallStep},   {Qt::Key_Up, peg.position - kSmallStep},
-        {Qt::Key_Right, peg.position + kSmallStep},  {Qt::Key_Down, peg.position + kSmallStep},
-        {Qt::Key_PageUp, peg.position - kLargeStep}, {Qt::Key_PageDown, peg.position + kLargeStep},
-        {Qt::Key_Home, 0},                           {Qt::Key_End, 1},
+        {Qt::Key_Left, peg.position - kSmallStep},
+        {Qt::Key_Up, peg.position - kSmallStep},
+        {Qt::Key_Right, peg.position + kSmallStep},
+        {Qt::Key_Down, peg.position + kSmallStep},
+        {Qt::Key_PageUp, peg.position - kLargeStep},
+        {Qt::Key_PageDown, peg.position + kLargeStep},
+        {Qt::Key_Home, 0},
+        {Qt::Key_End, 1},
     };
 
     if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
@@ -211,6 +217,8 @@ bool CTsGradientCtrl::focusNextPrevChild(bool isNext)
         return QWidget::focusNextPrevChild(isNext);
     const int index = GetSelIndex();
     const int following = index == PEG_START ? 0 : index + 1;
-    select(index == PEG_NONE || index == PEG_END ? PEG_START : following < m_Gradient.GetPegCount() ? following : PEG_END);
+    select(index == PEG_NONE || index == PEG_END  ? PEG_START
+           : following < m_Gradient.GetPegCount() ? following
+                                                  : PEG_END);
     return true;
 }

@@ -87,7 +87,8 @@ Hsl RgbToHsl(ColorRef color)
 ColorRef HslToRgb(const Hsl& color)
 {
     const auto [hue, saturation, lightness] = color;
-    const float high = lightness <= 0.5f ? lightness * (1 + saturation) : lightness + saturation - lightness * saturation;
+    const float high =
+        lightness <= 0.5f ? lightness * (1 + saturation) : lightness + saturation - lightness * saturation;
     if (high <= 0)
         return 0;
     const float low = 2 * lightness - high;

@@ -1,0 +1,70 @@
+#include "Bench.h"
+#include "BenchProgram.h"
+#include "CgalYardstick.h"
+#include "drawing/database/files/WholeFile.h"
+#include "terrain/engine/Ressources.h"
+#include "terrain/engine/Triangulation.h"
+
+#include <random>
+
+namespace {
+
+constexpr int kSide = 1000;
+
+/// Rolling ground, 50 metres from its lowest to its highest.
+OdGePoint3d groundAt(double x, double y)
+{
+    return {x, y, 100.5 + 12.5 * (std::sin(x / 1600) + std::cos(y / 1600)) + 25};
+}
+
+/// Duplicates stay, as they do for the yardstick.
+Triangulation triangulated(const OdGePoint3dArray& points)
+{
+    Triangulation terrain;
+    terrain.engine.points = PointStore::fromPoints(points, Ressources::parse("[POINTS>]\n[1>]\n[INTEGRE] O"));
+    terrain.engine.points.Sort();
+    terrain.Triangulate();
+    return terrain;
+}
+
+std::size_t trianglesNotIn(const Triangulation& ours, const CgalTriangulation& theirs)
+{
+    std::size_t shared = 0;
+    for (TriangleRecord triangle : ours.triangles) {
+        for (int& vertex : triangle.vertices)
+            vertex = ours.engine.points.Record(vertex).number - 1;
+        std::ranges::sort(triangle.vertices);
+        shared += std::ranges::binary_search(theirs.triangles, triangle.vertices);
+    }
+    return ours.triangles.size() + theirs.triangles.size() - 2 * shared;
+}
+
+} // namespace
+
+BENCHMARK(terrain)
+{
+    std::mt19937 random(1);
+    std::uniform_real_distribution coordinate(0.0, 10.0 * kSide);
+    OdGePoint3dArray scattered;
+    OdGePoint3dArray grid;
+    QByteArray survey;
+    for (int i = 0; i < kSide * kSide; ++i) {
+        grid.push_back(groundAt(10 * (i / kSide), 10 * (i % kSide)));
+        const OdGePoint3d point = scattered.emplace_back(groundAt(coordinate(random), coordinate(random)));
+        survey += QString::asprintf("%.3f;%.3f;%.3f\n", point.x, point.y, point.z).toLatin1();
+    }
+    writeWholeFile(benchPath("survey.csv"), survey);
+
+    const CgalTriangulation cgal = triangulateWithCgal(scattered);
+    Triangulation ours;
+    report("triangulate a million scattered points / CGAL",
+           secondsOf([&] { ours = triangulated(scattered); }) / cgal.seconds, 1.5);
+    report("triangles that differ from CGAL's", double(trianglesNotIn(ours, cgal)), 0, "");
+    report("triangulate a 1000 by 1000 grid / CGAL", secondsOf([&] { ours = triangulated(grid); }) / cgal.seconds, 20);
+
+    BenchProgram program;
+    program.run("new");
+    const double whole = program.secondsOf("type _MNTLOAD\nfile $SCRATCH/survey.csv\npress Créer\ntype _MNTTRIANGULE\n"
+                                           "type _MNTCOLOR ALL\ntype _MNTCALCISO ALL\npress Oui");
+    report("load, triangulate, colour, contour and show / CGAL", whole / cgal.seconds, 12);
+}
