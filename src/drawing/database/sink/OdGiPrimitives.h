@@ -42,6 +42,17 @@ struct OdGiArc {
     OdGeExtents3d extents() const;
 };
 
+/// A filled line of some width, which its linetype breaks as it does a thin one.
+struct OdGiBand {
+    /// Along its middle. A repeated point begins a new piece, and only different pieces may overlap.
+    OdGePoint3dArray points;
+    /// From each point to one edge; the other edge lies opposite.
+    std::vector<OdGeVector3d> sides;
+
+    /// One for each piece that has a width.
+    std::vector<OdGePoint3dArray> outlines() const;
+};
+
 /// Faces in space: shaded, or shown by their edges, as the render mode says.
 struct OdGiShell {
     std::span<const OdGePoint3d> vertices;

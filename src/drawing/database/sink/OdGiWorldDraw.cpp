@@ -31,6 +31,30 @@ OdDbObjectId OdGiWorldDraw::layoutId() const
     return space ? space->getLayoutId() : OdDbObjectId();
 }
 
+std::vector<OdGePoint3dArray> OdGiBand::outlines() const
+{
+    std::vector<OdGePoint3dArray> result;
+    for (std::size_t first = 0, end = 1; first < points.size(); first = end++) {
+        while (end < points.size() && points[end] != points[end - 1])
+            ++end;
+        if (sides[first] == OdGeVector3d{} && sides[end - 1] == OdGeVector3d{})
+            continue;
+        OdGePoint3dArray& outline = result.emplace_back();
+        for (std::size_t i = first; i < end; ++i)
+            outline.push_back(points[i] - sides[i]);
+        for (std::size_t i = end; i-- > first;)
+            outline.push_back(points[i] + sides[i]);
+    }
+    return result;
+}
+
+void OdGiWorldDraw::band(const OdGiBand& band)
+{
+    for (const OdGePoint3dArray& outline : band.outlines())
+        polygon(outline);
+    polyline(band.points);
+}
+
 void OdGiWorldDraw::lines(std::span<const OdGePoint3d> ends)
 {
     for (std::size_t i = 0; i + 1 < ends.size(); i += 2)

@@ -56,6 +56,7 @@ public:
     virtual void fill(std::span<const OdGePoint3dArray> loops) = 0;
     /// The same in the colour of the background, hiding what was drawn before.
     virtual void mask(std::span<const OdGePoint3dArray> loops) = 0;
+    virtual void band(const OdGiBand& band);
     virtual void shell(const OdGiShell& shell) = 0;
     virtual void text(const OdGiText& text) = 0;
     virtual void image(const OdGiImage& image) = 0;

@@ -57,7 +57,10 @@ public:
         m_end = end;
         m_from = m_projector.projection() * m_path.points[end - 1];
         m_to = m_projector.projection() * m_path.points[end];
-        const auto seen = m_projector.volume().clipLine(m_from, m_to);
+        auto seen = m_projector.volume().clipLine(m_from, m_to);
+        // A band may show where its middle does not.
+        if (!m_path.sides.empty())
+            seen.emplace(0, 1);
         if (!seen || !(m_path.distances[end] > m_path.distances[end - 1]))
             return;
         const double length = m_path.distances.back();
@@ -101,6 +104,14 @@ private:
         const double end = std::min(parameterAt(to), 1.0);
         if (start <= end)
             m_projector.line(m_from.towards(m_to, start), m_from.towards(m_to, end), m_pen);
+        if (start < end && !m_path.sides.empty())
+            m_path.fillDash(std::array{edgeAt(start, -1), edgeAt(end, -1), edgeAt(end, 1), edgeAt(start, 1)});
+    }
+
+    OdGePoint3d edgeAt(double t, double side) const
+    {
+        const OdGePoint3d from = m_path.points[m_end - 1] + m_path.sides[m_end - 1] * side;
+        return from + (m_path.points[m_end] + m_path.sides[m_end] * side - from) * t;
     }
 
     void drawSymbol(const DashPattern::Symbol& symbol, double t)
@@ -149,11 +160,16 @@ DashPattern DashPattern::of(const OdDbLinetypeTableRecord& linetype)
     return isBroken && std::isfinite(pattern.length) ? pattern : DashPattern();
 }
 
+bool showsDashes(const DashedPath& path, const DashPattern& pattern, double patternScale, double deviceScale)
+{
+    const double period = pattern.length * patternScale;
+    return period * deviceScale >= kShortestVisiblePattern && path.distances.back() >= period;
+}
+
 void drawDashed(const Projector& projector, const DashedPath& path, const Pen& pen, const DashPattern& pattern,
                 double patternScale, double deviceScale)
 {
-    const double period = pattern.length * patternScale;
-    if (!(period * deviceScale >= kShortestVisiblePattern && path.distances.back() >= period))
+    if (!showsDashes(path, pattern, patternScale, deviceScale))
         return projector.polyline(path.points, pen);
     Dasher dasher(projector, path, pen, pattern, patternScale);
     for (size_t end = 1; end < path.points.size(); ++end)

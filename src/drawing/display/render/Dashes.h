@@ -39,7 +39,13 @@ struct DashedPath {
     std::span<const double> distances;
     /// Of the plane in which texts and shapes lie.
     OdGeVector3d normal = OdGeVector3d::kZAxis;
+    /// For a band: from each point to its edge, and what paints the four corners of a dash.
+    std::span<const OdGeVector3d> sides;
+    std::function<void(std::span<const OdGePoint3d>)> fillDash;
 };
+
+/// False where `drawDashed` would draw the path unbroken.
+bool showsDashes(const DashedPath& path, const DashPattern& pattern, double patternScale, double deviceScale);
 
 /// `patternScale` is units of the path to one of the pattern, and `deviceScale` device units to one of the path. The
 /// path is drawn unbroken where it is shorter than the pattern, or the pattern too fine to be seen.

@@ -60,6 +60,7 @@ private:
     void draw(const Brush& brush, const OdGiArc& arc);
     void draw(const Brush& brush, const Primitive::Ray& ray);
     void draw(const Brush& brush, const Primitive::Fill& fill);
+    void draw(const Brush& brush, const Primitive::Band& band);
     void draw(const Brush& brush, const Mesh& mesh);
     void draw(const Brush& brush, const Primitive::Text& text);
     void draw(const Brush& brush, const OdGiImage& image);
@@ -72,6 +73,7 @@ private:
     {
         draw(brush, *shape);
     }
+    void measure(std::span<const OdGePoint3d> points);
     void stroke(const Brush& brush, std::span<const OdGePoint3d> points);
 
     OdGsModel& m_model;

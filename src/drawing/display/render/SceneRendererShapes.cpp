@@ -27,13 +27,18 @@ void drawOutline(const Projector& projector, const Loops& loops, const Pen& pen)
 
 } // namespace
 
+void SceneRenderer::measure(std::span<const OdGePoint3d> points)
+{
+    m_distances.assign(1, 0);
+    for (size_t i = 1; i < points.size(); ++i)
+        m_distances.push_back(m_distances.back() + points[i].distanceTo(points[i - 1]));
+}
+
 void SceneRenderer::stroke(const Brush& brush, std::span<const OdGePoint3d> points)
 {
     if (!(brush.dashScale > 0))
         return brush.stage.projector.polyline(points, brush.pen, brush.isInView);
-    m_distances.assign(1, 0);
-    for (size_t i = 1; i < points.size(); ++i)
-        m_distances.push_back(m_distances.back() + points[i].distanceTo(points[i - 1]));
+    measure(points);
     drawDashed(brush.stage.projector, {points, m_distances}, brush.pen, *brush.traits.dashes, brush.dashScale,
                brush.scale);
 }
@@ -108,6 +113,26 @@ void SceneRenderer::draw(const Brush& brush, const Primitive::Fill& fill)
     } else {
         m_canvas.fill(projector.project(fill.loops, brush.isInView), brush.pen.colour, FillKind::Area);
     }
+}
+
+void SceneRenderer::draw(const Brush& brush, const Primitive::Band& band)
+{
+    const auto& [points, sides] = band.shape;
+    if (brush.dashScale > 0 && !m_options.highlight) {
+        measure(points);
+        const auto fillDash = [&](std::span<const OdGePoint3d> corners) {
+            Primitive::Fill dash;
+            dash.loops.addLoop(corners);
+            draw(brush, dash);
+        };
+        const DashedPath path{.points = points, .distances = m_distances, .sides = sides, .fillDash = fillDash};
+        if (showsDashes(path, *brush.traits.dashes, brush.dashScale, brush.scale))
+            return drawDashed(brush.stage.projector, path, brush.pen, *brush.traits.dashes, brush.dashScale, brush.scale);
+    }
+    for (const Primitive::Fill& piece : band.pieces)
+        draw(brush, piece);
+    // The middle line keeps the band in sight when it is thinner than a pixel.
+    stroke(brush, points);
 }
 
 void SceneRenderer::draw(const Brush& brush, const Mesh& mesh)

@@ -39,6 +39,11 @@ struct Primitive {
         Loops loops;
         bool isMask = false;
     };
+    struct Band {
+        OdGiBand shape;
+        /// How it looks unbroken.
+        std::vector<Fill> pieces;
+    };
     struct Text {
         OdGiText run;
         /// Looked up when the text is first large enough to read.
@@ -59,7 +64,7 @@ struct Primitive {
     using Boxed = std::shared_ptr<const T>;
 
     OdGiTraits traits;
-    std::variant<Polyline, Lines, Dots, OdGiArc, Ray, Fill, Boxed<Mesh>, Boxed<Text>, Boxed<OdGiImage>, Boxed<Cloud>,
+    std::variant<Polyline, Lines, Dots, OdGiArc, Ray, Fill, Boxed<Band>, Boxed<Mesh>, Boxed<Text>, Boxed<OdGiImage>, Boxed<Cloud>,
                  Boxed<Reference>, Boxed<OdGiClip>, EndOfClip>
         shape;
 };

@@ -178,6 +178,22 @@ void Recorder::addFill(std::span<const OdGePoint3dArray> loops, bool isMask)
     add(shape.loops.bounds(), std::move(shape));
 }
 
+void Recorder::band(const OdGiBand& band)
+{
+    const auto kept = std::make_shared<Primitive::Band>();
+    kept->shape.points = transformed(band.points);
+    for (const OdGeVector3d& side : band.sides)
+        kept->shape.sides.push_back(transform() * side);
+    OdGeExtents3d bounds = extentsOf(kept->shape.points);
+    for (const OdGePoint3dArray& outline : kept->shape.outlines()) {
+        if (!std::ranges::all_of(outline, isDrawable))
+            return;
+        kept->pieces.emplace_back().loops.addLoop(outline);
+        bounds.addExt(extentsOf(outline));
+    }
+    add(bounds, kept);
+}
+
 void Recorder::shell(const OdGiShell& shell)
 {
     for (const std::shared_ptr<const Mesh>& patch : Mesh::patchesOf(shell, transform()))

@@ -34,6 +34,7 @@ private:
     void pointBatch(const std::shared_ptr<const OdGiPointBatch>& batch) override;
     void fill(std::span<const OdGePoint3dArray> loops) override { addFill(loops, false); }
     void mask(std::span<const OdGePoint3dArray> loops) override { addFill(loops, true); }
+    void band(const OdGiBand& band) override;
     void shell(const OdGiShell& shell) override;
     void text(const OdGiText& text) override;
     void image(const OdGiImage& image) override;

@@ -44,6 +44,10 @@ void FlatPolyline::draw(OdGiWorldDraw& sink) const
 {
     if (vertices.size() > 1 && (constantWidth != 0 || hasVertexWidths()))
         return drawWidePolyline(sink, *this);
+    if (hasPlinegen && thickness == 0 && vertices.size() > 1 && hasBulges()) {
+        const OdGeCurve3d curve = geometry();
+        return sink.polyline(curve.samplePoints(flatteningDeviation(sink, curve.extents())));
+    }
     if (vertices.size() > 1 && (thickness != 0 || hasBulges()))
         return drawCurve(sink, geometry(), normal * thickness);
     const OdGeMatrix3d toWorld = planeToWorld();

@@ -3,12 +3,11 @@
 #include "drawing/database/sink/OdGiWorldDraw.h"
 #include "drawing/entities/curves/CurveDrawing.h"
 #include "drawing/entities/polylines/FlatPolyline.h"
-#include "drawing/geometry/curves/OdGeCurve3d.h"
 
 namespace {
 
 /// One segment with its half widths, and at each end the way from the centre line to the left edge, per unit of those.
-struct Band {
+struct Stretch {
     OdGeSegment2d segment;
     double startReach;
     double endReach;
@@ -16,7 +15,7 @@ struct Band {
     OdGeVector2d endSide;
 };
 
-void mitre(Band& arriving, Band& leaving)
+void mitre(Stretch& arriving, Stretch& leaving)
 {
     // A sharper bend would throw the corner far out, so it keeps its square ends.
     constexpr double kLeastCosine = -0.88;
@@ -27,45 +26,43 @@ void mitre(Band& arriving, Band& leaving)
     arriving.endSide = leaving.startSide = (arriving.endSide + leaving.startSide) / (1 + cosine);
 }
 
-std::vector<Band> bandsOf(const FlatPolyline& polyline)
+std::vector<Stretch> stretchesOf(const FlatPolyline& polyline)
 {
     const OdGePolyline2d line = polyline.centerLine();
     const auto reach = [&](double width) {
         return std::abs(polyline.constantWidth != 0 ? polyline.constantWidth : width) / 2;
     };
-    std::vector<Band> bands;
+    std::vector<Stretch> stretches;
     for (size_t i = 0; i < line.numSegments(); ++i) {
         const OdGeSegment2d segment = line.segmentAt(i);
         if (segment.start != segment.end)
-            bands.push_back({segment, reach(polyline.vertices[i].startWidth), reach(polyline.vertices[i].endWidth),
+            stretches.push_back({segment, reach(polyline.vertices[i].startWidth), reach(polyline.vertices[i].endWidth),
                              segment.tangentAt(0).perpVector(), segment.tangentAt(1).perpVector()});
     }
-    for (size_t i = 1; i < bands.size(); ++i)
-        mitre(bands[i - 1], bands[i]);
-    if (polyline.isClosed && bands.size() > 1)
-        mitre(bands.back(), bands.front());
-    return bands;
+    for (size_t i = 1; i < stretches.size(); ++i)
+        mitre(stretches[i - 1], stretches[i]);
+    if (polyline.isClosed && stretches.size() > 1)
+        mitre(stretches.back(), stretches.front());
+    return stretches;
 }
 
-OdGePoint3dArray outlineOf(OdGiWorldDraw& sink, const Band& band, const OdGeMatrix3d& toWorld)
+void appendStretch(OdGiWorldDraw& sink, const Stretch& stretch, const OdGeMatrix3d& toWorld, OdGiBand& band)
 {
+    const OdGeSegment2d& segment = stretch.segment;
     int steps = 1;
-    if (band.segment.isArc()) {
-        const double radius = band.segment.radius() + std::max(band.startReach, band.endReach);
-        steps = arcChordCount(radius, band.segment.sweep(), flatteningDeviation(sink, {{}, {radius, radius, 0}}));
+    if (segment.isArc()) {
+        const double radius = segment.radius() + std::max(stretch.startReach, stretch.endReach);
+        steps = arcChordCount(radius, segment.sweep(), flatteningDeviation(sink, {{}, {segment.length(), 0, 0}}));
     }
-    OdGePoint3dArray outline(2 * (steps + 1));
     for (int i = 0; i <= steps; ++i) {
         const double param = double(i) / steps;
-        const OdGeVector2d side = i == 0       ? band.startSide
-                                  : i == steps ? band.endSide
-                                               : band.segment.tangentAt(param).perpVector();
-        const OdGeVector2d toLeft = side * std::lerp(band.startReach, band.endReach, param);
-        const OdGePoint2d middle = band.segment.evalPoint(param);
-        outline[i] = toWorld * (middle - toLeft).atHeight();
-        outline[outline.size() - 1 - i] = toWorld * (middle + toLeft).atHeight();
+        const OdGeVector2d side = i == 0       ? stretch.startSide
+                                  : i == steps ? stretch.endSide
+                                               : segment.tangentAt(param).perpVector();
+        band.points.push_back(toWorld * segment.evalPoint(param).atHeight());
+        band.sides.push_back(toWorld * OdGeVector3d{side.x, side.y, 0} *
+                             std::lerp(stretch.startReach, stretch.endReach, param));
     }
-    return outline;
 }
 
 } // namespace
@@ -74,16 +71,20 @@ void drawWidePolyline(OdGiWorldDraw& sink, const FlatPolyline& polyline)
 {
     const OdGeMatrix3d toWorld = polyline.planeToWorld();
     const OdGeVector3d rise = polyline.normal * polyline.thickness;
-    const bool isFilled = showsFills(sink);
-    for (const Band& band : bandsOf(polyline)) {
-        if (band.startReach != 0 || band.endReach != 0) {
-            drawSlab(sink, outlineOf(sink, band, toWorld), rise);
-        } else if (!isFilled || polyline.thickness != 0) {
-            const OdGePolyline2d thin{{{band.segment.start, band.segment.bulge}, {band.segment.end}}};
-            drawCurve(sink, thin.asCurve(toWorld), rise);
-        }
+    const bool isOneBand = showsFills(sink) && polyline.thickness == 0;
+    OdGiBand band;
+    for (const Stretch& stretch : stretchesOf(polyline)) {
+        appendStretch(sink, stretch, toWorld, band);
+        if (isOneBand)
+            continue;
+        const OdGiBand piece = std::exchange(band, {});
+        if (const std::vector<OdGePoint3dArray> outlines = piece.outlines(); !outlines.empty())
+            drawSlab(sink, outlines.front(), rise);
+        else if (polyline.thickness != 0)
+            drawWall(sink, piece.points, rise);
+        else
+            sink.polyline(piece.points);
     }
-    // The centre line keeps a band in sight when it is thinner than a pixel, and is what snaps find.
-    if (isFilled && polyline.thickness == 0)
-        drawCurve(sink, polyline.geometry());
+    if (!band.points.empty())
+        sink.band(band);
 }
