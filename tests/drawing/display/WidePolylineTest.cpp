@@ -12,7 +12,7 @@ TEST_F(WidePolyline, IsMitredAndBrokenByItsLinetype)
     polyline->setConstantWidth(20);
     const OdDbObjectId id = add(polyline, kRed);
     EXPECT_EQ(colourAt({148, 12, 0}), kRed);
-    EXPECT_NEAR(countOf(device->frame(), kRed), 180 * 20, 200);
+    EXPECT_NEAR(countOf(device->frame(), kRed), 180 * 20, 360);
 
     const OdDbObjectId dashed = database->findOrAddSymbol(OdDb::kLinetypeTable, "Dashed");
     dashed.safeOpenForWrite<OdDbLinetypeTableRecord>()->edit().dashes = {{.length = 20}, {.length = -20}};

@@ -110,8 +110,12 @@ private:
 
     OdGePoint3d edgeAt(double t, double side) const
     {
-        const OdGePoint3d from = m_path.points[m_end - 1] + m_path.sides[m_end - 1] * side;
-        return from + (m_path.points[m_end] + m_path.sides[m_end] * side - from) * t;
+        const OdGeVector3d segment = m_path.points[m_end] - m_path.points[m_end - 1];
+        OdGeVector3d toEdge = m_path.sides[m_end - 1] * (1 - t) + m_path.sides[m_end] * t;
+        // Only the ends of a segment are mitred; its dashes are cut square.
+        if (t > 0 && t < 1)
+            toEdge -= segment.normal() * segment.normal().dotProduct(toEdge);
+        return m_path.points[m_end - 1] + segment * t + toEdge * side;
     }
 
     void drawSymbol(const DashPattern::Symbol& symbol, double t)

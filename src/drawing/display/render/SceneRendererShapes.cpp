@@ -127,7 +127,8 @@ void SceneRenderer::draw(const Brush& brush, const Primitive::Band& band)
         };
         const DashedPath path{.points = points, .distances = m_distances, .sides = sides, .fillDash = fillDash};
         if (showsDashes(path, *brush.traits.dashes, brush.dashScale, brush.scale))
-            return drawDashed(brush.stage.projector, path, brush.pen, *brush.traits.dashes, brush.dashScale, brush.scale);
+            return drawDashed(brush.stage.projector, path, brush.pen, *brush.traits.dashes, brush.dashScale,
+                              brush.scale);
     }
     for (const Primitive::Fill& piece : band.pieces)
         draw(brush, piece);

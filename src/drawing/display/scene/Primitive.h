@@ -64,8 +64,8 @@ struct Primitive {
     using Boxed = std::shared_ptr<const T>;
 
     OdGiTraits traits;
-    std::variant<Polyline, Lines, Dots, OdGiArc, Ray, Fill, Boxed<Band>, Boxed<Mesh>, Boxed<Text>, Boxed<OdGiImage>, Boxed<Cloud>,
-                 Boxed<Reference>, Boxed<OdGiClip>, EndOfClip>
+    std::variant<Polyline, Lines, Dots, OdGiArc, Ray, Fill, Boxed<Band>, Boxed<Mesh>, Boxed<Text>, Boxed<OdGiImage>,
+                 Boxed<Cloud>, Boxed<Reference>, Boxed<OdGiClip>, EndOfClip>
         shape;
 };
 

@@ -1,6 +1,7 @@
 #include "drawing/entities/curves/OdDbSpline.h"
 
 #include "drawing/geometry/curves/OdGeCurve3d.h"
+#include "drawing/geometry/polygons/Polygon.h"
 
 ODRX_DEFINE(OdDbSpline, OdDbCurve, {.name = "AcDbSpline", .dxfName = "SPLINE", .dwgType = 36, .since = OdDb::kR13})
 
@@ -53,15 +54,34 @@ void OdDbSpline::setFitData(const OdGePoint3dArray& points, const OdGeVector3d& 
     refit();
 }
 
-void OdDbSpline::refit()
+OdGeNurbCurve3d::KnotSpacing OdDbSpline::fitSpacing() const
 {
-    if (m_knotSpacing < OdGeNurbCurve3d::kChord || m_knotSpacing > OdGeNurbCurve3d::kUniform)
-        m_knotSpacing = OdGeNurbCurve3d::kChord;
+    const bool isKnown = m_knotSpacing >= OdGeNurbCurve3d::kChord && m_knotSpacing <= OdGeNurbCurve3d::kUniform;
+    return isKnown ? OdGeNurbCurve3d::KnotSpacing(m_knotSpacing) : OdGeNurbCurve3d::kChord;
+}
+
+OdGeNurbCurve3d OdDbSpline::fittedCurve() const
+{
     OdGePoint3dArray points = m_fitPoints;
     if (m_isClosed && !points.empty())
         points.push_back(points.front());
-    m_nurbs = OdGeNurbCurve3d::throughPoints(points, m_startTangent, m_endTangent,
-                                             OdGeNurbCurve3d::KnotSpacing(m_knotSpacing));
+    return OdGeNurbCurve3d::throughPoints(points, m_startTangent, m_endTangent, fitSpacing());
+}
+
+void OdDbSpline::refit()
+{
+    m_knotSpacing = fitSpacing();
+    m_nurbs = fittedCurve();
+}
+
+bool OdDbSpline::fitDataSuffices(OdDb::DwgVersion version) const
+{
+    constexpr double kRelativeSlack = 1e-7;
+    if (m_fitPoints.empty() || (version < OdDb::kR2013 && (m_isClosed || fitSpacing() != OdGeNurbCurve3d::kChord)))
+        return false;
+    const OdGeTol slack{extentsOf(m_fitPoints).diagonal().length() * kRelativeSlack};
+    return std::ranges::equal(fittedCurve().controlPoints, m_nurbs.controlPoints,
+                              [&](const OdGePoint3d& a, const OdGePoint3d& b) { return a.isEqualTo(b, slack); });
 }
 
 OdGeCurve3d OdDbSpline::geometry() const
@@ -82,16 +102,13 @@ void OdDbSpline::fileDwg(OdDbDwgFiler& file)
         fileFitDataDwg(file);
         return fileControlDataDwg(file);
     }
-    // Fit points are stored only where they alone give this very curve back.
     const bool hasNewFlags = file.since(OdDb::kR2013);
-    const bool fitSuffices =
-        hasNewFlags ? m_knotSpacing != kCustomKnots : m_knotSpacing == OdGeNurbCurve3d::kChord && !m_isClosed;
-    bool isFitted = !m_fitPoints.empty() && fitSuffices;
+    bool isFitted = fitDataSuffices(file.version());
     Scenario scenario = isFitted && !hasNewFlags ? kByFitPoints : kByControlPoints;
     file(scenario);
     std::int32_t flags = (isFitted ? kDwgFitMethod | kDwgUsesKnotSpacing : 0) | (m_showsFrame ? kDwgShowsFrame : 0) |
                          (m_isClosed ? kDwgClosed : 0);
-    std::int32_t spacing = isFitted ? m_knotSpacing : kCustomKnots;
+    std::int32_t spacing = isFitted ? fitSpacing() : kCustomKnots;
     if (hasNewFlags)
         file(flags, spacing);
     isFitted = hasNewFlags ? (flags & kDwgFitMethod) && spacing != kCustomKnots : scenario == kByFitPoints;
@@ -188,9 +205,6 @@ OdResult OdDbSpline::subTransformBy(const OdGeMatrix3d& matrix)
         point = matrix * point;
     m_startTangent = (matrix * m_startTangent).normal();
     m_endTangent = (matrix * m_endTangent).normal();
-    // Chord lengths no longer give the knots.
-    if (!matrix.isUniScaledOrtho())
-        m_knotSpacing = kCustomKnots;
     return eOk;
 }
 

@@ -32,7 +32,11 @@ private:
     void fileFitDataDwg(OdDbDwgFiler& file);
     void fileControlDataDwg(OdDbDwgFiler& file);
     void fileFlagsDxf(OdDbDxfFiler& file);
+    OdGeNurbCurve3d::KnotSpacing fitSpacing() const;
+    OdGeNurbCurve3d fittedCurve() const;
     void refit();
+    /// Whether the fit points alone, as that format holds them, give this very curve back.
+    bool fitDataSuffices(OdDb::DwgVersion version) const;
 
     OdGeNurbCurve3d m_nurbs;
     OdGePoint3dArray m_fitPoints;

@@ -37,7 +37,7 @@ std::vector<Stretch> stretchesOf(const FlatPolyline& polyline)
         const OdGeSegment2d segment = line.segmentAt(i);
         if (segment.start != segment.end)
             stretches.push_back({segment, reach(polyline.vertices[i].startWidth), reach(polyline.vertices[i].endWidth),
-                             segment.tangentAt(0).perpVector(), segment.tangentAt(1).perpVector()});
+                                 segment.tangentAt(0).perpVector(), segment.tangentAt(1).perpVector()});
     }
     for (size_t i = 1; i < stretches.size(); ++i)
         mitre(stretches[i - 1], stretches[i]);
