@@ -39,16 +39,15 @@ void OdDbMaterial::Map::fileDwg(OdDbDwgFiler& file)
 
 void OdDbMaterial::Map::fileDxf(OdDbDxfFiler& file, const std::array<int, 7>& codes)
 {
-    file.optional(codes[0], blend, 1);
-    file.optional(codes[1], source, kFile);
-    file.optional(codes[2], fileName);
-    file.optional(codes[3], projection, 1);
-    file.optional(codes[4], tiling, 1);
-    file.optional(codes[5], autoTransform, 1);
-    if (file.isReading() || transform != kIdentity) {
-        for (double& entry : transform)
-            file(codes[6], entry);
-    }
+    // Defaults are written too: a normal map, which stays in the kept tags, repeats the codes of the diffuse map.
+    file(codes[0], blend);
+    file(codes[1], source);
+    file(codes[2], fileName);
+    file(codes[3], projection);
+    file(codes[4], tiling);
+    file(codes[5], autoTransform);
+    for (double& entry : transform)
+        file(codes[6], entry);
 }
 
 void OdDbMaterial::fileDwg(OdDbDwgFiler& file)

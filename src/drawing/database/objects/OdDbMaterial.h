@@ -27,7 +27,6 @@ private:
 
     struct Map {
         enum Source : std::uint8_t { kScene, kFile, kProcedural };
-        static constexpr std::array<double, 16> kIdentity{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
 
         double blend = 1;
         Source source = kFile;
@@ -35,7 +34,7 @@ private:
         std::uint8_t projection = 1;
         std::uint8_t tiling = 1;
         std::uint8_t autoTransform = 1;
-        std::array<double, 16> transform = kIdentity;
+        std::array<double, 16> transform{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
 
         void fileDwg(OdDbDwgFiler& file);
         /// The codes of the members, in their order.
