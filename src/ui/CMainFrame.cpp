@@ -13,6 +13,8 @@
 #include "ui/frame/FrameStatusBar.h"
 #include "ui/frame/RibbonTable.h"
 #include "ui/frame/WindowsDialog.h"
+#include "ui/layers/CLayerView.h"
+#include "ui/properties/CTsProprieteView.h"
 #include "view/CTessarIVView.h"
 
 #include <QAbstractEventDispatcher>
@@ -81,6 +83,7 @@ CMainFrame::CMainFrame() : m_hasStartedBefore(profile().ReadInt("isDockSave") !=
     m_statusBar = new FrameStatusBar(*m_ribbon, this);
     setStatusBar(m_statusBar);
     restoreState(profile().ReadBytes("PanePlacement"));
+    CreateDockingWindows();
     registerCommands();
 
     m_statusBar->followLook();
@@ -153,6 +156,14 @@ void CMainFrame::createDrawingArea()
     });
 }
 
+void CMainFrame::CreateDockingWindows()
+{
+    m_layersPane = new CLayerView;
+    m_propertiesPane = new CTsProprieteView;
+    DockPane(PaneId::Layers, m_layersPane);
+    DockPane(PaneId::Properties, m_propertiesPane);
+}
+
 void CMainFrame::showDocumentTitle()
 {
     const QMdiSubWindow* window = m_mdiArea->currentSubWindow();
@@ -163,6 +174,7 @@ void CMainFrame::registerCommands()
 {
     commands().on(ID_APP_EXIT, [this] { close(); });
     commands().on(ID_VIEW_PROPERTIES, [this] { TogglePane(PaneId::Properties); });
+    commands().checkWhen(ID_VIEW_PROPERTIES, [this] { return IsPaneVisible(PaneId::Properties); });
     commands().on(ID_WINDOW_MANAGER, [this] { WindowsDialog(*this).exec(); });
     int id = ID_FIRST_LOOK;
     for (const LookColors& colors : allLooks()) {
@@ -180,7 +192,7 @@ std::vector<CommandTarget*> CMainFrame::commandChain()
 {
     std::vector<CommandTarget*> chain;
     const QMdiSubWindow* window = m_mdiArea->currentSubWindow();
-    auto* target = window ? dynamic_cast<CommandTarget*>(window->widget()) : nullptr;
+    auto* target = window && !window->isHidden() ? dynamic_cast<CommandTarget*>(window->widget()) : nullptr;
     for (; target; target = target->nextCommandTarget())
         chain.push_back(target);
     chain.push_back(this);
@@ -326,12 +338,12 @@ void CMainFrame::EchoCommand(const QString& text)
 
 void CMainFrame::LoadLayerPane(OdDbDatabase* database, CTessarIVView* view, bool refreshFilters)
 {
-    emit layersToLoad(database, view, refreshFilters);
+    m_layersPane->LoadLayers(database, view, refreshFilters);
 }
 
 void CMainFrame::NotifyLayerCreated(const QString& name)
 {
-    emit layerCreated(name);
+    m_layersPane->AddLayerRow(name, true, false);
 }
 
 void CMainFrame::OnApplicationLook(ApplicationLook look)
@@ -345,7 +357,7 @@ void CMainFrame::OnApplicationLook(ApplicationLook look)
 void CMainFrame::closeEvent(QCloseEvent* event)
 {
     for (QMdiSubWindow* window : m_mdiArea->subWindowList()) {
-        if (!window->close()) {
+        if (!window->isHidden() && !window->close()) {
             event->ignore();
             return;
         }

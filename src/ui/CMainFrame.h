@@ -11,7 +11,9 @@
 #include <map>
 #include <vector>
 
+class CLayerView;
 class CTessarIVView;
+class CTsProprieteView;
 class CTsCaptionBar;
 class FrameStatusBar;
 class OdDbDatabase;
@@ -32,6 +34,8 @@ public:
 
     /// Holds the drawing windows. The widget of each is the first CommandTarget while that window is the current one.
     QMdiArea& mdiArea() const { return *m_mdiArea; }
+    CTsProprieteView& propertiesPane() const { return *m_propertiesPane; }
+    CLayerView& layersPane() const { return *m_layersPane; }
     RibbonBar& ribbon() const { return *m_ribbon; }
     CTsCaptionBar& messageBar() const { return *m_messageBar; }
 
@@ -83,10 +87,6 @@ signals:
     /// For the console.
     void promptEchoed(const QString& text);
 
-    /// For the layers pane.
-    void layersToLoad(OdDbDatabase* database, CTessarIVView* view, bool refreshFilters);
-    void layerCreated(const QString& name);
-
     /// For the application, once for each file dropped on the window.
     void fileDropped(const QString& path);
 
@@ -99,6 +99,7 @@ protected:
 private:
     void createRibbon();
     void createDrawingArea();
+    void CreateDockingWindows();
     void listRecentFiles();
     void showDocumentTitle();
     void registerCommands();
@@ -108,6 +109,8 @@ private:
     CTsCaptionBar* m_messageBar = nullptr;
     QMdiArea* m_mdiArea = nullptr;
     FrameStatusBar* m_statusBar = nullptr;
+    CTsProprieteView* m_propertiesPane = nullptr;
+    CLayerView* m_layersPane = nullptr;
     QMenu* m_recentMenu = nullptr;
     std::map<PaneId, QPointer<QDockWidget>> m_panes;
     std::vector<CommandTarget*> m_lastTargets;

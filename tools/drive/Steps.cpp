@@ -300,6 +300,12 @@ void get(ScenarioDriver& driver, const QString& argument)
     driver.print("value: " + name + '=' + fieldValue(name).replace('\n', "\\n"));
 }
 
+void cell(ScenarioDriver&, const QString& argument)
+{
+    const QStringList parts = argument.split(" > ");
+    clickCell({parts.value(0), parts.value(1), parts.value(2)}, parts.value(3));
+}
+
 // Reports
 
 void count(ScenarioDriver& driver, const QString&)
@@ -419,6 +425,7 @@ const std::map<QString, StepKind> kSteps{
     {"press", {press}},
     {"set", {set}},
     {"get", {get}},
+    {"cell", {cell}},
     {"count", {count}},
     {"dump", {dump}},
     {"bar", {messageBar}},

@@ -116,19 +116,36 @@ bool choose(QComboBox& combo, const QString& value)
     return index >= 0 || combo.isEditable();
 }
 
-bool selectRow(QAbstractItemView& list, const QString& value)
+QModelIndex findCell(const QAbstractItemModel& model, const QString& value)
 {
-    const QAbstractItemModel& model = *list.model();
     for (int column = 0; column < model.columnCount(); ++column) {
         const QModelIndexList rows =
             model.match(model.index(0, column), Qt::DisplayRole, value, 1, Qt::MatchExactly | Qt::MatchRecursive);
-        if (!rows.isEmpty()) {
-            list.scrollTo(rows.front());
-            QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualRect(rows.front()).center());
-            return true;
-        }
+        if (!rows.isEmpty())
+            return rows.front();
     }
-    return false;
+    return {};
+}
+
+bool click(QAbstractItemView& list, const QModelIndex& cell, const QString& gesture = {})
+{
+    if (!cell.isValid())
+        return false;
+    list.scrollTo(cell);
+    const QPoint position = list.visualRect(cell).center();
+    Qt::KeyboardModifiers modifiers;
+    modifiers.setFlag(Qt::ControlModifier, gesture == "Ctrl");
+    modifiers.setFlag(Qt::ShiftModifier, gesture == "Shift");
+    if (gesture == "Right") {
+        QTest::mousePress(list.viewport(), Qt::RightButton, {}, position);
+        QContextMenuEvent request(QContextMenuEvent::Mouse, position, list.viewport()->mapToGlobal(position));
+        QApplication::sendEvent(list.viewport(), &request);
+        return true;
+    }
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, modifiers, position);
+    if (gesture == "Double")
+        QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, position);
+    return true;
 }
 
 bool enterValue(QWidget& field, const QString& value)
@@ -136,7 +153,7 @@ bool enterValue(QWidget& field, const QString& value)
     if (auto* combo = qobject_cast<QComboBox*>(&field))
         return choose(*combo, value);
     if (auto* list = qobject_cast<QAbstractItemView*>(&field))
-        return selectRow(*list, value);
+        return click(*list, findCell(*list->model(), value));
 
     if (auto* edit = qobject_cast<QLineEdit*>(&field)) {
         requireEnabled(!edit->isReadOnly(), field.objectName());
@@ -226,6 +243,19 @@ QString fieldValue(const QString& name)
     if (const PropertyGridItem* row = findGridRow(name))
         return row->valueText();
     throw StepError{"no field " + name};
+}
+
+void clickCell(const ListCell& cell, const QString& gesture)
+{
+    QAbstractItemView* list = reachable<QAbstractItemView>(cell.list).value(0);
+    if (!list || !list->isVisible())
+        throw StepError{"no list " + cell.list};
+    const QAbstractItemModel& model = *list->model();
+    int column = 0;
+    while (column < model.columnCount() && model.headerData(column, Qt::Horizontal) != cell.column)
+        ++column;
+    if (!click(*list, findCell(model, cell.row).siblingAtColumn(column), gesture))
+        throw StepError{"no cell " + cell.row + " > " + cell.column};
 }
 
 void answerFileDialog(const QString& path, int filterIndex)

@@ -18,5 +18,15 @@ void pressByText(const QString& text);
 void setField(const QString& name, const QString& value);
 QString fieldValue(const QString& name);
 
+/// A cell of a list that is named as a field: in the row that has a cell with that text, under that column title.
+struct ListCell {
+    QString list;
+    QString row;
+    QString column;
+};
+
+/// The gesture is empty, "Ctrl", "Shift", "Double" or "Right".
+void clickCell(const ListCell& cell, const QString& gesture);
+
 /// Returns when the dialog has taken the name. `filterIndex` counts from 0; without one the filter stays.
 void answerFileDialog(const QString& path, int filterIndex = -1);

@@ -39,7 +39,7 @@ QString ShowOpenFileDialog(const QStringList& filters, const QString& title, con
 }
 
 std::optional<ChosenFile> ShowSaveFileDialog(const QStringList& filters, const QString& title,
-                                             const ChosenFile& proposal)
+                                             const ChosenFile& proposal, const QString& forcedExtension)
 {
     QFileDialog dialog(frontWindow(), title);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -52,7 +52,9 @@ std::optional<ChosenFile> ShowSaveFileDialog(const QStringList& filters, const Q
 
     while (dialog.exec() == QDialog::Accepted) {
         const QString filter = dialog.selectedNameFilter();
-        const QString path = completedName(dialog.selectedFiles().value(0), filter);
+        const QString typed = dialog.selectedFiles().value(0);
+        const QString path =
+            forcedExtension.isEmpty() ? completedName(typed, filter) : withExtension(typed, forcedExtension);
         if (mayWrite(path, title))
             return ChosenFile{path, std::max<int>(0, shownFilters.indexOf(filter))};
     }

@@ -15,8 +15,9 @@ struct ChosenFile {
 };
 
 /// A name without an extension gets that of the chosen filter, and only then is the user asked about overwriting.
+/// A forced extension also replaces any that the user has typed.
 std::optional<ChosenFile> ShowSaveFileDialog(const QStringList& filters, const QString& title,
-                                             const ChosenFile& proposal);
+                                             const ChosenFile& proposal, const QString& forcedExtension = {});
 
 /// The path with another extension, such as ".pdf", in place of its last one.
 QString withExtension(const QString& path, const QString& extension);

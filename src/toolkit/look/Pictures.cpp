@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QGuiApplication>
+#include <QHash>
 #include <QPainter>
 #include <QSvgRenderer>
 
@@ -33,7 +34,12 @@ QPixmap render(const QByteArray& svg)
 
 QIcon namedIcon(const QString& name)
 {
-    return name.isEmpty() ? QIcon() : QIcon(":/icons/" + name + ".svg");
+    // Lists ask for their icons at each painting, and an icon keeps what it has rendered.
+    static auto& icons = *new QHash<QString, QIcon>; // never destroyed: icons must not outlive Qt's plug-ins
+    QIcon& icon = icons[name];
+    if (icon.isNull() && !name.isEmpty())
+        icon = QIcon(":/icons/" + name + ".svg");
+    return icon;
 }
 
 QPixmap namedPicture(const QString& name)

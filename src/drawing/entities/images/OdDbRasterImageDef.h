@@ -19,6 +19,8 @@ class OdDbRasterImageDef : public OdDbObject {
     void setSourceFileName(const QString& path);
     /// In pixels.
     OdGeVector2d size() const { return m_size; }
+    OdGeVector2d resolutionMMPerPixel() const { return m_pixelSize; }
+    int resolutionUnits() const { return m_resolutionUnits; }
     bool isLoaded() const { return m_isLoaded; }
 
     /// Read from the file on first use. Null when the file is missing or unreadable, or the definition unloaded.

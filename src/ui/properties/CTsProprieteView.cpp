@@ -1,0 +1,238 @@
+#include "ui/properties/CTsProprieteView.h"
+
+#include "app/CTessarIVApp.h"
+#include "app/CTessarIVDoc.h"
+#include "app/ShellExtensions.h"
+#include "app/text/NumberText.h"
+#include "drawing/database/OdDbDatabase.h"
+#include "drawing/database/OdDbEntity.h"
+#include "drawing/database/tables/OdDbLayerTableRecord.h"
+#include "drawing/database/tables/OdDbSymbolTable.h"
+#include "toolkit/dialogs/MessageBox.h"
+#include "toolkit/propertygrid/PropertyGrid.h"
+#include "ui/controls/CTsPropertyGridColor.h"
+#include "ui/properties/EntityProperties.h"
+#include "ui/properties/PropertyMerger.h"
+#include "view/CTessarIVView.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr char kGeneralGroup[] = "General";
+
+QString transparencyText(OdCmTransparency transparency)
+{
+    if (transparency.isByBlock())
+        return "ByBlock";
+    if (transparency.isByLayer())
+        return "ByLayer";
+    return QString::number(int(100 - transparency.alpha() / 255.0 * 100));
+}
+
+OdCmTransparency transparencyOf(const QString& percentText)
+{
+    constexpr double kMostTransparent = 90;
+    const double percent = std::clamp(ParseDouble(percentText), 0.0, kMostTransparent);
+    return OdCmTransparency::fromAlpha(std::uint8_t((100 - percent) / 100 * 255));
+}
+
+/// What `read` gives for all the entities, or `varied` when they differ.
+template <class Value, class Entities, class Read>
+Value commonValue(const Entities& entities, const Value& varied, Read read)
+{
+    const Value first = read(*entities.front());
+    return std::ranges::all_of(entities, [&](const auto& entity) { return read(*entity) == first; }) ? first : varied;
+}
+
+/// A workbench that knows the entity is preferred, since its classes derive from standard ones.
+PropertyItems classProperties(const OdDbEntity& entity)
+{
+    PropertyItems items;
+    for (const auto& build : theApp().extensions().propertyBuilders) {
+        build(entity, items);
+        if (!items.empty())
+            return items;
+    }
+    return standardProperties(entity);
+}
+
+void addRow(PropertyGridItem& group, const PropertyItem& item)
+{
+    const QVariant value = std::visit([](const auto& held) { return QVariant(held); }, item.value);
+    PropertyGridItem& row =
+        group.add(CTessarIVApp::Translate(item.name), value, CTessarIVApp::Translate(item.description));
+    row.AllowEdit(item.isEditable);
+    QStringList options = item.options.split(';', Qt::SkipEmptyParts);
+    options.removeDuplicates();
+    for (const QString& option : options)
+        row.AddOption(option);
+}
+
+} // namespace
+
+CTsProprieteView::CTsProprieteView(QWidget* parent) : QDockWidget(parent), m_grid(new PropertyGrid(this))
+{
+    m_grid->EnableHeaderCtrl(false);
+    m_grid->EnableDescriptionArea(true);
+    m_grid->MarkModifiedProperties(true);
+    setWidget(m_grid);
+    connect(&theApp().extensions(), &ShellExtensions::documentActivated, this, &CTsProprieteView::follow);
+    connect(&theApp().extensions(), &ShellExtensions::documentClosing, this, &CTsProprieteView::release);
+}
+
+void CTsProprieteView::follow(CTessarIVDoc& document)
+{
+    if (m_document)
+        release(*m_document);
+    m_document = &document;
+    const auto showWorkingSet = [this] { ShowSelection(m_document->GetWorkingSelectionSet()); };
+    connect(document.view(), &CTessarIVView::selectionChanged, this, showWorkingSet);
+    connect(&document, &CTessarIVDoc::changed, this, [this] {
+        if (!m_shown.isEmpty() && m_document->database().revision() != m_shownRevision)
+            refresh();
+    });
+    if (!document.GetWorkingSelectionSet().isEmpty())
+        showWorkingSet();
+}
+
+void CTsProprieteView::release(const CTessarIVDoc& document)
+{
+    if (&document != m_document)
+        return;
+    m_document->disconnect(this);
+    m_document->view()->disconnect(this);
+    m_document = nullptr;
+    m_shown.clear();
+    refresh();
+}
+
+void CTsProprieteView::ShowSelection(const OdDbSelectionSet& selection)
+{
+    const Entities entities = selection.entities<OdDbEntity>();
+    m_isSameClass = std::ranges::all_of(entities, [&](const auto& entity) { return entity->isA() == entities[0]->isA(); });
+    m_shown = selection;
+    m_showsPlaceholder = false;
+    refresh();
+}
+
+void CTsProprieteView::AddEntityProperties(OdDbObjectId id)
+{
+    if (id.isValid()) {
+        m_shown.append(id);
+    } else {
+        m_shown.clear();
+        m_showsPlaceholder = false;
+    }
+    refresh();
+}
+
+void CTsProprieteView::refresh()
+{
+    m_grid->RemoveAll();
+    m_isStale = true;
+    if (isVisible())
+        fillGrid();
+}
+
+void CTsProprieteView::showEvent(QShowEvent* event)
+{
+    QDockWidget::showEvent(event);
+    if (m_isStale)
+        fillGrid();
+}
+
+void CTsProprieteView::fillGrid()
+{
+    m_isStale = false;
+    if (m_showsPlaceholder)
+        addPlaceholder();
+    const Entities entities = m_shown.entities<OdDbEntity>();
+    if (entities.empty())
+        return;
+    m_shownRevision = entities.front()->database()->revision();
+    try {
+        if (!m_showsPlaceholder)
+            addGeneralGroup(entities);
+        if (m_isSameClass)
+            addClassGroups(entities);
+    } catch (const OdError& error) {
+        theApp().ShowMessageBarText(error.description());
+    }
+}
+
+void CTsProprieteView::addPlaceholder()
+{
+    PropertyGridItem& group = m_grid->AddGroup(kGeneralGroup);
+    group.add("Sélection", "Aucune",
+              "Pas d'entités sélectionnées.Allez dans le menu gerer pour choisir la selection d'entité.")
+        .AllowEdit(false);
+    group.setExpanded(false);
+}
+
+void CTsProprieteView::addGeneralGroup(const Entities& entities)
+{
+    const auto commonText = [&](auto read) { return commonValue(entities, PropertyMerger::kVaried, read); };
+    PropertyGridItem& group = m_grid->AddGroup(kGeneralGroup);
+
+    group.add("Type", commonText([](const OdDbEntity& entity) { return entity.isA()->name(); }), "Entity Type")
+        .AllowEdit(false);
+
+    const int colorIndex = commonValue(entities, CTsPropertyGridColor::kVaried, std::mem_fn(&OdDbEntity::colorIndex));
+    group.add<CTsPropertyGridColor>("Color", colorIndex, "Color").onChanged = [this](const QVariant& index) {
+        changeEntities([&](OdDbEntity& entity) { entity.setColorIndex(index.toInt()); });
+    };
+
+    PropertyGridItem& layer = group.add("Layer", commonText(std::mem_fn(&OdDbEntity::layer)), "Entity Layer");
+    layer.AllowEdit(false);
+    for (const auto& record : openTable(*entities[0]->database(), OdDb::kLayerTable)->records<OdDbLayerTableRecord>()) {
+        if (!record->isHidden())
+            layer.AddOption(record->getName());
+    }
+    layer.onChanged = [this](const QVariant& name) {
+        changeEntities([&](OdDbEntity& entity) { entity.setLayer(name.toString()); });
+    };
+
+    const QString transparency =
+        commonText([](const OdDbEntity& entity) { return transparencyText(entity.transparency()); });
+    group.add("Transparence", transparency, "Transparence").onChanged = [this](const QVariant& text) {
+        changeEntities([value = transparencyOf(text.toString())](OdDbEntity& entity) { entity.setTransparency(value); });
+    };
+}
+
+void CTsProprieteView::addClassGroups(const Entities& entities)
+{
+    PropertyMerger merger;
+    for (const auto& entity : entities)
+        merger.merge(classProperties(*entity));
+
+    // The groups are filled before they enter the grid, which would otherwise lay itself out for each row.
+    std::vector<std::unique_ptr<PropertyGridItem>> groups;
+    QHash<QString, PropertyGridItem*> groupsByName;
+    for (const PropertyItem& item : merger.items()) {
+        PropertyGridItem*& group = groupsByName[item.group];
+        if (!group)
+            group = groups.emplace_back(new PropertyGridItem(CTessarIVApp::Translate(item.group))).get();
+        addRow(*group, item);
+    }
+    for (auto& group : groups)
+        m_grid->AddProperty(std::move(group));
+}
+
+void CTsProprieteView::changeEntities(const std::function<void(OdDbEntity&)>& change)
+{
+    try {
+        for (const OdDbObjectId id : m_shown) {
+            if (const auto entity = id.openForWrite<OdDbEntity>())
+                change(*entity);
+        }
+    } catch (const OdError& error) {
+        ShowSelection({});
+        ShowErrorBox(error.description());
+    }
+    if (!m_document)
+        return;
+    m_document->database().flushChanges();
+    m_shownRevision = m_document->database().revision();
+    m_document->UpdateAllViews();
+}
