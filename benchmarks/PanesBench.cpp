@@ -46,7 +46,8 @@ void measureLayers(OdDbDatabase& drawing)
     CLayerView pane;
     pane.resize(kPaneSize);
     pane.show();
-    reportTime("list 3,000 layers", secondsOf([&] { pane.LoadLayers(&drawing, nullptr, true), pane.grab(); }, 3), kTarget);
+    reportTime("list 3,000 layers", secondsOf([&] { pane.LoadLayers(&drawing, nullptr, true), pane.grab(); }, 3),
+               kTarget);
     reportTime("delete 3,000 layers", secondsOf([&] { deleteLayers(drawing, layers); }), kTarget);
 }
 

@@ -6,7 +6,6 @@ CTSHeaderCtrl::CTSHeaderCtrl(QWidget* parent) : QHeaderView(Qt::Horizontal, pare
 {
     setSectionsClickable(true);
     setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    setTextElideMode(Qt::ElideRight);
 }
 
 void CTSHeaderCtrl::SetSortArrow(int column, bool ascending)
@@ -19,6 +18,8 @@ void CTSHeaderCtrl::SetSortArrow(int column, bool ascending)
 void CTSHeaderCtrl::initStyleOptionForIndex(QStyleOptionHeader* option, int column) const
 {
     QHeaderView::initStyleOptionForIndex(option, column);
+    const int room = sectionSize(column) - 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, option, this);
+    option->text = fontMetrics().elidedText(option->text, Qt::ElideRight, room);
     if (column == m_sortColumn)
         option->sortIndicator = m_isAscending ? QStyleOptionHeader::SortUp : QStyleOptionHeader::SortDown;
 }

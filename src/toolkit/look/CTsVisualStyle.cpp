@@ -40,11 +40,14 @@ void drawTab(QPainter& painter, const QStyleOptionTab& tab)
     }
 }
 
-void drawPaneTitle(QPainter& painter, const QStyleOptionDockWidget& title, const QRect& textArea)
+void drawPaneTitle(QPainter& painter, const QStyleOptionDockWidget& title, const QIcon& icon, const QRect& textArea)
 {
+    constexpr int kIconSize = 16;
+    constexpr int kGap = 5;
     painter.fillRect(title.rect, title.palette.alternateBase());
     painter.setPen(title.palette.color(QPalette::WindowText));
-    const QRect area = textArea.adjusted(2, 0, 0, 0);
+    icon.paint(&painter, textArea.x(), textArea.center().y() - kIconSize / 2, kIconSize, kIconSize);
+    const QRect area = textArea.adjusted(kIconSize + kGap, 0, 0, 0);
     painter.drawText(area, Qt::AlignVCenter, title.fontMetrics.elidedText(title.title, Qt::ElideRight, area.width()));
 }
 
@@ -115,6 +118,7 @@ void CTsVisualStyle::drawControl(ControlElement element, const QStyleOption* opt
         return drawTab(*painter, *static_cast<const QStyleOptionTab*>(option));
     case CE_DockWidgetTitle:
         return drawPaneTitle(*painter, *static_cast<const QStyleOptionDockWidget*>(option),
+                             widget ? widget->windowIcon() : QIcon(),
                              subElementRect(SE_DockWidgetTitleBarText, option, widget));
     case CE_MenuItem:
         if (const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option)) {
@@ -128,6 +132,27 @@ void CTsVisualStyle::drawControl(ControlElement element, const QStyleOption* opt
         break;
     }
     QProxyStyle::drawControl(element, option, painter, widget);
+}
+
+void CTsVisualStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                                        const QWidget* widget) const
+{
+    if (control != CC_ScrollBar)
+        return QProxyStyle::drawComplexControl(control, option, painter, widget);
+    constexpr int kInset = 3;
+    const auto areaOf = [&](SubControl part) { return subControlRect(control, option, part, widget); };
+    const QColor slider = option->palette.color(QPalette::Window).darker(option->state & State_MouseOver ? 165 : 135);
+    painter->fillRect(option->rect, option->palette.alternateBase());
+    painter->fillRect(areaOf(SC_ScrollBarSlider).adjusted(kInset, kInset, -kInset, -kInset), slider);
+
+    const int turn = option->state & State_Horizontal ? -90 : 0;
+    for (const auto& [part, angle] : {std::pair{SC_ScrollBarAddLine, turn}, {SC_ScrollBarSubLine, turn + 180}}) {
+        painter->save();
+        painter->translate(QRectF(areaOf(part)).center());
+        painter->rotate(angle);
+        drawDropArrow(*painter, {}, slider.darker(150));
+        painter->restore();
+    }
 }
 
 int CTsVisualStyle::pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const

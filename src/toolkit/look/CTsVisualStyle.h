@@ -1,5 +1,5 @@
-// The program's own widget style: one of Qt's, with bars, menus, tabs, headers and pane titles painted flat in the
-// colours of the current look.
+// The program's own widget style: one of Qt's, with bars, menus, tabs, headers, scroll bars and pane titles painted
+// flat in the colours of the current look.
 #pragma once
 
 #include <QProxyStyle>
@@ -21,6 +21,8 @@ public:
                        const QWidget* widget) const override;
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget) const override;
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                            const QWidget* widget) const override;
     int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override;
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                   QStyleHintReturn* result) const override;

@@ -14,6 +14,8 @@ class PropertyTree : public QTreeWidget {
 public:
     using QTreeWidget::QTreeWidget;
 
+    QSize sizeHint() const override { return {332, 360}; }
+
 protected:
     void resizeEvent(QResizeEvent* event) override
     {

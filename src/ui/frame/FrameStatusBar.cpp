@@ -51,6 +51,7 @@ FrameStatusBar::FrameStatusBar(RibbonBar& ribbon, QWidget* parent)
       m_progress(new FlatProgressBar(this))
 {
     setSizeGripEnabled(false);
+    setContentsMargins(0, 0, 6, 0);
     m_command->setText("> ...");
     m_command->setToolTip("Command:");
     m_progress->setObjectName("progressBar");
@@ -81,7 +82,8 @@ QWidget* FrameStatusBar::createButtons(RibbonBar& ribbon)
     for (const RibbonElement& element : statusBarLayout()) {
         if (element.kind == RibbonElement::Kind::Separator) {
             auto* line = new QFrame(group);
-            line->setFrameStyle(QFrame::VLine | QFrame::Sunken);
+            line->setFrameStyle(QFrame::VLine | QFrame::Plain);
+            line->setForegroundRole(QPalette::Mid);
             row->addWidget(line);
             continue;
         }

@@ -2,9 +2,9 @@
 
 #include "drawing/database/files/CodePage.h"
 #include "drawing/database/files/WholeFile.h"
-#include "drawing/formats/lin/LinetypeFile.h"
 #include "drawing/database/tables/OdDbLinetypeTableRecord.h"
 #include "drawing/database/tables/OdDbSymbolTable.h"
+#include "drawing/formats/lin/LinetypeFile.h"
 #include "toolkit/dialogs/FileDialogs.h"
 #include "toolkit/dialogs/MessageBox.h"
 #include "ui/layers/CLoadLineTypes.h"

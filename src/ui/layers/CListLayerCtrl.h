@@ -35,6 +35,8 @@ public:
     void CreateColumns();
     void AutoSizeColumn(int column);
 
+    QSize sizeHint() const override { return {332, 260}; }
+
 signals:
     void cellClicked(const LayerCellClick& click);
     void renameRequested(OdDbObjectId layerId, const QString& name);

@@ -83,7 +83,8 @@ void LayerListModel::updateColumns()
     if (isLayout == m_hasViewportColumns)
         return;
     constexpr int kLast = kFirstViewportColumn + kViewportColumns - 1;
-    isLayout ? beginInsertColumns({}, kFirstViewportColumn, kLast) : beginRemoveColumns({}, kFirstViewportColumn, kLast);
+    isLayout ? beginInsertColumns({}, kFirstViewportColumn, kLast)
+             : beginRemoveColumns({}, kFirstViewportColumn, kLast);
     m_hasViewportColumns = isLayout;
     isLayout ? endInsertColumns() : endRemoveColumns();
 }

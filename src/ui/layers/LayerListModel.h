@@ -12,7 +12,20 @@
 class OdDbLayerTableRecord;
 
 struct LayerColumn {
-    enum Property { State, Name, On, Frozen, Locked, Color, Linetype, LineWeight, Transparency, PlotStyle, Plot, Description };
+    enum Property {
+        State,
+        Name,
+        On,
+        Frozen,
+        Locked,
+        Color,
+        Linetype,
+        LineWeight,
+        Transparency,
+        PlotStyle,
+        Plot,
+        Description
+    };
 
     Property property;
     const char* title;

@@ -110,7 +110,8 @@ void CTsProprieteView::release(const CTessarIVDoc& document)
 void CTsProprieteView::ShowSelection(const OdDbSelectionSet& selection)
 {
     const Entities entities = selection.entities<OdDbEntity>();
-    m_isSameClass = std::ranges::all_of(entities, [&](const auto& entity) { return entity->isA() == entities[0]->isA(); });
+    m_isSameClass =
+        std::ranges::all_of(entities, [&](const auto& entity) { return entity->isA() == entities[0]->isA(); });
     m_shown = selection;
     m_showsPlaceholder = false;
     refresh();
@@ -164,8 +165,9 @@ void CTsProprieteView::fillGrid()
 void CTsProprieteView::addPlaceholder()
 {
     PropertyGridItem& group = m_grid->AddGroup(kGeneralGroup);
-    group.add("Sélection", "Aucune",
-              "Pas d'entités sélectionnées.Allez dans le menu gerer pour choisir la selection d'entité.")
+    group
+        .add("Sélection", "Aucune",
+             "Pas d'entités sélectionnées.Allez dans le menu gerer pour choisir la selection d'entité.")
         .AllowEdit(false);
     group.setExpanded(false);
 }
@@ -196,7 +198,8 @@ void CTsProprieteView::addGeneralGroup(const Entities& entities)
     const QString transparency =
         commonText([](const OdDbEntity& entity) { return transparencyText(entity.transparency()); });
     group.add("Transparence", transparency, "Transparence").onChanged = [this](const QVariant& text) {
-        changeEntities([value = transparencyOf(text.toString())](OdDbEntity& entity) { entity.setTransparency(value); });
+        changeEntities(
+            [value = transparencyOf(text.toString())](OdDbEntity& entity) { entity.setTransparency(value); });
     };
 }
 

@@ -80,8 +80,9 @@ void AddBlockReferenceProperties(const OdDbBlockReference& reference, PropertyIt
     const OdDbUcs ucs = workingUcs(*reference.database());
     const OdGeVector3d offset = reference.position() - ucs.origin;
     Group geometry(items, "Géométrie");
-    geometry.addXyz("Insertion %1", "Coordonnée %1 du point d'insertion de cette référence de bloc",
-                    OdGePoint3d{offset.dotProduct(ucs.xAxis), offset.dotProduct(ucs.yAxis), offset.dotProduct(ucs.zAxis())});
+    geometry.addXyz(
+        "Insertion %1", "Coordonnée %1 du point d'insertion de cette référence de bloc",
+        OdGePoint3d{offset.dotProduct(ucs.xAxis), offset.dotProduct(ucs.yAxis), offset.dotProduct(ucs.zAxis())});
     geometry.addXyz("Echelle %1", "Facteur d'echelle en %1 du bloc", reference.scaleFactors());
 
     Group other(items, "Divers");
@@ -98,12 +99,9 @@ void AddBlockReferenceProperties(const OdDbBlockReference& reference, PropertyIt
 void addSiteProperties(const OdResBufList& site, PropertyItems& items)
 {
     constexpr std::pair<const char*, const char*> kEntries[] = {
-        {"Latitude", "Latitude"},
-        {"Longitude", "Longitude"},
-        {"Code INSEE", "Code INSEE"},
-        {"Adresse", "Adresse"},
-        {"Neige", "Zone neige EC & NV65"},
-        {"Vent", "Région de vent EC & NV65"},
+        {"Latitude", "Latitude"},           {"Longitude", "Longitude"},
+        {"Code INSEE", "Code INSEE"},       {"Adresse", "Adresse"},
+        {"Neige", "Zone neige EC & NV65"},  {"Vent", "Région de vent EC & NV65"},
         {"Sismicite", "Zone sismicité EC"},
     };
     constexpr std::size_t kNumbers = 2;
