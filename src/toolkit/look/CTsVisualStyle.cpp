@@ -188,6 +188,8 @@ QSize CTsVisualStyle::sizeFromContents(ContentsType type, const QStyleOption* op
     const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
     if (type == CT_MenuItem && item && item->menuItemType != QStyleOptionMenuItem::Separator)
         result.setHeight(std::max(result.height(), pixelMetric(PM_SmallIconSize, option, widget) + 8));
+    if (type == CT_ItemViewItem)
+        result.setHeight(std::max(result.height(), option->fontMetrics.height() + 6));
     return result;
 }
 

@@ -150,8 +150,10 @@ void addViewCommands(CTessarIVView& view)
         commands.on(entry.id, [&] { view.SendCommandLine(entry.line); });
     for (const Gallery& gallery : kGalleries)
         commands.on(gallery.id, [&] { runGallery(view, gallery); });
-    for (const auto& entry : kPaneSwitches)
+    for (const auto& entry : kPaneSwitches) {
         commands.on(entry.first, [&] { theApp().mainFrame()->TogglePane(entry.second); });
+        commands.checkWhen(entry.first, [&] { return theApp().mainFrame()->IsPaneVisible(entry.second); });
+    }
 
     commands.on(ID_FILE_IMPORT_PDF, [&] {
         view.SendCommandLine("_IMPORTPDF ");
