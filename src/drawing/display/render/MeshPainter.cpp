@@ -17,7 +17,7 @@ constexpr int kDarkestGrey = 150;
 /// Its edges would be a blot that hides the faces.
 bool isTooDenseForEdges(const Mesh& mesh, const Projection& projection)
 {
-    constexpr size_t kFewTriangles = 100;
+    constexpr size_t kFewTriangles = 1000;
     constexpr double kLeastPixelsPerTriangle = 80;
     const double size = mesh.bounds.diagonal().length() * projection.largestScaleIn(mesh.bounds);
     return mesh.triangles.size() > kFewTriangles && size * size < kLeastPixelsPerTriangle * mesh.triangles.size();

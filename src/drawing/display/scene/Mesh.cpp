@@ -9,19 +9,59 @@ namespace {
 constexpr size_t kTrianglesPerPatch = 2048;
 constexpr uint32_t kUnused = ~0u;
 
+using TriangleGroups = std::vector<std::vector<Mesh::Triangle>>;
+
+/// Sorts triangles into a grid across the two longest sides of a shell.
+class PatchGrid {
+public:
+    explicit PatchGrid(const OdGiShell& shell)
+        : m_side(int(std::sqrt(double(shell.faces.size() / kNumbersPerTriangle / kTrianglesPerPatch))) + 1),
+          m_groups(m_side * m_side)
+    {
+        if (m_side == 1)
+            return;
+        m_box = extentsOf(shell.vertices);
+        const OdGeVector3d size = m_box.diagonal();
+        m_shortestAxis = size.z <= std::min(size.x, size.y) ? 2 : size.y <= size.x ? 1 : 0;
+    }
+
+    void add(const Mesh::Triangle& triangle, const OdGePoint3d& place)
+    {
+        auto& group = m_groups[cell(place, (m_shortestAxis + 1) % 3) * m_side + cell(place, (m_shortestAxis + 2) % 3)];
+        if (group.empty() && m_side > 1)
+            group.reserve(kTrianglesPerPatch + kTrianglesPerPatch / 8);
+        group.push_back(triangle);
+    }
+
+    TriangleGroups takeGroups() { return std::move(m_groups); }
+
+private:
+    static constexpr size_t kNumbersPerTriangle = 4;
+
+    int cell(const OdGePoint3d& point, int axis) const
+    {
+        const double share = (point[axis] - m_box.min[axis]) / (m_box.max[axis] - m_box.min[axis]);
+        return share > 0 ? std::min(int(share * m_side), m_side - 1) : 0;
+    }
+
+    int m_side;
+    TriangleGroups m_groups;
+    OdGeExtents3d m_box;
+    int m_shortestAxis = 2;
+};
+
 class ShellTriangulator {
 public:
-    explicit ShellTriangulator(const OdGiShell& shell) : m_shell(shell) {}
+    explicit ShellTriangulator(const OdGiShell& shell) : m_shell(shell), m_grid(shell) {}
 
-    std::vector<Mesh::Triangle> run()
+    TriangleGroups run()
     {
-        m_triangles.reserve(m_shell.faces.size() / 4);
         for (size_t face = 0; readFace(); ++face) {
             m_colour = face < m_shell.faceColors.size() ? m_shell.faceColors[face] : OdCmEntityColor();
             if (std::ranges::all_of(m_corners, [&](uint32_t index) { return isUsable(index); }))
                 addFace();
         }
-        return std::move(m_triangles);
+        return m_grid.takeGroups();
     }
 
 private:
@@ -58,7 +98,7 @@ private:
 
     void add(size_t a, size_t b, size_t c, int visibleEdges)
     {
-        m_triangles.push_back({{m_corners[a], m_corners[b], m_corners[c]}, m_colour, uint8_t(visibleEdges)});
+        m_grid.add({{m_corners[a], m_corners[b], m_corners[c]}, m_colour, uint8_t(visibleEdges)}, m_shell.vertices[m_corners[0]]);
     }
 
     bool splitsAlongFirstDiagonal() const
@@ -109,31 +149,8 @@ private:
     std::vector<uint32_t> m_corners;
     std::vector<int> m_holeStarts;
     OdCmEntityColor m_colour;
-    std::vector<Mesh::Triangle> m_triangles;
+    PatchGrid m_grid;
 };
-
-/// Sorts triangles into a grid across the two longest sides of the shell.
-std::vector<std::vector<Mesh::Triangle>> groupByPlace(std::vector<Mesh::Triangle> triangles, const OdGiShell& shell)
-{
-    const int side = int(std::ceil(std::sqrt(double(triangles.size()) / kTrianglesPerPatch)));
-    std::vector<std::vector<Mesh::Triangle>> groups(side * side);
-    if (side == 1)
-        groups.front() = std::move(triangles);
-    if (side <= 1)
-        return groups;
-    const OdGeExtents3d box = extentsOf(shell.vertices);
-    const OdGeVector3d size = box.diagonal();
-    const int shortest = size.z <= std::min(size.x, size.y) ? 2 : size.y <= size.x ? 1 : 0;
-    const auto cell = [&](const OdGePoint3d& point, int axis) {
-        const double share = (point[axis] - box.min[axis]) / size[axis];
-        return share > 0 ? std::min(int(share * side), side - 1) : 0;
-    };
-    for (const Mesh::Triangle& triangle : triangles) {
-        const OdGePoint3d& point = shell.vertices[triangle.corners[0]];
-        groups[cell(point, (shortest + 1) % 3) * side + cell(point, (shortest + 2) % 3)].push_back(triangle);
-    }
-    return groups;
-}
 
 } // namespace
 
@@ -142,7 +159,7 @@ std::vector<std::shared_ptr<const Mesh>> Mesh::patchesOf(const OdGiShell& shell,
     std::vector<std::shared_ptr<const Mesh>> patches;
     std::vector<uint32_t> indexInPatch(shell.vertices.size(), kUnused);
     std::vector<uint32_t> used;
-    for (std::vector<Triangle>& group : groupByPlace(ShellTriangulator(shell).run(), shell)) {
+    for (std::vector<Triangle>& group : ShellTriangulator(shell).run()) {
         if (group.empty())
             continue;
         const auto patch = std::make_shared<Mesh>();
@@ -197,15 +214,19 @@ void Mesh::findEdges() const
     std::vector<Found> found;
     std::vector<uint32_t> firstFrom(vertices.size(), kUnused);
     for (const Triangle& triangle : triangles) {
+        const auto [a, b, c] = triangle.corners;
+        const bool hasArea = !vertices[a].isEqualTo(vertices[b]) && !vertices[b].isEqualTo(vertices[c]) &&
+                             !vertices[c].isEqualTo(vertices[a]);
         for (int side = 0; side < 3; ++side) {
             const auto [from, to] = std::minmax(triangle.corners[side], triangle.corners[(side + 1) % 3]);
-            const uint32_t wing = triangle.corners[(side + 2) % 3];
+            const uint32_t wing = hasArea ? triangle.corners[(side + 2) % 3] : kUnused;
             const bool isVisible = triangle.visibleEdges >> side & 1;
             uint32_t known = firstFrom[from];
             while (known != kUnused && found[known].to != to)
                 known = found[known].next;
             if (known != kUnused) {
-                found[known].wings[1] = wing;
+                if (hasArea)
+                    found[known].wings[found[known].wings[0] != kUnused] = wing;
                 found[known].isVisible |= isVisible;
             } else if (from != to) {
                 const OdCmEntityColor colour = vertexColours.empty() ? triangle.colour : vertexColours[from];
