@@ -9,6 +9,11 @@ constexpr int pixelAt(Real coordinate)
     return truncated - (coordinate < truncated);
 }
 
+constexpr double centreOfPixelAt(double coordinate)
+{
+    return pixelAt(coordinate) + 0.5;
+}
+
 /// The first pixel whose centre is not before the coordinate.
 template <class Real>
 constexpr int firstPixelFrom(Real coordinate)

@@ -111,33 +111,38 @@ void RasterCanvas::polyline(std::span<const OdGePoint3d> points, const Pen& pen)
         addWideLine(points, pen.colour, std::max(1.0, std::round(pen.width)));
 }
 
-// Ends are moved to pixel centres, where the two rasterizers agree. Steps within one pixel then cost nothing.
 void RasterCanvas::addHairline(std::span<const OdGePoint3d> points, QRgb colour, bool isClosed)
 {
-    const auto snapped = [&](const OdGePoint3d& p) {
-        return vertex({pixelAt(p.x) + 0.5, pixelAt(p.y) + 0.5, p.z}, colour);
-    };
     const size_t countBefore = m_lines.size();
-    const RasterVertex start = snapped(isClosed ? points.back() : points.front());
-    RasterVertex from = start;
-    for (const OdGePoint3d& point : points.subspan(isClosed ? 0 : 1)) {
-        const RasterVertex to = snapped(point);
-        if (to.x == from.x && to.y == from.y)
-            continue;
-        m_lines.push_back(from);
-        m_lines.push_back(to);
-        from = to;
+    const OdGePoint3d* from = isClosed ? &points.back() : &points.front();
+    for (const OdGePoint3d& to : points.subspan(isClosed ? 0 : 1)) {
+        if (pixelAt(to.x) != pixelAt(from->x) || pixelAt(to.y) != pixelAt(from->y))
+            addHairlineSegment(*from, to, colour);
+        from = &to;
     }
-    // A rasterizer leaves the last pixel out, so an open line goes one step further.
     if (m_lines.size() == countBefore) {
-        m_lines.push_back(from);
-        m_lines.push_back({from.x + 1, from.y, from.z, colour});
-    } else if (from.x != start.x || from.y != start.y) {
-        const RasterVertex& before = m_lines[m_lines.size() - 2];
-        const float step = 1 / std::max(std::abs(from.x - before.x), std::abs(from.y - before.y));
-        m_lines.back() = {from.x + (from.x - before.x) * step, from.y + (from.y - before.y) * step,
-                          std::clamp(from.z + (from.z - before.z) * step, 0.0f, 1.0f), colour};
+        const OdGePoint3d dot{centreOfPixelAt(from->x), centreOfPixelAt(from->y), from->z};
+        m_lines.push_back(vertex(dot, colour));
+        m_lines.push_back(vertex(dot + OdGeVector3d::kXAxis, colour));
     }
+}
+
+// The ends slide along the line to the centres of the first column (or row) and of the one after the last. There the
+// two rasterizers agree, and however short the segment, neither loses a pixel of it.
+void RasterCanvas::addHairlineSegment(OdGePoint3d from, const OdGePoint3d& to, QRgb colour)
+{
+    const OdGeVector3d along = to - from;
+    const bool isFlat = std::abs(along.x) >= std::abs(along.y);
+    const double start = isFlat ? from.x : from.y;
+    const double end = isFlat ? to.x : to.y;
+    const OdGeVector3d step = along * (1 / (end - start));
+    // A level or plumb line on the border of two pixels must not be left to each rasterizer's rounding.
+    if (along.y == 0)
+        from.y = centreOfPixelAt(from.y);
+    else if (along.x == 0)
+        from.x = centreOfPixelAt(from.x);
+    m_lines.push_back(vertex(from + step * (centreOfPixelAt(start) - start), colour));
+    m_lines.push_back(vertex(from + step * (centreOfPixelAt(end) + (end > start ? 1 : -1) - start), colour));
 }
 
 void RasterCanvas::addWideLine(std::span<const OdGePoint3d> points, QRgb colour, double width)

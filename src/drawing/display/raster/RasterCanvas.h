@@ -28,6 +28,7 @@ private:
     RasterVertex vertex(const OdGePoint3d& point, QRgb colour) const;
     void addTriangle(const ColouredPoint& a, const ColouredPoint& b, const ColouredPoint& c, bool isFace);
     void addHairline(std::span<const OdGePoint3d> points, QRgb colour, bool isClosed);
+    void addHairlineSegment(OdGePoint3d from, const OdGePoint3d& to, QRgb colour);
     void addWideLine(std::span<const OdGePoint3d> points, QRgb colour, double width);
     void addDisc(const OdGePoint3d& centre, QRgb colour, double radius);
     void addSmoothGlyph(const Loops& loops, const OdGeExtents3d& box, QRgb colour);

@@ -39,7 +39,7 @@ public:
     virtual void popMask(std::span<const RasterVertex> triangles) = 0;
 
     virtual void drawTriangles(std::span<const RasterVertex> corners) = 0;
-    /// From pixel centre to pixel centre, the last pixel left out.
+    /// From the middle of a column to that of another (or of rows, for a steep line), the last one left out.
     virtual void drawLines(std::span<const RasterVertex> ends) = 0;
     virtual void drawDots(std::span<const RasterVertex> centres, int size) = 0;
     /// Blends the corners' colours, thinned by a Format_Alpha8 texture; leaves the depth as it is.

@@ -16,7 +16,7 @@ struct FlatArc {
 class Projector {
 public:
     /// How far a chord may stray from its curve, in device units.
-    static constexpr double kDeviation = 0.3;
+    static constexpr double kDeviation = 0.2;
 
     /// Room to work in, shared by the projectors of one picture so that drawing allocates nothing.
     struct Workspace {
