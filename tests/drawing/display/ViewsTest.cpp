@@ -1,11 +1,13 @@
 // Cameras, tiles and sheets, and their link with the viewports of the drawing.
 #include "Studio.h"
+#include "support/TestFiles.h"
 
 #include "drawing/database/layouts/LayoutManager.h"
 #include "drawing/database/tables/OdDbSymbolTable.h"
 #include "drawing/database/views/OdAbstractViewPE.h"
 #include "drawing/database/views/OdDbViewport.h"
 #include "drawing/database/views/OdDbViewportTableRecord.h"
+#include "drawing/formats/DrawingFile.h"
 
 using Views = Studio;
 
@@ -108,4 +110,15 @@ TEST_F(Views, AFloatingViewportIsClippedAndHasItsOwnLayers)
     ground.safeOpenForWrite<OdDbLayerTableRecord>()->setColor(OdCmEntityColor::fromRgb(kBlue), viewport->objectId());
     EXPECT_EQ(colourAt({100, 100}), kBlue);
     EXPECT_EQ(colourAt({145, 145}), kWhite);
+}
+
+TEST_F(Views, TheSheetsOwnViewportNeedNotComeFirstInAFile)
+{
+    REQUIRE_SAMPLES();
+    database = readDrawingFile(samplePath("dwg/facilities/A101_FLOOR_PLAN_1ST.dwg")).database;
+    setCurrentLayout(*database, "Layout1");
+    showLayout({400, 300});
+    ASSERT_EQ(device->numViews(), 2);
+    EXPECT_LT(device->overallView()->fieldHeight(), 100) << "inches of paper";
+    EXPECT_GT(device->viewAt(1).fieldHeight(), 1000) << "inches of building";
 }

@@ -71,7 +71,18 @@ void OdDbLayout::fileDwg(OdDbDwgFiler& file)
     if (file.isFile() && file.since(OdDb::kR2004)) {
         OdDbObjectIdArray viewports = file.isWriting() && !isModelLayout() ? viewportIds() : OdDbObjectIdArray();
         file.references(viewports, OdDb::kSoftPointer);
+        if (!file.isWriting() && !viewports.empty())
+            m_loadedOverall = viewports.front();
     }
+}
+
+// Some programs make the sheet's own viewport after the floating ones. Everywhere else it is taken to be the first.
+void OdDbLayout::afterLoad()
+{
+    OdDbPlotSettings::afterLoad();
+    const OdDbObjectId overall = std::exchange(m_loadedOverall, {});
+    if (const auto block = m_data.block.open<OdDbBlockTableRecord>(); block && overall.open<OdDbViewport>())
+        block->swapLoaded(overall, overallVportId());
 }
 
 void OdDbLayout::fileDxf(OdDbDxfFiler& file)

@@ -38,7 +38,10 @@ class OdDbLayout : public OdDbPlotSettings {
 
     void fileDwg(OdDbDwgFiler& file) override;
     void fileDxf(OdDbDxfFiler& file) override;
+    void afterLoad() override;
 
 private:
     Data m_data;
+    /// While loading: the viewport that the file names as the sheet's own.
+    OdDbObjectId m_loadedOverall;
 };

@@ -52,6 +52,14 @@ bool OdDbBlockTableRecord::hasAttributeDefinitions() const
     });
 }
 
+void OdDbBlockTableRecord::swapLoaded(OdDbObjectId a, OdDbObjectId b) const
+{
+    const auto first = std::ranges::find(m_entities.ids, a);
+    const auto second = std::ranges::find(m_entities.ids, b);
+    if (first != m_entities.ids.end() && second != m_entities.ids.end())
+        std::iter_swap(first, second);
+}
+
 void OdDbBlockTableRecord::setMarks(OdDbObjectId begin, OdDbObjectId end)
 {
     assertWriteEnabled();

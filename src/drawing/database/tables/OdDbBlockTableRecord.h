@@ -60,6 +60,7 @@ class OdDbBlockTableRecord : public OdDbSymbolTableRecord {
 
     // For the codecs.
     void appendLoaded(OdDbObjectId id) const { m_entities.ids.push_back(id); }
+    void swapLoaded(OdDbObjectId a, OdDbObjectId b) const;
     void setMarks(OdDbObjectId begin, OdDbObjectId end);
 
     void fileDwg(OdDbDwgFiler& file) override;

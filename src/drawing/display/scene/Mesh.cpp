@@ -98,7 +98,8 @@ private:
 
     void add(size_t a, size_t b, size_t c, int visibleEdges)
     {
-        m_grid.add({{m_corners[a], m_corners[b], m_corners[c]}, m_colour, uint8_t(visibleEdges)}, m_shell.vertices[m_corners[0]]);
+        m_grid.add({{m_corners[a], m_corners[b], m_corners[c]}, m_colour, uint8_t(visibleEdges)},
+                   m_shell.vertices[m_corners[0]]);
     }
 
     bool splitsAlongFirstDiagonal() const

@@ -29,7 +29,8 @@ struct NestedEntity {
 };
 
 /// The entities of a space, as seen along `normal`, in database order. It needs no view and has no aperture. Two
-/// points are the corners of a rectangle, except for a fence.
+/// points are the corners of a rectangle, except for a fence. Where no device shows the drawing, hold its OdGsModel
+/// between calls, or each call records the whole space.
 OdDbObjectIdArray selectInPlane(OdDbObjectId spaceId, const OdGePoint3dArray& points, SelectionMode mode,
                                 const OdGeVector3d& normal = OdGeVector3d::kZAxis);
 
