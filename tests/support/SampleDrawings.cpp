@@ -76,7 +76,9 @@ QStringList differences(const OdDbDatabase& expected, const OdDbDatabase& actual
         const QString name = id.open()->dxfName() + ' ' + id.handle().toString();
         const auto counterpart = actual.getOdDbObjectId(id.handle()).open();
         if (!counterpart) {
-            found << name + " is missing";
+            // Only old DWG files have that table.
+            if (id != expected.tableId(OdDb::kViewportEntityTable))
+                found << name + " is missing";
             continue;
         }
         const QString before = describeObject(*id.open(), version);

@@ -12,6 +12,28 @@ OdError fileError(OdResult code, const QString& path, const QIODevice& file)
     return OdError(code, QString("%1 « %2 » : %3").arg(OdError(code).description(), path, file.errorString()));
 }
 
+/// QSaveFile takes a write that a full disk cut short for a success, and would put the stump in the old file's place.
+class WatchedSaveFile : public QSaveFile {
+public:
+    using QSaveFile::QSaveFile;
+
+protected:
+    qint64 writeData(const char* data, qint64 size) override
+    {
+        // Asking again for the rest makes the system give its reason, which QSaveFile then remembers.
+        for (qint64 done = 0; done < size;) {
+            const qint64 written = QSaveFile::writeData(data + done, size - done);
+            if (written <= 0) {
+                if (error() == NoError)
+                    cancelWriting();
+                return -1;
+            }
+            done += written;
+        }
+        return size;
+    }
+};
+
 } // namespace
 
 QByteArray readWholeFile(const QString& path)
@@ -28,7 +50,7 @@ QByteArray readWholeFile(const QString& path)
 
 void writeWholeFile(const QString& path, const std::function<void(QIODevice&)>& write)
 {
-    QSaveFile file(path);
+    WatchedSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         throw fileError(eFileWriteError, path, file);
     write(file);
