@@ -236,6 +236,8 @@ void DxfReader::declareTableOrSymbol(DxfRecord& record)
         return;
     }
 
+    if (!m_database->tableId(*kind))
+        m_records.addFinding(record.place, QString("La table %1 n'a pas d'en-tête").arg(record.type), "Créé");
     const auto symbols = table(*kind);
     const bool mayRepeat = *kind == OdDb::kViewportTable || name.isEmpty() || (name.size() == 2 && name[0] == '*');
     if (!mayRepeat && symbols->has(name)) {

@@ -83,18 +83,18 @@ TEST(Dxf, TextsAreDecodedByCodePageAndEscapes)
 TEST(Dxf, WhatWeDoNotUnderstandIsWrittenBack)
 {
     const QByteArray unknownTag = "100|AcDbLine|10|0|20|0|11|1|21|1|290|1|";
-    const QByteArray impossibleCount = "0|HATCH|5|A2|100|AcDbEntity|8|0|100|AcDbHatch|91|2000000000|";
+    const QByteArray impossibleCount = "0|MESH|5|A2|100|AcDbEntity|8|0|100|AcDbSubDMesh|92|2000000000|";
     const QByteArray bytes =
         withEntities("0|LINE|5|A0|100|AcDbEntity|8|0|" + unknownTag + "1001|THEIRS|1000|note|" +
                          "0|WIDGET|5|A1|100|AcDbEntity|8|0|100|TheirWidget|40|2.5|340|A0|" + impossibleCount,
                      "9|$ACADVER|1|AC1015|9|$THEIRS|70|3|");
     const DrawingReadResult read = readDrawing(bytes);
-    EXPECT_EQ(modelSpaceCounts(*read.database), "HATCH=1 LINE=1 WIDGET=1");
+    EXPECT_EQ(modelSpaceCounts(*read.database), "LINE=1 MESH=1 WIDGET=1");
     EXPECT_EQ(read.warnings.size(), 1);
 
     const std::string saved = writeDrawing(*read.database, {{OdDb::kDxf}}).bytes.simplified().toStdString();
     for (const char* kept :
-         {"290 1 1001 THEIRS 1000 note", "100 TheirWidget 40 2.5 340 A0", "91 2000000000", "$THEIRS 70 3"})
+         {"290 1 1001 THEIRS 1000 note", "100 TheirWidget 40 2.5 340 A0", "92 2000000000", "$THEIRS 70 3"})
         EXPECT_THAT(saved, HasSubstr(kept));
 }
 
