@@ -37,6 +37,20 @@
 #include "drawing/text/Font.h"
 #include "drawing/text/SpecialCodes.h"
 #include "drawing/text/TextRun.h"
+#include "drawing/entities/dimensions/OdDbRotatedDimension.h"
+#include "drawing/entities/dimensions/OdDbAlignedDimension.h"
+#include "drawing/entities/dimensions/OdDb2LineAngularDimension.h"
+#include "drawing/entities/dimensions/OdDb3PointAngularDimension.h"
+#include "drawing/entities/dimensions/OdDbRadialDimension.h"
+#include "drawing/entities/dimensions/OdDbDiametricDimension.h"
+#include "drawing/entities/dimensions/OdDbOrdinateDimension.h"
+#include "drawing/entities/dimensions/OdDbArcDimension.h"
+#include "drawing/entities/dimensions/OdDbRadialDimensionLarge.h"
+#include "drawing/entities/annotation/OdDbLeader.h"
+#include "drawing/entities/annotation/OdDbFcf.h"
+#include "drawing/entities/annotation/OdDbTable.h"
+#include "drawing/entities/annotation/multileader/OdDbMLeader.h"
+#include "drawing/entities/annotation/multileader/OdDbMLeaderStyle.h"
 
 void registerStandardClasses()
 {
@@ -96,4 +110,18 @@ void registerStandardClasses()
     OdDbAttribute::rxInit();
     OdDbAttributeDefinition::rxInit();
     OdDbShape::rxInit();
+    OdDbRotatedDimension::rxInit();
+    OdDbAlignedDimension::rxInit();
+    OdDb2LineAngularDimension::rxInit();
+    OdDb3PointAngularDimension::rxInit();
+    OdDbRadialDimension::rxInit();
+    OdDbDiametricDimension::rxInit();
+    OdDbOrdinateDimension::rxInit();
+    OdDbArcDimension::rxInit();
+    OdDbRadialDimensionLarge::rxInit();
+    OdDbLeader::rxInit();
+    OdDbFcf::rxInit();
+    OdDbTable::rxInit();
+    OdDbMLeader::rxInit();
+    OdDbMLeaderStyle::rxInit();
 }

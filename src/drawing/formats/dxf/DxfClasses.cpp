@@ -1,5 +1,7 @@
 #include "drawing/formats/dxf/DxfClasses.h"
 
+#include "drawing/database/filing/OdDbSimplifiable.h"
+
 #include <algorithm>
 #include <unordered_map>
 
@@ -217,10 +219,10 @@ void DxfClassWriter::writeClasses(OdDbDxfFiler& file) const
     }
 }
 
-QString DxfClassWriter::typeOf(const OdDbObject& object)
+QString DxfClassWriter::typeOf(const OdDbObject& object, OdDb::DwgVersion version)
 {
     const OdDbProxyData* proxy = proxyDataOf(object);
-    return proxy && !proxy->hasDwgRecord ? object.dxfName() : object.isA()->dxfName();
+    return proxy && !proxy->hasDwgRecord ? object.dxfName() : classInFile(object, {OdDb::kDxf, version})->dxfName();
 }
 
 void DxfClassWriter::writeFields(const OdDbObject& object, OdDbDxfFiler& file) const

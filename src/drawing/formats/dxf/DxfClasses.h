@@ -34,7 +34,7 @@ public:
 
     void writeClasses(OdDbDxfFiler& file) const;
     /// The type name of the object's record.
-    static QString typeOf(const OdDbObject& object);
+    static QString typeOf(const OdDbObject& object, OdDb::DwgVersion version);
     /// The object's fields, or the record that carries them if they are in DWG form.
     void writeFields(const OdDbObject& object, OdDbDxfFiler& file) const;
 

@@ -1,6 +1,7 @@
 // Writes a database as a DXF file, section by section.
 #include "drawing/formats/dxf/Dxf.h"
 
+#include "drawing/database/filing/OdDbSimplifiable.h"
 #include "drawing/database/OdDbHeaderVariables.h"
 #include "drawing/database/OdDbSubEntities.h"
 #include "drawing/database/tables/OdDbBlockTableRecord.h"
@@ -172,12 +173,12 @@ void DxfWriter::writeObjects()
 
 void DxfWriter::writeRecord(const OdDbObject& object)
 {
-    m_out.write(0, DxfClassWriter::typeOf(object));
+    m_out.write(0, DxfClassWriter::typeOf(object, m_version));
     writeFrameStart(object, m_file);
     m_classes.writeFields(object, m_file);
     writeFrameEnd(object, m_file);
     flush();
-    if (object.isA()->info().isCustom)
+    if (object.isA()->info().isCustom || classInFile(object, {OdDb::kDxf, m_version}) != object.isA())
         ++m_stripped[object.dxfName()];
 }
 

@@ -1,5 +1,6 @@
 #include "drawing/formats/dwg/records/DwgObjectWriter.h"
 
+#include "drawing/database/filing/OdDbSimplifiable.h"
 #include "drawing/database/OdDbHeaderVariables.h"
 #include "drawing/database/OdDbProxy.h"
 #include "drawing/database/OdDbSubEntities.h"
@@ -16,6 +17,7 @@ namespace {
 constexpr char kKnownOnlyAsDxf[] = "Objets inconnus lus en DXF, non enregistrés en DWG";
 constexpr char kNoPlaceInVersion[] = "Objets que cette version ne peut pas contenir, non enregistrés";
 constexpr char kWrapped[] = "Entités inconnues d'une autre version, enregistrées comme proxy";
+constexpr char kSimplified[] = "Objets enregistrés sous une forme plus simple";
 constexpr char kTextCut[] = "Textes trop longs, tronqués";
 constexpr char kExtendedDataLost[] = "Données étendues non enregistrées";
 
@@ -132,7 +134,10 @@ int DwgObjectWriter::typeNumber(const OdDbObject& object, const OdDbProxyData* p
 {
     if (proxy && needsWrapping(*proxy, m_format.version))
         return object.isA()->info().dwgType;
-    const OdRxClassInfo& info = proxy ? proxy->originalClass->info : object.isA()->info();
+    const OdRxClass* filedClass = classInFile(object, {OdDb::kDwg, m_format.version});
+    if (filedClass != object.isA())
+        noteLoss(kSimplified, object);
+    const OdRxClassInfo& info = proxy ? proxy->originalClass->info : filedClass->info();
     if (hasFixedType(info, m_format.version))
         return info.dwgType;
     return classNumber(proxy ? *proxy->originalClass : OdDbForeignClass{info, object.isKindOf(OdDbEntity::desc())});
