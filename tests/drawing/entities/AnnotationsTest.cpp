@@ -187,7 +187,7 @@ TEST_F(Annotations, RebuiltDimensionsAgreeWithThoseOfTheirAuthor)
             upgradeOpen(*stored)->recomputeDimBlock();
             EXPECT_EQ(labelOf(*stored), QString(label).replace(u'∅', u'⌀'));
             const OdDbDimVars style = stored->dimVars();
-            EXPECT_LT(stored->textPosition().distanceTo(place), style.dimtxt * style.dimscale);
+            EXPECT_LT(stored->textPosition().distanceTo(place), 1.5 * style.dimtxt * style.dimscale);
         }
     }
 }

@@ -74,9 +74,9 @@ TEST(Font, MissingFontsHaveStandInsWhoseCapitalsAreOneHigh)
         for (const char32_t character : {U'é', U'⌀', U'Ж', U'√'})
             EXPECT_NE(font.glyph(character).contours, font.glyph(U'?').contours) << name;
     }
-    // Arial's own widths: 1479, 1139, 455, 455 and 1139 units, to capitals of 1409 in its look-alike.
-    EXPECT_NEAR(Font::of({.typeface = "Arial"}).advanceOf(u"Hello"), 4667.0 / 1409, 1e-9);
-    EXPECT_GT(Font::of({.fileName = "arialbd.ttf"}).advanceOf(u"Hello"), 4667.0 / 1409 + 0.1);
+    // Arial's own widths: 1479, 1139, 455, 455 and 1139 units, to capitals of 1466.
+    EXPECT_NEAR(Font::of({.typeface = "Arial"}).advanceOf(u"Hello"), 4667.0 / 1466, 1e-9);
+    EXPECT_GT(Font::of({.fileName = "arialbd.ttf"}).advanceOf(u"Hello"), 4667.0 / 1466 + 0.1);
 }
 
 TEST(Font, ReadsTheThreeKindsOfShxFile)

@@ -7,6 +7,16 @@
 
 ODRX_DEFINE(OdDbLeader, OdDbEntity, {.name = "AcDbLeader", .dxfName = "LEADER", .dwgType = 45, .since = OdDb::kR13})
 
+namespace {
+
+bool needsHook(const OdGeVector3d& lastLeg, const OdGeVector3d& horizontal)
+{
+    constexpr double kSteepestWithoutHook = toRadians(15);
+    return std::sin(lastLeg.angleTo(horizontal)) > std::sin(kSteepestWithoutHook);
+}
+
+} // namespace
+
 OdDbLeader::Data& OdDbLeader::edit()
 {
     assertWriteEnabled();
@@ -32,7 +42,12 @@ PartList OdDbLeader::parts() const
     const OdDbDimVars style = scaledDimVars();
     const Pen pen{style.dimclrd, {}, OdDb::LineWeight(style.dimlwd)};
     const bool hasText = m_data.annotationType == kMText;
-    list.addLeader(m_data.vertices, m_data.isSplined, hasText ? towardsNote() : OdGeVector3d(), style.dimldrblk,
+    OdGePoint3dArray path = m_data.vertices;
+    if (m_data.isSplined && m_data.hasHookLine && path.size() > 2) {
+        list.addLines({path.end() - 2, path.end()}, pen);
+        path.pop_back();
+    }
+    list.addLeader(path, m_data.isSplined, hasText ? towardsNote() : OdGeVector3d(), style.dimldrblk,
                    m_data.hasArrowhead ? style.dimasz : 0, m_data.normal, pen);
     if (hasText && style.dimtad != 0) {
         const auto note = m_data.annotation.open<OdDbMText>();
@@ -89,7 +104,7 @@ void OdDbLeader::fileDwg(OdDbDwgFiler& file)
     file.constant(false);
     file(leader.annotationType);
     file.bitShort(leader.isSplined);
-    file.list(leader.vertices);
+    fileDwgVertices(file);
     file.constant(leader.vertices.empty() ? OdGePoint3d() : leader.vertices.front()); // the origin of its plane
     file(leader.normal, leader.horizontal, leader.blockOffset);
     if (file.since(OdDb::kR14))
@@ -98,7 +113,36 @@ void OdDbLeader::fileDwg(OdDbDwgFiler& file)
     file.hardPointer(leader.annotation);
     fileStyle(file);
     if (!file.isFile())
-        file(leader.annotationSize, leader.byBlockColor);
+        file(leader.annotationSize, leader.byBlockColor, leader.hasHookLine);
+}
+
+/// DXF lists the vertex of the hook; DWG leaves it to be worked out.
+void OdDbLeader::fileDwgVertices(OdDbDwgFiler& file)
+{
+    OdGePoint3dArray vertices = m_data.vertices;
+    const std::size_t count = vertices.size();
+    if (file.isFile() && m_data.hasHookLine && m_data.annotationType != kNoAnnotation && count > 2 &&
+        !needsHook(vertices[count - 1] - vertices[count - 2], m_data.horizontal) &&
+        needsHook(vertices[count - 1] - vertices[count - 3], m_data.horizontal))
+        vertices.erase(vertices.end() - 2);
+    file.list(vertices);
+    if (file.isReading()) {
+        m_data.vertices = std::move(vertices);
+        m_isFromDwg = file.isFile();
+    }
+}
+
+void OdDbLeader::afterLoad()
+{
+    OdGePoint3dArray& vertices = m_data.vertices;
+    if (!std::exchange(m_isFromDwg, false) || vertices.size() < 2)
+        return;
+    if (const auto note = m_data.annotation.open<OdDbMText>(); note && m_data.annotationSize == OdGeVector2d())
+        m_data.annotationSize = note->data().storedSize;
+    m_data.hasHookLine = m_data.annotationType != kNoAnnotation &&
+                         needsHook(vertices.back() - vertices[vertices.size() - 2], m_data.horizontal);
+    if (m_data.hasHookLine)
+        vertices.insert(vertices.end() - 1, vertices.back() - towardsNote() * scaledDimVars().dimasz);
 }
 
 void OdDbLeader::fileDwgArrowAndHook(OdDbDwgFiler& file)
@@ -119,7 +163,7 @@ void OdDbLeader::fileDwgArrowAndHook(OdDbDwgFiler& file)
         file.constant<std::int16_t>(0);
         file(leader.byBlockColor);
     }
-    file(leader.hasHookLine);
+    file.constant(false);
     file.constant(false);
 }
 

@@ -17,6 +17,7 @@ class OdDbLeader : public OdDbDimStyled {
         OdGeVector3d horizontal = OdGeVector3d::kXAxis;
         bool hasArrowhead = true;
         bool isSplined = false;
+        /// Whether the last but one vertex starts the short level stretch before the note.
         bool hasHookLine = false;
         /// Whether the note lies against the horizontal direction from the leader's end.
         bool isHookReversed = false;
@@ -33,6 +34,7 @@ class OdDbLeader : public OdDbDimStyled {
 
     void fileDwg(OdDbDwgFiler& file) override;
     void fileDxf(OdDbDxfFiler& file) override;
+    void afterLoad() override;
     bool subWorldDraw(OdGiWorldDraw& sink) const override;
 
 protected:
@@ -46,7 +48,9 @@ private:
     PartList parts() const;
     /// From the leader's end.
     OdGeVector3d towardsNote() const;
+    void fileDwgVertices(OdDbDwgFiler& file);
     void fileDwgArrowAndHook(OdDbDwgFiler& file);
 
     Data m_data;
+    bool m_isFromDwg = false;
 };

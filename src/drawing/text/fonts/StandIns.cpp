@@ -33,14 +33,20 @@ struct Rule {
     bool isItalic = false;
 };
 
+// The Liberation fonts have the widths of their models, but other capitals, and capitals are what sets the scale.
+constexpr double kAsArial = 1409.0 / 1466;
+constexpr double kAsTimes = 1341.0 / 1356;
+constexpr double kAsCourier = 1349.0 / 1170;
+
 constexpr Rule kFamilyRules[] = {
-    {"narrow|cond|swis.*cn", kSans, 0.82},
+    {"narrow|cond|swis.*cn", kSans, 0.82 * kAsArial},
     {"black|heavy", kSans, 1.1, true},
     {"^(iso|txt|simplex|roman[sd]|gdt|amgdt)", kTechnical},
-    {"cour|mono|consol", kMono},
-    {"sans", kSans},
-    {"times|serif|georgia|garamond|roman|book|palatino|cambria|dutch", kSerif},
-    {"", kSans},
+    {"cour", kMono, kAsCourier},
+    {"mono|consol", kMono, 0.95},
+    {"sans", kSans, kAsArial},
+    {"times|serif|georgia|garamond|roman|book|palatino|cambria|dutch", kSerif, kAsTimes},
+    {"", kSans, kAsArial},
 };
 
 constexpr Rule kShxRules[] = {

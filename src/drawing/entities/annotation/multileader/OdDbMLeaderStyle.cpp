@@ -25,7 +25,7 @@ void OdDbMLeaderStyle::fileDwg(OdDbDwgFiler& file)
     file(style.textHeight, style.hasTextFrame, style.isTextAlwaysLeft, style.alignSpace);
     file.hardPointer(style.block);
     file(style.blockColor, style.blockScale, style.usesBlockScale, style.blockRotation, style.usesBlockRotation,
-         style.blockConnection, style.scale, style.hasChangedProperties, style.isAnnotative, style.breakSize);
+         style.blockConnection, style.scale, style.isAnnotative, style.hasChangedProperties, style.breakSize);
     style.fileVerticalAttachment(file);
     if (file.since(OdDb::kR2013))
         file(style.extendsToText);

@@ -108,6 +108,8 @@ void DimensionDrafter::placeText(const DimensionTrack& track, const Fit& fit, co
         return;
     }
     const double length = track.length();
+    if (!fit.isTextInside && m_style.dimtmove != kTakesLineAlong)
+        return placeTextAside(track, object);
     const bool isAtStart = m_style.dimjust == kAtFirstEnd || m_style.dimjust == kOverFirstExtension;
     const double end = isAtStart ? 0 : length;
     if (m_style.dimjust >= kOverFirstExtension) {
@@ -126,6 +128,18 @@ void DimensionDrafter::placeText(const DimensionTrack& track, const Fit& fit, co
         place = m_style.dimjust == kInTheMiddle ? length / 2 : end - outwards * std::min(clearance, length / 2);
     m_picture.textAngle = readingAngle(track.tangentAt(place), isHorizontal);
     m_picture.textCentre = track.pointAt(place) + liftOfText(track.tangentAt(place), track.pointAt(place) - object);
+}
+
+void DimensionDrafter::placeTextAside(const DimensionTrack& track, const OdGePoint2d& object)
+{
+    const OdGePoint2d middle = track.pointAt(track.length() / 2);
+    const OdGeVector2d along = track.tangentAt(track.length() / 2);
+    const OdGeVector2d outwards = along.perpVector() * signOf(along.crossProduct(middle - object));
+    m_picture.textAngle = readingAngle(along, m_style.dimtoh);
+    const OdGeVector2d right = OdGeVector2d::fromAngle(m_picture.textAngle);
+    m_picture.textCentre = middle + outwards * (m_style.dimexe + m_style.dimtxt / 2 + textReach(outwards));
+    if (m_style.dimtmove == kGetsLeader)
+        m_picture.textCentre += right * textReach(right) + liftOfText(right);
 }
 
 double DimensionDrafter::arrow(const DimensionTrack& track, int end, bool isInside)
@@ -185,9 +199,9 @@ void DimensionDrafter::span(const DimensionTrack& track, const OdGePoint2d& obje
 
     const double length = track.length();
     const double textPlace = track.distanceOf(m_picture.textCentre);
-    const bool isTextMoved = m_wishes.textCentre && m_style.dimtmove != kTakesLineAlong;
+    const bool isTextMoved = (m_wishes.textCentre || !fit.isTextInside) && m_style.dimtmove != kTakesLineAlong;
     if (isTextMoved && m_style.dimtmove == kGetsLeader &&
-        m_picture.textCentre.distanceTo(track.pointAt(textPlace)) > 2 * m_style.dimtxt + std::abs(m_style.dimgap))
+        m_picture.textCentre.distanceTo(track.pointAt(textPlace)) > m_style.dimtxt + std::abs(m_style.dimgap))
         leaderToText(track.pointAt(length / 2));
 
     // The line is drawn in two halves, since each can be suppressed.
@@ -223,7 +237,7 @@ void DimensionDrafter::leaderToText(const OdGePoint2d& from)
     const OdGeVector2d onwards = right * signOf(right.dotProduct(m_picture.textCentre - from));
     const OdGePoint2d middle = m_picture.textCentre - liftOfText(right);
     const OdGePoint2d nearEdge = middle - onwards * textReach(right);
-    const OdGePoint2d knee = nearEdge - onwards * m_style.dimasz;
+    const OdGePoint2d knee = nearEdge - onwards * std::min(m_style.dimasz, std::max(0.0, onwards.dotProduct(nearEdge - from)));
     m_picture.lines.push_back({from, knee});
     m_picture.lines.push_back({knee, isUnderText(middle) ? nearEdge : middle + onwards * textReach(right)});
 }

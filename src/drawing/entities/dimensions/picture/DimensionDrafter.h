@@ -61,6 +61,8 @@ private:
 
     Fit fitBetween(const DimensionTrack& track);
     void placeText(const DimensionTrack& track, const Fit& fit, const OdGePoint2d& object);
+    /// Where a text goes that does not fit and may leave its line.
+    void placeTextAside(const DimensionTrack& track, const OdGePoint2d& object);
     /// Returns the place where the line meets the arrow.
     double arrow(const DimensionTrack& track, int end, bool isInside);
     void stroke(const DimensionTrack& track, double from, double to);
