@@ -115,11 +115,14 @@ TEST_F(Annotations, AttributeLiesWhereAStretchedBlockShowsItsDefinition)
     definition->setTag("AB");
     definition->setTextString("AB");
     definition->setRotation(0.5);
-    const OdGeMatrix3d placement = OdGeMatrix3d::rotation(1, {0, 0.6, 0.8}, {4, 5, 6}) * OdGeMatrix3d::scaling({2, 5, 1});
+    const OdGeMatrix3d placement =
+        OdGeMatrix3d::rotation(1, {0, 0.6, 0.8}, {4, 5, 6}) * OdGeMatrix3d::scaling({2, 5, 1});
     const auto attribute = OdDbAttribute::createObject();
     attribute->setAttributeFromBlock(*definition, placement);
     for (int corner = 0; corner < 4; ++corner)
-        EXPECT_LT(attribute->getBoundingPoints()[corner].distanceTo(placement * definition->getBoundingPoints()[corner]), 1e-9);
+        EXPECT_LT(
+            attribute->getBoundingPoints()[corner].distanceTo(placement * definition->getBoundingPoints()[corner]),
+            1e-9);
 }
 
 TEST_F(Annotations, DimensionsSayWhatTheyMeasure)
@@ -180,7 +183,8 @@ TEST_F(Annotations, RebuiltDimensionsAgreeWithThoseOfTheirAuthor)
     REQUIRE_SAMPLES();
     for (const char* name : {"dxf/acadsharp/sample_AC1032_ascii.dxf", "dxf/ezdxf/uncommon.dxf"}) {
         database = readDrawingFile(samplePath(name)).database;
-        for (const auto& stored : database->getModelSpaceId().safeOpen<OdDbBlockTableRecord>()->entities<OdDbDimension>()) {
+        for (const auto& stored :
+             database->getModelSpaceId().safeOpen<OdDbBlockTableRecord>()->entities<OdDbDimension>()) {
             SCOPED_TRACE(qPrintable(name + (' ' + stored->handle().toString())));
             const QString label = labelOf(*stored);
             const OdGePoint3d place = stored->textPosition();

@@ -2,7 +2,8 @@
 
 #include "drawing/database/filing/OdDbMemoryFiler.h"
 
-ODRX_DEFINE(OdDbTable, OdDbBlockReference, {.name = "AcDbTable", .dxfName = "ACAD_TABLE", .proxyFlags = 1025, .since = OdDb::kR13})
+ODRX_DEFINE(OdDbTable, OdDbBlockReference,
+            {.name = "AcDbTable", .dxfName = "ACAD_TABLE", .proxyFlags = 1025, .since = OdDb::kR13})
 
 namespace {
 

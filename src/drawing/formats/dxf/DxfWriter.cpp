@@ -1,9 +1,9 @@
 // Writes a database as a DXF file, section by section.
 #include "drawing/formats/dxf/Dxf.h"
 
-#include "drawing/database/filing/OdDbSimplifiable.h"
 #include "drawing/database/OdDbHeaderVariables.h"
 #include "drawing/database/OdDbSubEntities.h"
+#include "drawing/database/filing/OdDbSimplifiable.h"
 #include "drawing/database/tables/OdDbBlockTableRecord.h"
 #include "drawing/database/tables/OdDbSymbolTable.h"
 #include "drawing/formats/dxf/DxfClasses.h"

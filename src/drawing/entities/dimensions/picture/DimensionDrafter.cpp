@@ -237,7 +237,8 @@ void DimensionDrafter::leaderToText(const OdGePoint2d& from)
     const OdGeVector2d onwards = right * signOf(right.dotProduct(m_picture.textCentre - from));
     const OdGePoint2d middle = m_picture.textCentre - liftOfText(right);
     const OdGePoint2d nearEdge = middle - onwards * textReach(right);
-    const OdGePoint2d knee = nearEdge - onwards * std::min(m_style.dimasz, std::max(0.0, onwards.dotProduct(nearEdge - from)));
+    const OdGePoint2d knee =
+        nearEdge - onwards * std::min(m_style.dimasz, std::max(0.0, onwards.dotProduct(nearEdge - from)));
     m_picture.lines.push_back({from, knee});
     m_picture.lines.push_back({knee, isUnderText(middle) ? nearEdge : middle + onwards * textReach(right)});
 }

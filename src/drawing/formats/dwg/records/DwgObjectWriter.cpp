@@ -1,10 +1,10 @@
 #include "drawing/formats/dwg/records/DwgObjectWriter.h"
 
-#include "drawing/database/filing/OdDbSimplifiable.h"
 #include "drawing/database/OdDbHeaderVariables.h"
 #include "drawing/database/OdDbProxy.h"
 #include "drawing/database/OdDbSubEntities.h"
 #include "drawing/database/files/ByteCursor.h"
+#include "drawing/database/filing/OdDbSimplifiable.h"
 #include "drawing/database/tables/OdDbBlockTableRecord.h"
 #include "drawing/formats/dwg/container/DwgChecksums.h"
 #include "drawing/formats/dwg/records/DwgCommonFields.h"
