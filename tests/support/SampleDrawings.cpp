@@ -1,5 +1,6 @@
 #include "support/SampleDrawings.h"
 
+#include "drawing/database/files/CodePage.h"
 #include "drawing/database/tables/OdDbBlockTableRecord.h"
 
 #include <map>
@@ -9,7 +10,7 @@ namespace {
 QString valueText(const OdResBuf& tag)
 {
     if (tag.holds<QString>())
-        return tag.text();
+        return withoutUnicodeEscapes(tag.text());
     if (tag.holds<QByteArray>())
         return tag.bytes().toHex();
     if (tag.holds<OdDbObjectId>())
@@ -73,6 +74,9 @@ QStringList differences(const OdDbDatabase& expected, const OdDbDatabase& actual
 {
     QStringList found;
     for (OdDbObjectId id : expected.liveObjects()) {
+        // What has lost its owner is no part of the drawing.
+        if (const OdDbObjectId owner = id.open()->ownerId(); owner && !owner.isValid())
+            continue;
         const QString name = id.open()->dxfName() + ' ' + id.handle().toString();
         const auto counterpart = actual.getOdDbObjectId(id.handle()).open();
         if (!counterpart) {

@@ -169,6 +169,9 @@ QStringList writeSmallSections(DwgContainer& container, const OdDbDatabase& data
         sections[kSummary] = summarySection(summary, header, format);
         sections[kFreeSpace] = freeSpace(container, header.tdupdate);
         sections[kAppInfo] = appInfo();
+        // No feature and no file: programs that use this list make it again.
+        if (format.version < OdDb::kR2013)
+            appendBytes(sections[kDependencies], u32(0), u32(0));
         appendBytes(sections[kRevisions], std::array<u32, 4>{0, 0, 1, 0});
     }
     return losses;

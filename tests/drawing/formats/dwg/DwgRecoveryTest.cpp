@@ -1,0 +1,148 @@
+#include "DwgVersions.h"
+#include "drawing/database/NewDrawing.h"
+#include "drawing/database/tables/OdDbBlockTableRecord.h"
+#include "drawing/entities/curves/OdDbLine.h"
+#include "drawing/formats/dwg/DwgDamage.h"
+#include "drawing/formats/dwg/container/DwgContainer.h"
+#include "drawing/formats/dwg/records/DwgRecordFrame.h"
+#include "drawing/formats/dwg/sections/DwgObjectMap.h"
+#include "support/SampleDrawings.h"
+
+#include <gmock/gmock.h>
+
+#include <random>
+
+namespace {
+
+const QString kSitePlan = "dwg/facilities/A001_SITE_PLAN.dwg";
+
+double entityCount(const OdDbDatabase& drawing)
+{
+    return drawing.getModelSpaceId().safeOpen<OdDbBlockTableRecord>()->entityIds().size();
+}
+
+/// Also checks that the findings are told, and that what was recovered is sound once saved.
+OdDbDatabasePtr recovered(const QByteArray& bytes)
+{
+    const DrawingReadResult read = readDrawing(bytes, {}, {.recover = true});
+    EXPECT_FALSE(read.findings.empty());
+    const DrawingReadResult again = readDrawing(dwgBytes(*read.database, read.database->originalFormat().version));
+    EXPECT_THAT(again.warnings, testing::IsEmpty());
+    EXPECT_EQ(entityCount(*again.database), entityCount(*read.database));
+    EXPECT_NO_THROW(writeDrawing(*read.database, {{OdDb::kDxf}}));
+    return read.database;
+}
+
+QString refusalOf(const QByteArray& bytes)
+{
+    try {
+        readDrawing(bytes);
+        return {};
+    } catch (const OdError& error) {
+        return error.description();
+    }
+}
+
+/// Where a record lies in a file of the 2000 format.
+std::pair<qsizetype, qsizetype> rangeOf(const QByteArray& file, OdDbHandle handle)
+{
+    DwgDamage damage;
+    const auto places = readObjectMap(readDwgContainer(file, damage).section(DwgSection::kObjectMap));
+    const auto offset = std::ranges::find(places, handle.value, &DwgObjectPlace::handle)->offset;
+    return {offset, DwgRecordFrame::at(file, offset, OdDb::kR2000).bytes.size()};
+}
+
+QByteArray zeroed(QByteArray bytes, qsizetype start, qsizetype count)
+{
+    return bytes.replace(start, count, QByteArray(count, '\0'));
+}
+
+} // namespace
+
+TEST(DwgRecovery, AZeroedKilobyteCostsFewEntities)
+{
+    REQUIRE_SAMPLES();
+    for (const QString& name :
+         {QString("dwg/acadsharp/sample_AC1015.dwg"), QString("dwg/acadsharp/sample_AC1021.dwg"), kSitePlan}) {
+        const QByteArray bytes = fileContents(samplePath(name));
+        const double whole = entityCount(*readDrawing(bytes).database);
+        EXPECT_GE(entityCount(*recovered(zeroed(bytes, bytes.size() / 2, 1024))), 0.9 * whole) << qPrintable(name);
+    }
+}
+
+TEST(DwgRecovery, ObjectsAreFoundWithoutTheirMapOrTheEndOfTheFile)
+{
+    REQUIRE_SAMPLES();
+    const OdDbDatabasePtr source = readDrawingFile(samplePath(kSitePlan)).database;
+    for (const OdDb::DwgVersion version : {OdDb::kR14, OdDb::kR2000, OdDb::kR2004, OdDb::kR2007, OdDb::kR2018}) {
+        SCOPED_TRACE(version);
+        const QByteArray bytes = dwgBytes(*source, version);
+        const QByteArray cut = bytes.chopped(version == OdDb::kR2007 ? 20'000 : 6000);
+        EXPECT_THAT(refusalOf(cut).toStdString(), testing::HasSubstr("doit être réparé"));
+        EXPECT_EQ(modelSpaceCounts(*recovered(cut)), modelSpaceCounts(*source));
+        EXPECT_GT(entityCount(*recovered(bytes.left(bytes.size() / 2))), entityCount(*source) / 10);
+    }
+}
+
+TEST(DwgRecovery, EachLostRecordIsMadeGood)
+{
+    const OdDbDatabasePtr drawing = createDrawing();
+    std::vector<OdSmartPtr<OdDbLine>> lines;
+    for (int i = 0; i < 3; ++i) {
+        lines.push_back(OdDbLine::createObject());
+        lines.back()->setLayer(drawing->findOrAddSymbol(OdDb::kLayerTable, "Murs"));
+        drawing->getModelSpaceId().safeOpen<OdDbBlockTableRecord>()->appendOdDbEntity(lines.back());
+    }
+    const QByteArray bytes = dwgBytes(*drawing, OdDb::kR2000);
+    for (const OdDbObjectId lost : drawing->liveObjects()) {
+        SCOPED_TRACE(qPrintable(lost.open()->isA()->name()));
+        const auto [start, size] = rangeOf(bytes, lost.handle());
+        const OdDbDatabasePtr result = recovered(zeroed(bytes, start, size));
+        EXPECT_EQ(entityCount(*result), lost.open<OdDbLine>() ? 2 : 3);
+        for (const auto& line : result->getModelSpaceId().safeOpen<OdDbBlockTableRecord>()->entities())
+            EXPECT_EQ(line->layer(), lost == lines[0]->layerId() ? "0" : "Murs");
+    }
+
+    // A wrong checksum alone loses nothing, even in a plain open.
+    const auto [start, size] = rangeOf(bytes, lines[1]->handle());
+    const DrawingReadResult read = readDrawing(zeroed(bytes, start + size - 2, 2));
+    EXPECT_EQ(entityCount(*read.database), 3);
+    EXPECT_EQ(read.warnings.size(), 1);
+}
+
+TEST(DwgRecovery, AFileThatCannotBeReadGivesTheCause)
+{
+    QByteArray locked = dwgBytes(*createDrawing(), OdDb::kR2004);
+    locked[0x18] = 1;
+    EXPECT_TRUE(refusalOf(locked).contains("mot de passe"));
+    EXPECT_TRUE(refusalOf(QByteArray("AC1099").append(500, '\0')).contains("AC1099"));
+    EXPECT_TRUE(refusalOf("AC1032").contains("en-tête"));
+}
+
+TEST(DwgRecovery, RandomDamageGivesADrawingOrAnError)
+{
+    REQUIRE_SAMPLES();
+    const int rounds = qEnvironmentVariable("TESSAR_DAMAGE_ROUNDS", "12").toInt();
+    std::mt19937 random(rounds);
+    for (const char* name : {"example_r14", "2000_TS1", "example_2007", "example_2018"}) {
+        const QByteArray sound = fileContents(samplePath(QString("dwg/libredwg/%1.dwg").arg(name)));
+        for (int round = 0; round < rounds; ++round) {
+            QByteArray bytes = sound;
+            for (int i = 0; i < 1 << round % 12; ++i)
+                bytes[random() % (round % 4 ? bytes.size() : 0x500)] = char(random());
+            try {
+                const OdDbDatabasePtr drawing = readDrawing(bytes, {}, {.recover = round % 3 != 0}).database;
+                EXPECT_NO_THROW(reopened(*drawing, OdDb::kR2018)) << name << ' ' << round;
+            } catch (const OdError& error) {
+                EXPECT_FALSE(error.description().isEmpty());
+            }
+        }
+    }
+}
+
+TEST(DxfRecovery, TheAuditReportsDuplicateHandles)
+{
+    REQUIRE_SAMPLES();
+    const auto findings = readDrawingFile(samplePath("dxf/ezdxf/duplicate_handles.dxf"), {.recover = true}).findings;
+    EXPECT_EQ(std::ranges::count(findings, "Déjà utilisé", &OdDbAuditFinding::validation), 28);
+}
