@@ -13,6 +13,7 @@ using u64 = std::uint64_t;
 using namespace DwgSection;
 
 constexpr char kProgramName[] = "TessarIV";
+constexpr qsizetype kChecksumSize = 16;
 
 /// Texts here have a plain count, which includes their null.
 QString readText(DwgBitReader& in, const DwgFormat& format)
@@ -111,17 +112,16 @@ QByteArray freeSpace(const DwgContainer& container, const OdDbDate& saved)
     return bytes;
 }
 
-QByteArray appInfo()
+/// Who wrote the file, after what opens the section.
+QByteArray appInfo(QByteArray bytes)
 {
     const DwgFormat wide;
-    QByteArray bytes;
-    appendBytes(bytes, u32(3));
     bytes += textBytes("AppInfoDataList", wide);
     appendBytes(bytes, u32(3));
     // A version, a comment and the product, each after a checksum that may be left empty.
     const QString product = QString(R"("<ProductInformation name =\"%1\"/>")").arg(kProgramName);
     for (const QString& text : {QString("1.0"), QString(kProgramName), product})
-        bytes.append(16, '\0').append(textBytes(text, wide));
+        bytes.append(kChecksumSize, '\0').append(textBytes(text, wide));
     return bytes;
 }
 
@@ -168,7 +168,9 @@ QStringList writeSmallSections(DwgContainer& container, const OdDbDatabase& data
     if (isPaged) {
         sections[kSummary] = summarySection(summary, header, format);
         sections[kFreeSpace] = freeSpace(container, header.tdupdate);
-        sections[kAppInfo] = appInfo();
+        sections[kAppInfo] = appInfo(bytesOf(u32(3)).toByteArray());
+        if (format.version == OdDb::kR2007)
+            sections[kAppHistory] = appInfo(QByteArray(2 * kChecksumSize + sizeof(u32), '\0'));
         // No feature and no file: programs that use this list make it again.
         if (format.version < OdDb::kR2013)
             appendBytes(sections[kDependencies], u32(0), u32(0));
