@@ -14,7 +14,7 @@ using Driver = OdGsDevice::Driver;
 
 constexpr QSize kScreen{1600, 1000};
 constexpr OdGeExtents3d kWholeDrawing{{0, 0, 0}, {10'000, 7'000, 0}};
-constexpr int kRuns = 7;
+constexpr int kRuns = 15;
 
 /// Keeps the segments of a picture, as a bare draw would be given them.
 struct SegmentList final : Canvas {

@@ -4,6 +4,7 @@
 
 #include "drawing/database/OdDbHeaderVariables.h"
 #include "drawing/database/tables/OdDbLinetypeTableRecord.h"
+#include "drawing/database/tables/OdDbTextStyleTableRecord.h"
 #include "drawing/database/views/OdDbVisualStyle.h"
 #include "drawing/entities/text/OdDbText.h"
 
@@ -66,13 +67,19 @@ protected:
 
     void addFlatThings()
     {
+        const OdDbObjectId style = database->findOrAddSymbol(OdDb::kTextStyleTable, "sans");
+        style.safeOpenForWrite<OdDbTextStyleTableRecord>()->setFileName("arial.ttf");
         const OdDbObjectId gas = database->findOrAddSymbol(OdDb::kLinetypeTable, "gas");
-        gas.safeOpenForWrite<OdDbLinetypeTableRecord>()->edit().dashes = {
-            {12},
-            {.length = -2, .flags = OdDbLinetypeDash::kText, .text = "GAS", .offset = {0, -2}, .scale = 4},
-            {-14},
-            {0},
-            {-2}};
+        gas.safeOpenForWrite<OdDbLinetypeTableRecord>()->edit().dashes = {{12},
+                                                                          {.length = -2,
+                                                                           .flags = OdDbLinetypeDash::kText,
+                                                                           .text = "GAS",
+                                                                           .style = style,
+                                                                           .offset = {0, -2},
+                                                                           .scale = 4},
+                                                                          {-14},
+                                                                          {0},
+                                                                          {-2}};
         edit(addCircle({30, 70, 0}, 24, kGreen))->setLinetype(gas);
         database->editHeader().lwdisplay = true;
         edit(addFigure([](OdGiWorldDraw& sink) {
@@ -98,6 +105,7 @@ protected:
         text->setTextString("Coupe é 42");
         text->setPosition({55, 15, 0});
         text->setHeight(15);
+        text->setTextStyle(style);
         add(text);
         addFigure([](OdGiWorldDraw& sink) { sink.mask(std::array{rectangle(60, 20, 100, 24)}); });
     }
@@ -158,6 +166,19 @@ TEST_P(Devices, AFarSiteLooksLikeANearOneAndKeepsItsFacesInOrder)
         EXPECT_LT(differenceOf(far, pictureAt({})), 0.0005);
         EXPECT_GT(countOf(far, far.pixel(5, 95)), 19500);
         EXPECT_GT(qRed(far.pixel(5, 95)), 100) << isPerspective << " " << field;
+    }
+}
+
+TEST_P(Devices, AFineMeshHasNoCracksWhereItsEdgesRunThroughPixelCentres)
+{
+    addFigure([](OdGiWorldDraw& sink) {
+        for (double y = 0.001; y < 10; y += 0.5)
+            drawFace(sink, rectangle(0, y, 200, y + 0.5));
+    });
+    view().setMode(OdGsRenderMode::kFlatShaded);
+    for (const double shift : {0.0, 0.001, 0.002}) {
+        lookAt({100, 50 + shift, 0}, 100);
+        EXPECT_EQ(countOf(device->frame().copy(0, 91, 200, 8), kBlack), 0) << shift;
     }
 }
 

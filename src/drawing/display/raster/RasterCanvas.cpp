@@ -31,10 +31,12 @@ double faceOffset(const OdGePoint3d& a, const OdGePoint3d& b, const OdGePoint3d&
 
 bool missesEveryPixel(const OdGePoint3d& a, const OdGePoint3d& b, const OdGePoint3d& c)
 {
-    const auto same = [](double u, double v, double w) {
-        return firstPixelFrom(u) == firstPixelFrom(v) && firstPixelFrom(u) == firstPixelFrom(w);
+    // A rasterizer rounds corners to a fraction of a pixel, and has its own rule for a centre that lies on an edge.
+    constexpr double kRounding = 1.0 / 64;
+    const auto missesAlong = [](double u, double v, double w) {
+        return firstPixelFrom(std::min({u, v, w}) - kRounding) == firstPixelFrom(std::max({u, v, w}) + kRounding);
     };
-    return same(a.x, b.x, c.x) || same(a.y, b.y, c.y);
+    return missesAlong(a.x, b.x, c.x) || missesAlong(a.y, b.y, c.y);
 }
 
 TexturedVertex textured(const RasterVertex& vertex, const QPointF& place = CoverageAtlas::kSolid)
