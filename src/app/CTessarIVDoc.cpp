@@ -267,18 +267,6 @@ void CTessarIVDoc::OnPageSetup()
     odedRegCmds().removeGroup(kPageSetupCommand);
 }
 
-void CTessarIVDoc::UpdateLayoutTabs()
-{
-    if (m_view)
-        m_view->FillLayoutTabs();
-}
-
-void CTessarIVDoc::OnLayoutTabSelected(const QString& layoutName)
-{
-    if (m_view)
-        m_view->SwitchLayout(layoutName);
-}
-
 void CTessarIVDoc::RefreshLayerPane()
 {
     if (theApp().activeDocument() == this)

@@ -59,8 +59,6 @@ public:
     void OnXrefManager();
     void OnPageSetup();
 
-    void UpdateLayoutTabs();
-    void OnLayoutTabSelected(const QString& layoutName);
     void RefreshLayerPane();
     /// Repaints the view and emits `changed`.
     void UpdateAllViews();
