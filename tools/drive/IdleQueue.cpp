@@ -4,6 +4,7 @@
 
 #include <QAbstractEventDispatcher>
 #include <QEventLoop>
+#include <QThread>
 #include <QWidget>
 #include <QWindow>
 
@@ -21,11 +22,17 @@ void IdleQueue::run(const std::function<bool()>& next)
     m_next = next;
     m_finish = [&loop] { loop.quit(); };
     m_quietPasses = 0;
+    m_ownLoopLevel = thread()->loopLevel() + 1;
     m_sinceLastAction.start();
     // Only a real event loop says this; a computation that keeps its progress bar alive does not.
     connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, &loop,
             [this] { onAboutToWait(); });
     loop.exec();
+}
+
+bool IdleQueue::isNested() const
+{
+    return thread()->loopLevel() > m_ownLoopLevel;
 }
 
 void IdleQueue::onAboutToWait()
@@ -48,8 +55,6 @@ void IdleQueue::runNext()
 {
     m_quietPasses = 0;
     m_sinceLastAction.restart();
-    ++m_depth;
-    const bool hasMore = m_next();
-    if (--m_depth == 0 && !hasMore)
+    if (!m_next() && !isNested())
         m_finish();
 }

@@ -10,11 +10,11 @@
 
 class IdleQueue : public QObject {
 public:
-    /// `next` does one action. It is called again and again, until it answers false with no other action under way.
+    /// `next` does one action. It is called again and again, until it answers false with nothing left waiting.
     void run(const std::function<bool()>& next);
 
-    /// Whether the current action runs inside an earlier one.
-    bool isNested() const { return m_depth > 1; }
+    /// Whether the current action runs inside the event loop of a prompt, a dialog or a menu.
+    bool isNested() const;
 
 private:
     void onAboutToWait();
@@ -25,5 +25,5 @@ private:
     std::function<void()> m_finish;
     QElapsedTimer m_sinceLastAction;
     int m_quietPasses = 0;
-    int m_depth = 0;
+    int m_ownLoopLevel = 0;
 };

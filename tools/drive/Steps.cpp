@@ -270,7 +270,11 @@ void ribbon(ScenarioDriver&, const QString& path)
     static const QRegularExpression separator(R"(\s*>\s*)");
     requireNoDialog();
     theApp().mainFrame()->UpdateCommandStates();
-    QAction* action = theApp().mainFrame()->ribbon().reveal(path.split(separator));
+    QAction* action = nullptr;
+    for (const char* ellipsis : {"", "...", " ..."}) {
+        if (!action)
+            action = theApp().mainFrame()->ribbon().reveal((path + ellipsis).split(separator));
+    }
     if (!action)
         throw StepError{"no ribbon element " + path};
     if (!action->isEnabled())
