@@ -11,13 +11,18 @@
 namespace {
 
 constexpr double kTarget = 0.5;
-constexpr QSize kPaneSize{400, 900};
+
+void showUnseen(QWidget& pane)
+{
+    pane.setAttribute(Qt::WA_DontShowOnScreen);
+    pane.resize(400, 900);
+    pane.show();
+}
 
 double secondsToShow(const OdDbSelectionSet& selection)
 {
     CTsProprieteView pane;
-    pane.resize(kPaneSize);
-    pane.show();
+    showUnseen(pane);
     return secondsOf([&] { pane.ShowSelection(selection), pane.grab(); }, 3);
 }
 
@@ -44,8 +49,7 @@ void measureLayers(OdDbDatabase& drawing)
     for (int i = 0; i < 3000; ++i)
         layers.push_back(drawing.findOrAddSymbol(OdDb::kLayerTable, "Calque " + QString::number(i * 7919 % 3001)));
     CLayerView pane;
-    pane.resize(kPaneSize);
-    pane.show();
+    showUnseen(pane);
     reportTime("list 3,000 layers", secondsOf([&] { pane.LoadLayers(&drawing, nullptr, true), pane.grab(); }, 3),
                kTarget);
     reportTime("delete 3,000 layers", secondsOf([&] { deleteLayers(drawing, layers); }), kTarget);

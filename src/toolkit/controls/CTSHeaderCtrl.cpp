@@ -19,7 +19,10 @@ void CTSHeaderCtrl::initStyleOptionForIndex(QStyleOptionHeader* option, int colu
 {
     QHeaderView::initStyleOptionForIndex(option, column);
     const int room = sectionSize(column) - 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, option, this);
-    option->text = fontMetrics().elidedText(option->text, Qt::ElideRight, room);
+    if (fontMetrics().horizontalAdvance(option->text) <= room)
+        option->icon = {};
+    option->text = option->icon.isNull() ? fontMetrics().elidedText(option->text, Qt::ElideRight, room) : QString();
+    option->iconAlignment = Qt::AlignCenter;
     if (column == m_sortColumn)
         option->sortIndicator = m_isAscending ? QStyleOptionHeader::SortUp : QStyleOptionHeader::SortDown;
 }

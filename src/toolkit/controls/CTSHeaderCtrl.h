@@ -1,4 +1,5 @@
 // The header of a list, which shows by a triangle the column that the list is sorted by, and can store its widths.
+// A column that has an icon shows it in place of a title that does not fit.
 #pragma once
 
 #include <QHeaderView>

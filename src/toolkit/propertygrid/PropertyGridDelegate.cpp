@@ -19,9 +19,7 @@ void setColors(QWidget& editor, const QColor& text, const QColor& background)
 {
     QPalette palette = editor.palette();
     palette.setColor(QPalette::Text, text);
-    palette.setColor(QPalette::ButtonText, text);
     palette.setColor(QPalette::Base, background);
-    palette.setColor(QPalette::Button, background);
     editor.setPalette(palette);
 }
 
@@ -89,8 +87,10 @@ QWidget* PropertyGridDelegate::createList(QWidget* parent, const QModelIndex& in
     list->setMaxVisibleItems(kVisibleOptions);
     for (const QString& option : item.options())
         list->addItem(item.optionIcon(option), option);
-    setColors(*list, Qt::black, kEditBackground);
-    list->view()->setPalette(m_tree.palette());
+    list->setIconSize({16, 16});
+    QPalette colors;
+    colors.setColor(QPalette::Button, kEditBackground);
+    list->setPalette(colors);
     list->view()->setMinimumWidth(list->sizeHint().width());
 
     // A choice may open a dialog or empty the grid, so it is entered once the list is gone.
@@ -104,6 +104,12 @@ QWidget* PropertyGridDelegate::createList(QWidget* parent, const QModelIndex& in
     });
     QTimer::singleShot(0, list, &QComboBox::showPopup);
     return list;
+}
+
+void PropertyGridDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
+                                                const QModelIndex&) const
+{
+    editor->setGeometry(option.rect);
 }
 
 void PropertyGridDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const

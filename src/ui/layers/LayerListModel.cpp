@@ -12,6 +12,7 @@
 #include <QCollator>
 
 #include <algorithm>
+#include <map>
 
 namespace {
 
@@ -195,6 +196,11 @@ QIcon LayerListModel::stateIconOf(OdDbObjectId layer) const
 
 QVariant LayerListModel::headerData(int section, Qt::Orientation, int role) const
 {
+    static const std::map<LayerColumn::Property, const char*> kIcons{
+        {State, "layers"},        {On, "layer-on"},         {Frozen, "layer-frozen"},
+        {Locked, "layer-locked"}, {Color, "color-palette"}, {Transparency, "style-x-ray"}};
+    if (role == Qt::DecorationRole && kIcons.contains(column(section).property))
+        return namedIcon(kIcons.at(column(section).property));
     if (role != Qt::DisplayRole && role != Qt::ToolTipRole)
         return {};
     return CTessarIVApp::Translate(column(section).title);
