@@ -40,13 +40,13 @@ TEST_F(CommandExecution, TokensAnswerPromptsAndThoseLeftByACancelAreDropped)
     EXPECT_EQ(app().settings().recentCommand.get(), "ASK");
 }
 
-TEST_F(CommandExecution, ANestedCancelTakesBackOnlyItsOwnCommand)
+TEST_F(CommandExecution, ANestedCommandNeitherUndoesNorSplitsTheOuterOne)
 {
     define("DRAW", [](OdDbUserIO&) {});
     define("ASK", [](OdDbUserIO& io) { io.getPoint("Where?"); });
-    define("OUTER", [this](OdDbUserIO&) { document().ExecuteCommand("ASK ^C"); });
+    define("OUTER", [this](OdDbUserIO&) { document().ExecuteCommand("DRAW ASK ^C"); });
     run("type DRAW\ntype OUTER");
-    EXPECT_EQ(entities().size(), 2u);
+    EXPECT_EQ(entities().size(), 3u);
     run("key Ctrl+Z");
     EXPECT_EQ(entities().size(), 1u);
 }

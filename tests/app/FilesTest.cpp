@@ -52,6 +52,11 @@ class ThreeProducts : public ImportModule {
 
 } // namespace
 
+class WorkbenchLine : public OdDbLine {
+    ODRX_DECLARE(WorkbenchLine)
+};
+ODRX_DEFINE(WorkbenchLine, OdDbLine, {.name = "WorkbenchLine", .dxfName = "WORKBENCHLINE", .isCustom = true})
+
 TEST_F(Files, ASaveThatFailsPartWayLeavesTheOldFileAndNoOther)
 {
     run("save $SCRATCH/plan.dxf\ntype _LINE 0,0 1,1\nkey Esc");
@@ -63,6 +68,13 @@ TEST_F(Files, ASaveThatFailsPartWayLeavesTheOldFileAndNoOther)
     EXPECT_EQ(fileContents(scratch("plan.dxf")), before);
     EXPECT_EQ(QDir(scratch(".")).entryList(QDir::Files | QDir::Hidden), QStringList{"plan.dxf"});
     EXPECT_TRUE(document().IsModified());
+}
+
+TEST_F(Files, TheConsoleSaysWhatADxfFileDrops)
+{
+    database().getModelSpaceId().safeOpen<OdDbBlockTableRecord>()->appendOdDbEntity(WorkbenchLine::createObject());
+    EXPECT_EQ(run("save $SCRATCH/plan.dwg").filter("WORKBENCHLINE").size(), 0);
+    EXPECT_EQ(run("save $SCRATCH/plan.dxf").filter("WORKBENCHLINE").size(), 1);
 }
 
 TEST_F(Files, AnExportReplacesOnlyTheLastExtension)
