@@ -1,12 +1,9 @@
 #include "ViewTest.h"
 
-#include "drawing/database/tables/OdDbSymbolTable.h"
-#include "drawing/database/views/OdAbstractViewPE.h"
-#include "drawing/database/views/OdDbViewportTableRecord.h"
-#include "drawing/editor/commands/OdEdCommandContext.h"
-#include "drawing/editor/trackers/OdEdInputTracker.h"
 #include "drawing/entities/curves/OdDbLine.h"
 #include "view/picture/CTessarIVViewLogger.h"
+
+#include <QTimer>
 
 namespace {
 
@@ -66,6 +63,22 @@ TEST_F(Navigation, APromptSurvivesANewDevice)
     view().editor().SetSnap(true, 1u << OdDb::kOsModeEnd);
     run({"type _LINE 0,0 50,50 60,0", [&] { view().createDevice(); }, "click 0.2,0.2"});
     EXPECT_EQ(entities<OdDbLine>().back()->endPoint(), OdGePoint3d());
+}
+
+TEST_F(Navigation, TextTypedFasterThanPromptsReturnKeepsItsOrder)
+{
+    const auto burst = [this](const QString& text) {
+        for (const QChar character : text)
+            view().TypeCharacter(character);
+    };
+    run({"type _LINE", [&] {
+             burst("1,1 2,");
+             QTimer::singleShot(0, [=] { burst("2 3,3 "); });
+         },
+         // Idle steps, while the characters are taken one by one.
+         "count\ncount\ncount\ncount"});
+    ASSERT_EQ(entities().size(), 2);
+    EXPECT_EQ(entities<OdDbLine>().back()->endPoint(), (OdGePoint3d{3, 3, 0}));
 }
 
 TEST_F(Navigation, AFailedPaintIsReportedAndTheDrawingStaysOpen)

@@ -72,7 +72,7 @@ ViewInput::Response ViewInput::wait(Request& request, OdExEditorObject::Tracking
         m_view.canvas().update();
         showPrompt();
         // By then the command has either ended or asked again.
-        QTimer::singleShot(0, this, [this] { m_view.RunGuarded([this] { resume(); }); });
+        resumeLater();
     });
 
     m_view.setFocus();
@@ -89,6 +89,11 @@ bool ViewInput::isWaitingForPoint() const
     return m_request && m_request->wantsPoint;
 }
 
+bool ViewInput::isAnswered() const
+{
+    return m_request && m_request->response;
+}
+
 OdEdOptions ViewInput::options() const
 {
     return m_request ? m_request->options : 0;
@@ -96,7 +101,7 @@ OdEdOptions ViewInput::options() const
 
 void ViewInput::respond(Response response)
 {
-    if (!m_request || m_request->response)
+    if (!m_request || isAnswered())
         return;
     m_request->response = std::move(response);
     m_request->loop.quit();
@@ -113,12 +118,15 @@ void ViewInput::cancel()
 void ViewInput::type(QChar character)
 {
     if (character == kEscape)
-        return escape();
-    if (!m_typeAhead.isEmpty() || (m_request && m_request->response)) {
+        escape();
+    else if (!m_typeAhead.isEmpty() || isAnswered())
         m_typeAhead += character;
-        return;
-    }
+    else
+        take(character);
+}
 
+void ViewInput::take(QChar character)
+{
     const auto text = m_typed.type(character, m_request && m_request->keepsSpaces);
     if (m_typed.isCancel())
         cancel();
@@ -176,6 +184,9 @@ void ViewInput::afterCommandsEnd(std::function<void()> action)
 /// Goes on with what had to wait for a prompt to return.
 void ViewInput::resume()
 {
+    // Its return brings us back here.
+    if (isAnswered())
+        return;
     if (!m_deferred.empty() && m_request && --m_cancelsLeft > 0)
         return cancel();
     // A command that has gone back to its dialog is still running, and the actions are dropped.
@@ -183,7 +194,16 @@ void ViewInput::resume()
         if (!m_request && !m_view.document().isCommandRunning())
             action();
 
-    // Each character is an event of its own: one that starts a command must leave the rest to its prompts.
-    for (const QChar character : std::exchange(m_typeAhead, {}))
-        QTimer::singleShot(0, this, [this, character] { m_view.TypeCharacter(character); });
+    if (m_typeAhead.isEmpty())
+        return;
+    // One character for each event: one that starts a command must leave the rest to its prompts.
+    const QChar character = m_typeAhead.front();
+    m_typeAhead.remove(0, 1);
+    resumeLater();
+    take(character);
+}
+
+void ViewInput::resumeLater()
+{
+    QTimer::singleShot(0, this, [this] { m_view.RunGuarded([this] { resume(); }); });
 }

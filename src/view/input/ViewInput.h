@@ -45,10 +45,13 @@ private:
 
     Response wait(Request& request, OdExEditorObject::Tracking tracking);
     void respond(Response response);
+    bool isAnswered() const;
+    void take(QChar character);
     void submit(const QString& text);
     void escape();
     void showTypedText(bool isCaretShown);
     void resume();
+    void resumeLater();
 
     CTessarIVView& m_view;
     /// The innermost.

@@ -1,5 +1,6 @@
 #include "EditorTest.h"
 
+#include "drawing/database/objects/OdDbGroup.h"
 #include "drawing/database/tables/OdDbLayerTableRecord.h"
 
 namespace {
@@ -21,6 +22,7 @@ protected:
 
 TEST_F(Selection, ClicksAndKeywords)
 {
+    OdDbGroup::add(*database, "Rails")->append(high);
     const std::pair<std::deque<Answer>, Ids> cases[] = {
         {{click(80.3, 70), click(20, 10), click(25, 10)}, {circle, low}},
         {{click(5, 5), click(40, 40)}, {low}},
@@ -34,6 +36,7 @@ TEST_F(Selection, ClicksAndKeywords)
         {{"p"}, {circle, high}},
         {{"nonsense", "l", "all", "u"}, {circle}},
         {{"si", "20,10", "all"}, {low}},
+        {{"g", "none", "g", "rails"}, {high}},
         {{}, {}},
     };
     for (int row = 0; const auto& [script, expected] : cases)

@@ -1,6 +1,7 @@
 #include "drawing/editor/selection/SelectionPrompt.h"
 
 #include "drawing/database/objects/OdDbDictionary.h"
+#include "drawing/database/objects/OdDbGroup.h"
 #include "drawing/database/sink/OdGiWorldDraw.h"
 #include "drawing/database/tables/OdDbBlockTableRecord.h"
 #include "drawing/display/OdGsLayoutHelper.h"
@@ -219,14 +220,10 @@ OdDbObjectIdArray SelectionPrompt::askGroup()
 {
     const QString name = m_io.getString("Enter group name:");
     const auto groups = m_io.database().namedObject("ACAD_GROUP").open<OdDbDictionary>();
-    const OdDbObjectId groupId = groups ? groups->getAt(name) : OdDbObjectId();
-    if (!groupId)
-        m_io.putString("Invalid group name.");
-    // A group is a persistent reactor of each of its members.
-    OdDbObjectIdArray members = allEntities();
-    std::erase_if(members,
-                  [&](OdDbObjectId id) { return !std::ranges::count(id.open()->persistentReactors(), groupId); });
-    return members;
+    if (const auto group = groups ? groups->getAt(name).open<OdDbGroup>() : nullptr)
+        return group->allEntityIds();
+    m_io.putString("Invalid group name.");
+    return {};
 }
 
 OdDbObjectIdArray SelectionPrompt::allEntities() const

@@ -10,19 +10,32 @@
 
 namespace {
 
-/// Seen from so far that more than this lie under the cursor, the user is aiming at none of them.
-constexpr size_t kMaxEntities = 32;
 constexpr size_t kMaxCachedEntities = 1024;
 constexpr size_t kMaxRecentCentres = 6;
 constexpr double kDeviationInPixels = 0.02;
+
+/// In a crowd only those nearest to the cursor, so that a move costs the same however dense the drawing is.
+std::vector<NestedEntity> entitiesToSnapTo(const OdGsView& view, const QPointF& pixel)
+{
+    constexpr double kApertures[] = {0.5, 2, 5, SnapManager::kAperture};
+    constexpr size_t kCrowd = 6;
+    constexpr size_t kMost = 12;
+    std::vector<NestedEntity> found;
+    for (const double aperture : kApertures) {
+        found = view.entitiesNear(pixel, aperture);
+        if (found.size() >= kCrowd)
+            break;
+    }
+    found.resize(std::min(found.size(), kMost));
+    return found;
+}
 
 } // namespace
 
 std::optional<OdGePoint3d> SnapManager::snap(const OdGsView& view, const QPointF& pixel, unsigned modes,
                                              const OdGePoint3d& lastPoint)
 {
-    std::vector<NestedEntity> found = view.entitiesNear(pixel, kAperture);
-    found.resize(std::min(found.size(), kMaxEntities));
+    const std::vector<NestedEntity> found = entitiesToSnapTo(view, pixel);
     dropStaleGeometry(view);
 
     SnapSearch search(view, pixel, kAperture, modes, lastPoint);

@@ -42,10 +42,16 @@ std::optional<SnapPoint> SnapSearch::finish()
     std::ranges::sort(m_touched, {}, &TouchedCurve::distance);
     if (m_touched.size() > kMaxTouchedCurves)
         m_touched.resize(kMaxTouchedCurves);
-    for (const TouchedCurve& touched : m_touched)
-        offerPointsOf(touched.curve);
-    if (wants(OdDb::kOsModeIntersec))
-        offerIntersections();
+    offerCentre();
+    for (size_t i = 0; i < m_touched.size(); ++i) {
+        // No point of a curve is nearer than the curve, and those that follow are farther still.
+        if (m_bestScore <= std::pair(Rank::UnderCursor, m_touched[i].distance))
+            break;
+        offerPointsOf(m_touched[i].curve);
+        for (size_t j = 0; j < i && wants(OdDb::kOsModeIntersec); ++j)
+            for (const OdGePoint3d& point : m_touched[i].curve.intersectWith(m_touched[j].curve))
+                addPoint({OdDb::kOsModeIntersec, point});
+    }
     return m_best;
 }
 
@@ -93,25 +99,22 @@ OdGeLineSeg3d SnapSearch::visiblePart(const SnapGeometry::Ray& ray, const OdGeMa
     return {ray.isBothWays ? base - direction * reach : base, base + direction * reach};
 }
 
+void SnapSearch::offerCentre()
+{
+    for (const TouchedCurve& touched : m_touched)
+        if (const auto* arc = std::get_if<OdGeEllipArc3d>(&touched.curve.pieces().front())) {
+            m_touchedCentre = arc->center;
+            return offer({OdDb::kOsModeCen, arc->center}, Rank::Remote);
+        }
+}
+
 void SnapSearch::offerPointsOf(const OdGeCurve3d& curve)
 {
     const auto* arc = std::get_if<OdGeEllipArc3d>(&curve.pieces().front());
-    if (arc && !m_touchedCentre) {
-        m_touchedCentre = arc->center;
-        offer({OdDb::kOsModeCen, arc->center}, Rank::Remote);
-    }
     if (arc && wants(OdDb::kOsModeTan))
         for (const OdGePoint3d& point : curve.tangentPointsFrom(m_lastPoint, arc->normal()))
             offer({OdDb::kOsModeTan, point}, Rank::Remote);
     if (wants(OdDb::kOsModePerp))
         for (const OdGePoint3d& point : curve.perpendicularPointsFrom(m_lastPoint))
             offer({OdDb::kOsModePerp, point}, Rank::Remote);
-}
-
-void SnapSearch::offerIntersections()
-{
-    for (size_t i = 0; i < m_touched.size(); ++i)
-        for (size_t j = 0; j < i; ++j)
-            for (const OdGePoint3d& point : m_touched[i].curve.intersectWith(m_touched[j].curve))
-                addPoint({OdDb::kOsModeIntersec, point});
 }

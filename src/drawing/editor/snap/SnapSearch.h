@@ -35,8 +35,8 @@ private:
     void offer(const SnapPoint& point, Rank rankElsewhere);
     void addCurve(OdGeCurve3d curve);
     OdGeLineSeg3d visiblePart(const SnapGeometry::Ray& ray, const OdGeMatrix3d& transform) const;
+    void offerCentre();
     void offerPointsOf(const OdGeCurve3d& curve);
-    void offerIntersections();
 
     const OdGsView& m_view;
     QPointF m_pixel;

@@ -68,6 +68,24 @@ std::optional<double> converge(const CurvePiece& a, double onA, const CurvePiece
     return a.point(onA).distanceTo(b.point(onB)) <= tolerance ? std::optional(onA) : std::nullopt;
 }
 
+/// Where the line from the centre of a circular arc to the point meets it, from 0 to 1. Snapping asks this of every
+/// arc near the cursor at every move.
+std::vector<double> radialParams(const OdGeEllipArc3d& arc, const OdGePoint3d& from)
+{
+    constexpr double kOverrun = 1e-12;
+    const OdGeVector3d radius = from - arc.center;
+    const OdGeVector2d direction{radius.dotProduct(arc.majorAxis), radius.dotProduct(arc.minorAxis)};
+    std::vector<double> params;
+    if (direction == OdGeVector2d() || arc.sweep() <= 0)
+        return params;
+    const double first = std::fmod(normalizedAngle(direction.angle() - arc.startAngle + kOverrun), kPi) - kOverrun;
+    for (const double turn : {first, first + kPi}) {
+        if (turn <= arc.sweep() + kOverrun)
+            params.push_back(std::clamp(turn / arc.sweep(), 0., 1.));
+    }
+    return params;
+}
+
 bool liesOn(const OdGePoint3d& point, const CurvePiece& piece, double tolerance)
 {
     return std::ranges::any_of(piece.perpendicularParams(point),
@@ -171,6 +189,8 @@ std::vector<double> CurvePiece::perpendicularParams(const OdGePoint3d& from) con
         const double foot = line->paramOf(from);
         return foot >= 0 && foot <= 1 ? std::vector{foot} : std::vector<double>{};
     }
+    if (const auto* arc = std::get_if<OdGeEllipArc3d>(&m_piece); arc && arc->isCircular())
+        return radialParams(*arc, from);
     return roots([&](double param) { return derivative(param).dotProduct(point(param) - from); });
 }
 
