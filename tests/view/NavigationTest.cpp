@@ -71,7 +71,8 @@ TEST_F(Navigation, TextTypedFasterThanPromptsReturnKeepsItsOrder)
         for (const QChar character : text)
             view().TypeCharacter(character);
     };
-    run({"type _LINE", [&] {
+    run({"type _LINE",
+         [&] {
              burst("1,1 2,");
              QTimer::singleShot(0, [=] { burst("2 3,3 "); });
          },

@@ -76,7 +76,8 @@ void Selector::probe(OdGePoint2dArray points, SelectionMode mode, bool needsDeta
         return;
     m_model.synchronise();
     Scene& scene = m_model.scene(m_spaceId);
-    const QRectF window = windowRound(extentsOf(points));
+    const OdGeExtents2d polygonBox = extentsOf(points);
+    const QRectF window = windowRound(polygonBox);
     ProbeCanvas canvas(std::move(points), mode);
     SceneRenderer renderer(m_model, canvas, m_camera, m_rectangle, window, m_options);
     const ViewVolume volume = renderer.volume();
@@ -90,6 +91,9 @@ void Selector::probe(OdGePoint2dArray points, SelectionMode mode, bool needsDeta
         if (!node->isUnbounded() && volume.overlapOf(node->bounds) == ViewVolume::Overlap::None)
             continue;
         const auto box = node->bounds.isValid() ? boxOnDevice(node->bounds, volume.projection()) : std::nullopt;
+        // Seen from afar, the margin of the window holds many more entities than the aperture itself.
+        if (needsDetail && box && !node->isUnbounded() && !box->intersects(polygonBox))
+            continue;
         const auto isInside = box && !node->isUnbounded() && !needsDetail ? canvas.isInside(*box) : std::nullopt;
         ProbeCanvas::Findings findings;
         if (isInside)
