@@ -1,6 +1,5 @@
 # The program and its data go to one folder, since the data is looked for beside the program; bin/ gets a link to it.
 include(GNUInstallDirs)
-set(TESSAR_INSTALL_DIR lib/TessarIV)
 
 install(TARGETS TessarIV RUNTIME DESTINATION ${TESSAR_INSTALL_DIR})
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/data/ DESTINATION ${TESSAR_INSTALL_DIR} OPTIONAL)

@@ -1,5 +1,7 @@
 #include "modules/ModuleTable.h"
 
+#include "drawing/formats/dgn/DgnImportModule.h"
+#include "drawing/formats/ifc/IfcImportModule.h"
 #include "modules/CTessarCommandsModule.h"
 #include "terrain/TerrainModules.h"
 
@@ -9,5 +11,7 @@ void registerModuleTable()
         OdRxModuleEntry::of<CTessarCommandsModule>("CTessarCommandsModule"),
         OdRxModuleEntry::of<CTessarCommandsMNTModule>("CTessarCommandsMNTModule"),
         OdRxModuleEntry::of<CTessarCustObjsMNTModule>("CTessarCustObjsMNTModule"),
+        OdRxModuleEntry::of<DgnImportModule>(kDgnImportModule),
+        OdRxModuleEntry::of<IfcImportModule>(kIfcImportModule),
     });
 }
