@@ -27,12 +27,14 @@ struct Element {
 QString radix50(quint16 word)
 {
     constexpr char kCharacters[] = " ABCDEFGHIJKLMNOPQRSTUVWXYZ$. 0123456789";
-    return QString::fromLatin1(QByteArray() + kCharacters[word / 1600 % 40] + kCharacters[word / 40 % 40] + kCharacters[word % 40]);
+    return QString::fromLatin1(QByteArray() + kCharacters[word / 1600 % 40] + kCharacters[word / 40 % 40] +
+                               kCharacters[word % 40]);
 }
 
 bool isGraphic(int type)
 {
-    static const std::set<int> kTypes = {3, 4, 6, 7, 11, 12, 14, 15, 16, 17, 18, 19, 21, 22, 23, 24, 25, 26, 27, 28, 33, 35, 36, 87};
+    static const std::set<int> kTypes = {3,  4,  6,  7,  11, 12, 14, 15, 16, 17, 18, 19,
+                                         21, 22, 23, 24, 25, 26, 27, 28, 33, 35, 36, 87};
     return kTypes.contains(type);
 }
 
@@ -108,10 +110,13 @@ ForeignShape blankShapeOf(OGRFeature& feature)
     ForeignShape shape;
     const int type = feature.GetFieldAsInteger("Type");
     const bool isFilled = QByteArray(feature.GetStyleString()).startsWith("BRUSH");
-    shape.kind = type == kEllipse || type == kArc ? ForeignShape::kArc : isFilled ? ForeignShape::kArea : ForeignShape::kLine;
+    shape.kind = type == kEllipse || type == kArc ? ForeignShape::kArc
+                 : isFilled                       ? ForeignShape::kArea
+                                                  : ForeignShape::kLine;
     shape.layer = QString("Level %1").arg(feature.GetFieldAsInteger("Level"));
     shape.lineWeight = kHundredthsPerWeight * feature.GetFieldAsInteger("Weight");
-    const QString color = QRegularExpression(".*c:#([0-9a-f]{6})").match(QString::fromLatin1(feature.GetStyleString())).captured(1);
+    const QString color =
+        QRegularExpression(".*c:#([0-9a-f]{6})").match(QString::fromLatin1(feature.GetStyleString())).captured(1);
     shape.color = color.isEmpty() ? 0 : 0xFF000000 | color.toUInt(nullptr, 16);
     shape.text = QString::fromLatin1(feature.GetFieldAsString("Text"));
     shape.textHeight = parameter(",s:([0-9.]+)g").toDouble();
@@ -156,9 +161,11 @@ extern "C" void tessarReadForeignModel(const QString& path, const QByteArray& co
     readElements(*design->GetLayer(0), *elements, model);
     // Text nodes only head their texts.
     constexpr int kTextNode = 7;
-    const auto skipped = std::ranges::count_if(*elements, [](const Element& element) { return element.standsAlone && element.type != kTextNode; });
+    const auto skipped = std::ranges::count_if(
+        *elements, [](const Element& element) { return element.standsAlone && element.type != kTextNode; });
     if (skipped > 0 && model.groups.isEmpty())
         model.failure = "Aucun élément du fichier n'est lisible.";
     else if (skipped > 0)
-        model.warnings << QString("%1 élément(s) DGN d'un type non pris en charge n'ont pas été importés.").arg(skipped);
+        model.warnings
+            << QString("%1 élément(s) DGN d'un type non pris en charge n'ont pas été importés.").arg(skipped);
 }

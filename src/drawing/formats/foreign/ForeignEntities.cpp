@@ -94,7 +94,9 @@ OdDbEntityPtr curveOf(Points points)
     if (isFull)
         return place(OdDbCircle::createObject());
     const auto entity = place(OdDbArc::createObject());
-    const auto angleOf = [&](const OdGePoint3d& end) { return arc->normal().perpVector().angleTo(end - arc->center, arc->normal()); };
+    const auto angleOf = [&](const OdGePoint3d& end) {
+        return arc->normal().perpVector().angleTo(end - arc->center, arc->normal());
+    };
     entity->setStartAngle(angleOf(arc->startPoint()));
     entity->setEndAngle(angleOf(arc->endPoint()));
     return entity;
@@ -115,7 +117,7 @@ OdDbEntityPtrArray areaOf(const ForeignShape& shape, Points points)
         if (count < 3)
             continue;
         OdGePolyline2d outline;
-        outline.isClosed = true;
+        outline.closed = true;
         for (const OdGePoint3d& point : loop)
             outline.vertices.push_back({point.convert2d()});
         fill->appendLoop(HatchLoop::kDefault, outline);
@@ -149,7 +151,8 @@ OdDbEntityPtrArray geometryOf(const ForeignShape& shape, const OdGePoint3dArray&
     if (shape.kind != ForeignShape::kMesh)
         return areaOf(shape, points);
     const auto mesh = OdDbSubDMesh::createObject();
-    return mesh->setSubDMesh(points, {shape.counts.begin(), shape.counts.end()}) == eOk ? OdDbEntityPtrArray{mesh} : OdDbEntityPtrArray();
+    return mesh->setSubDMesh(points, {shape.counts.begin(), shape.counts.end()}) == eOk ? OdDbEntityPtrArray{mesh}
+                                                                                        : OdDbEntityPtrArray();
 }
 
 } // namespace

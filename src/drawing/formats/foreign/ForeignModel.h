@@ -27,7 +27,8 @@ struct ForeignShape {
     template <class Self>
     static auto fields(Self& s)
     {
-        return std::tie(s.kind, s.coordinates, s.counts, s.color, s.layer, s.lineWeight, s.text, s.textHeight, s.textAngle);
+        return std::tie(s.kind, s.coordinates, s.counts, s.color, s.layer, s.lineWeight, s.text, s.textHeight,
+                        s.textAngle);
     }
 };
 

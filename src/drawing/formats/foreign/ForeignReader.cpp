@@ -59,7 +59,8 @@ ForeignModel readForeignModel(const QString& moduleName, const QString& path)
     const Reader reader = loadReader(moduleName);
 
     QFile answer;
-    const bool hasAnswerFile = answer.open(memfd_create("model", MFD_CLOEXEC), QIODevice::ReadWrite, QFile::AutoCloseHandle);
+    const bool hasAnswerFile =
+        answer.open(memfd_create("model", MFD_CLOEXEC), QIODevice::ReadWrite, QFile::AutoCloseHandle);
     const pid_t child = hasAnswerFile ? fork() : -1;
     if (child < 0)
         throw OdError(eLoadFailed, qt_error_string(errno));
