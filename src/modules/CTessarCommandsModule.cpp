@@ -1,6 +1,37 @@
 #include "modules/CTessarCommandsModule.h"
 
+#include "commands/dimensions/CircleDimensionCommands.h"
+#include "commands/dimensions/PointDimensionCommands.h"
+#include "commands/draw/CTsCommandArc.h"
+#include "commands/draw/CTsCommandCircle.h"
+#include "commands/draw/CTsCommandInsert.h"
 #include "commands/draw/CTsCommandLine.h"
+#include "commands/draw/CTsCommandPolyline.h"
+#include "commands/draw/CTsCommandRectangle.h"
+#include "commands/draw/CTsCommandRectangleIncline.h"
+#include "commands/draw/CTsCommandWipeOut.h"
+#include "commands/draw/CTsCommandXLine.h"
+#include "commands/framework/SkeletonCommands.h"
+#include "commands/inquiry/CTsCommandDist.h"
+#include "commands/inquiry/CTsCommandId.h"
+#include "commands/modify/CTsCommandCopy.h"
+#include "commands/modify/CTsCommandErase.h"
+#include "commands/modify/CTsCommandExplode.h"
+#include "commands/modify/CTsCommandMirror.h"
+#include "commands/modify/CTsCommandMove.h"
+#include "commands/modify/CTsCommandPurgeBlock.h"
+#include "commands/modify/CTsCommandRotate.h"
+#include "commands/modify/CTsCommandScale.h"
+#include "commands/modify/CornerCommands.h"
+#include "commands/text/CTsCommandText.h"
+#include "commands/view/CTsCommandBackground.h"
+#include "commands/view/CTsCommandMultiView.h"
+#include "commands/view/CTsCommandUCS.h"
+#include "commands/view/CTsCommandViewPort.h"
+#include "commands/view/CTsCommandWipeOutFrame.h"
+#include "commands/view/CTsCommandZoom.h"
+#include "commands/view/DrawOrderCommands.h"
+#include "commands/view/IsolateCommands.h"
 
 using namespace TsCmd;
 
@@ -8,4 +39,55 @@ CTessarCommandsModule::CTessarCommandsModule() : CommandModule("Tessar Commands"
 {
     // Drawing
     add<CTsCommandLine>("_LINE", "_LINE");
+    add<CTsCommandPolyline>("_POLYLINE", "POLYLIGNE");
+    add<CTsCommandXLine>("_XLINE", "DROITE");
+    add<CTsCommandCircle>("_CIRCLE", "CERCLE");
+    add<CTsCommandArc>("_ARC", "ARC");
+    add<CTsCommandRectangle>("_RECTANGLE", "RECTANGLE");
+    add<CTsCommandRectangleIncline>("_RECTANGLEINCLINE", "RI");
+    add<CTsCommandInsert>("_INSERT", "INSERER");
+    add<CTsCommandWipeOut>("_WIPEOUT", "_WIPEOUT");
+    add<CTsCommandWipeOutFrame>("_WIPEOUTFRAME", "WIPEOUTFRAME");
+
+    // Modifying
+    add<CTsCommandErase>("_ERASE", "EFFACER");
+    add<CTsCommandMove>("_MOVE", "DEPLACER");
+    add<CTsCommandCopy>("_COPY", "COPIER");
+    add<CTsCommandRotate>("_ROTATE", "ROTATION");
+    add<CTsCommandScale>("_SCALE", "ECHELLE");
+    add<CTsCommandMirror>("_MIRROR", "MIROIR");
+    add<CTsCommandExplode>("_EXPLODE", "DECOMPOSE");
+    add<CTsCommandFillet>("_FILLET", "CONGE");
+    add<CTsCommandChamfer>("_CHAMFER", "CHANFREIN");
+    add<CTsCommandPurgeBlock>("_PURGEBLOCK", "PURGEBLOCK");
+
+    // The view
+    add<CTsCommandZoom>("_ZOOM", "_ZOOM");
+    add<CTsCommandFront>("_FRONT", "DEVANT");
+    add<CTsCommandBack>("_BACK", "DERRIERE");
+    add<CTsCommandBackground>("_BACKGROUND", "BACKGROUND");
+    add<CTsCommandMultiView>("_MULTIVIEW", "MULTIVIEW");
+    add<CTsCommandViewPort>("_VIEWPORT", "VIEWPORT");
+    add<CTsCommandUCS>("_UCS", "SCU");
+    add<CTsCommandIsolate>("_ISOLATE", "ISOLATE");
+    add<CTsCommandHide>("_HIDE", "HIDE");
+    add<CTsCommandUnIsolate>("_UNISOLATE", "UNISOLATE");
+
+    // Texts and dimensions
+    add<CTsCommandText>("_TEXT", "TEXTE");
+    add<CTsCommandAlignedDimension>("_ALIGNEDDIMENSION", "ALIGNEDDIMENSION");
+    add<CTsCommandRotatedDimension>("_ROTATEDDIMENSION", "ROTATEDDIMENSION");
+    add<CTsCommand2LineAngularDimension>("_2LINEANGULARDIMENSION", "2LINEANGULARDIMENSION");
+    add<CTsCommandArcDimension>("_ARCDIMENSION", "ARCDIMENSION");
+    add<CTsCommandDiametricDimension>("_DIAMETRICDIMENSION", "DIAMETRICDIMENSION");
+    add<CTsCommandLineaireDiametricDimension>("_LINEAIREDIAMETRICDIMENSION", "LINEAIREDIAMETRICDIMENSION");
+    add<CTsCommandRadialDimension>("_RADIALDIMENSION", "RADIALDIMENSION");
+
+    // Inquiry
+    add<CTsCommandId>("_ID", "ID");
+    add<CTsCommandDist>("_DIST", "DIST");
+
+    // Skeletons
+    add<CTsCommandTemplate>("_TEMPLATE", "TEMPLATE");
+    add<CTsSolarTemplate>("_TSSOLARTEMPLATE", "CT");
 }

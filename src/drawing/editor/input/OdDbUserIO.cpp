@@ -83,7 +83,7 @@ OdGePoint3d OdDbUserIO::getPoint(const QString& prompt, const OdEdPointPrompt& h
         auto [point, text] = askPoint(m_io, prompt, how.options, how.tracker);
         if (!point && text.isEmpty())
             point = answerToEnter(how.defaultValue, how.options);
-        if (!point)
+        if (!point && !(how.options & kNoTypedPoint))
             point = parseTypedPoint(text, workingUcs(m_database).toWorld(), m_lastPoint);
         if (point)
             return m_lastPoint = tracked(*point, how.tracker);

@@ -22,6 +22,8 @@ enum OdEdOption : OdEdOptions {
     kNotEmpty = 0x200,
     /// The point designates something on the screen: nothing projects, snaps or bends it.
     kScreenPick = 0x400,
+    /// "2,5" is no point here, but other text.
+    kNoTypedPoint = 0x800,
     kNotZero = 0x1000,
     kNotNegative = 0x2000,
     /// Text that is neither a value nor a keyword throws OdEdOtherInput; otherwise the prompt is asked again.

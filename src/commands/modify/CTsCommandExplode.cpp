@@ -1,0 +1,16 @@
+#include "commands/modify/CTsCommandExplode.h"
+
+#include "commands/framework/CTsCommandCommon.h"
+
+void TsCmd::CTsCommandExplode::run(CTsCommandCommon& command)
+{
+    for (const auto& entity : command.Select("Select objects:").entities<OdDbEntity>()) {
+        OdDbEntityPtrArray parts;
+        if (entity->explode(parts) != eOk)
+            continue;
+        const auto space = entity->blockId().safeOpen<OdDbBlockTableRecord>();
+        for (const OdDbEntityPtr& part : parts)
+            space->appendOdDbEntity(part);
+        entity->objectId().erase();
+    }
+}
