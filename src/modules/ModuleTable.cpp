@@ -3,12 +3,14 @@
 #include "drawing/formats/dgn/DgnImportModule.h"
 #include "drawing/formats/ifc/IfcImportModule.h"
 #include "modules/CTessarCommandsModule.h"
+#include "solar/TsCustObjsModule.h"
 #include "terrain/TerrainModules.h"
 
 void registerModuleTable()
 {
     odrxDynamicLinker().setModuleTable({
         OdRxModuleEntry::of<CTessarCommandsModule>("CTessarCommandsModule"),
+        OdRxModuleEntry::of<TsCustObjsModule>("TsCustObjsModule"),
         OdRxModuleEntry::of<CTessarCommandsMNTModule>("CTessarCommandsMNTModule"),
         OdRxModuleEntry::of<CTessarCustObjsMNTModule>("CTessarCustObjsMNTModule"),
         OdRxModuleEntry::of<DgnImportModule>(kDgnImportModule),

@@ -169,11 +169,20 @@ void SceneRenderer::restyle(ResolvedTraits& traits) const
         traits.rgba = *m_options.highlight;
 }
 
+std::span<const Primitive> SceneRenderer::shownPrimitives(const Stage& stage, const SceneNode& node) const
+{
+    const std::span<const Primitive> all = node.primitives;
+    if (node.spatialCount == 0)
+        return all;
+    const bool isPlan = eyeAxesIn(stage).zAxis().normal().isEqualTo(OdGeVector3d::kZAxis);
+    return isPlan ? all.first(all.size() - node.spatialCount) : all.last(node.spatialCount);
+}
+
 void SceneRenderer::drawPrimitives(const Stage& stage, const SceneNode& node, bool isInView)
 {
     const double scale = stage.projector.projection().largestScaleIn(
         node.bounds.isValid() ? node.bounds : OdGeExtents3d{m_camera.target, m_camera.target});
-    for (const Primitive& primitive : node.primitives) {
+    for (const Primitive& primitive : shownPrimitives(stage, node)) {
         ResolvedTraits traits = m_resolver.resolve(primitive.traits, stage.block);
         // A reference on a layer that is off still shows what its block has on other layers.
         if (!referenceIn(primitive) && !isClip(primitive)) {

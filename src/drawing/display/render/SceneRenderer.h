@@ -50,6 +50,7 @@ private:
     OdGeMatrix3d eyeAxesIn(const Stage& stage) const;
     void drawNode(const Stage& stage, Scene& scene, SceneNode& node, bool isInView);
     SceneNode recordViewDependent(const Stage& stage, const OdGiDrawable& drawable);
+    std::span<const Primitive> shownPrimitives(const Stage& stage, const SceneNode& node) const;
     void drawPrimitives(const Stage& stage, const SceneNode& node, bool isInView);
     std::optional<QRgb> firstColourOf(const SceneNode& node, const ResolvedTraits& block, int nesting);
     void restyle(ResolvedTraits& traits) const;

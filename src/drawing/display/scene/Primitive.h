@@ -88,6 +88,8 @@ struct SceneNode {
     uint32_t rank = kUnranked;
     /// Grows with its place in the list of its block.
     uint32_t position = 0;
+    /// How many primitives, at the end, show in place of the others unless it is seen from straight above.
+    uint32_t spatialCount = 0;
     bool hasRays = false;
     /// Its `subViewportDraw` has more.
     bool isViewDependent = false;

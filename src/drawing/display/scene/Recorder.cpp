@@ -1,6 +1,7 @@
 #include "drawing/display/scene/Recorder.h"
 
 #include "drawing/database/sink/OdGiDrawable.h"
+#include "drawing/database/sink/OdGiSpatialForm.h"
 #include "drawing/display/OdGsModel.h"
 #include "drawing/display/scene/Mesh.h"
 #include "drawing/display/scene/Scene.h"
@@ -42,7 +43,7 @@ SceneNode Recorder::record(const OdGiDrawable& drawable, Draw draw)
     m_node.isHiddenInBlocks = attributes & OdGiDrawable::kDrawableIsHiddenInBlocks;
     try {
         if (!(attributes & OdGiDrawable::kDrawableIsInvisible))
-            draw();
+            draw(attributes);
     } catch (const OdError& error) {
         qWarning("Entity %s cannot be drawn: %s", qPrintable(m_node.id.handle().toString()), error.what());
     }
@@ -57,14 +58,22 @@ SceneNode Recorder::record(const OdGiDrawable& drawable, Draw draw)
 SceneNode Recorder::recordWorld(OdGsModel& model, const OdGiDrawable& drawable, OdDbObjectId id, double deviation)
 {
     Recorder recorder(model, id, deviation);
-    return recorder.record(drawable, [&] { recorder.m_node.isViewDependent = !drawable.subWorldDraw(recorder); });
+    return recorder.record(drawable, [&](int attributes) {
+        SceneNode& node = recorder.m_node;
+        node.isViewDependent = !drawable.subWorldDraw(recorder);
+        if (attributes & OdGiSpatialForm::kDrawableHasSpatialForm) {
+            const size_t symbolCount = node.primitives.size();
+            dynamic_cast<const OdGiSpatialForm&>(drawable).drawSpatialForm(recorder);
+            node.spatialCount = uint32_t(node.primitives.size() - symbolCount);
+        }
+    });
 }
 
 SceneNode Recorder::recordViewport(OdGsModel& model, const OdGiDrawable& drawable, const OdGiViewport& viewport,
                                    double deviation)
 {
     Recorder recorder(model, {}, deviation);
-    return recorder.record(drawable, [&] { drawable.subViewportDraw(recorder, viewport); });
+    return recorder.record(drawable, [&](int) { drawable.subViewportDraw(recorder, viewport); });
 }
 
 OdDbObjectId Recorder::layoutId() const
