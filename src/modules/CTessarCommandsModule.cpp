@@ -1,5 +1,6 @@
 #include "modules/CTessarCommandsModule.h"
 
+#include "commands/dimensions/CTsCommandDimStyleManager.h"
 #include "commands/dimensions/CircleDimensionCommands.h"
 #include "commands/dimensions/PointDimensionCommands.h"
 #include "commands/draw/CTsCommandArc.h"
@@ -24,6 +25,7 @@
 #include "commands/modify/CTsCommandScale.h"
 #include "commands/modify/CornerCommands.h"
 #include "commands/text/CTsCommandText.h"
+#include "commands/text/CTsCommandTextStyle.h"
 #include "commands/view/CTsCommandBackground.h"
 #include "commands/view/CTsCommandMultiView.h"
 #include "commands/view/CTsCommandUCS.h"
@@ -82,6 +84,8 @@ CTessarCommandsModule::CTessarCommandsModule() : CommandModule("Tessar Commands"
     add<CTsCommandDiametricDimension>("_DIAMETRICDIMENSION", "DIAMETRICDIMENSION");
     add<CTsCommandLineaireDiametricDimension>("_LINEAIREDIAMETRICDIMENSION", "LINEAIREDIAMETRICDIMENSION");
     add<CTsCommandRadialDimension>("_RADIALDIMENSION", "RADIALDIMENSION");
+    add<CTsCommandTextStyle>("_TEXTSTYLE", "TEXTSTYLE");
+    add<CTsCommandDimStyleManager>("_DIMSTYLEMANAGER", "DIMSTYLEMANAGER");
 
     // Inquiry
     add<CTsCommandId>("_ID", "ID");

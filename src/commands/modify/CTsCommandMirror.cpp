@@ -29,9 +29,9 @@ OdGeMatrix3d askMirror(CTsCommandCommon& command, const OdDbSelectionSet& select
                                              : OdGeMatrix3d::mirroring({first, across(second).normal()});
     });
     drag.show(line);
+
     do {
-        command.io().setLastPoint(first);
-        command.io().getPoint("Spécifiez le deuxième point de la ligne miroir\u00A0:", kRubberBand, &drag);
+        command.io().getPoint("Spécifiez le deuxième point de la ligne miroir\u00A0:", 0, &drag);
     } while (across(line->endPoint()).isZeroLength());
     return drag.matrix();
 }
