@@ -29,37 +29,25 @@ async function libreDwg() {
   const FAULTS = { 1: 'wrong checksum', 2: 'not supported', 8: 'invalid type', 16: 'invalid handle',
                    32: 'invalid extended data', 64: 'value out of bounds' };
   const CRITICAL = 128;
-  let library = await LibreDwg.create();
 
   function countModelSpace(dxf, result) {
-    const lines = new TextDecoder('latin1').decode(dxf).split(/\r?\n/);
-    const start = lines.indexOf('ENTITIES') + 1;
-    let type = null;
-    for (let i = start; i < lines.length && type !== 'ENDSEC'; i += 2) {
-      const code = Number(lines[i]);
-      if (code === 0) {
-        if (type && !PARTS.includes(type)) result.count(type);
-        type = lines[i + 1];
-      } else if (code === 67 && Number(lines[i + 1]) === 1) {
-        type = null;
-      }
+    // It may add stray bytes to a long text, so the lines cannot be taken in pairs.
+    const section = new TextDecoder('latin1').decode(dxf).split('\r\nENTITIES')[1].split('\r\nENDSEC')[0];
+    for (const entity of section.split(/\r\n {2}0\r\n(?=\w*[A-Z]\w*\r\n)/).slice(1)) {
+      const type = entity.match(/\w+/)[0];
+      if (!PARTS.includes(type) && !/\r\n 67\r\n +1\r\n/.test(entity)) result.count(type);
     }
   }
 
   return async (bytes, result) => {
-    try {
-      const wasm = library.wasmInstance;
-      wasm.FS.writeFile('in.dwg', new Uint8Array(bytes));
-      const { error, data } = wasm.dwg_read_file('in.dwg');
-      library.dwg_free(data);
-      result.errors.push(...Object.keys(FAULTS).filter((bit) => error & bit).map((bit) => FAULTS[bit]));
-      const dxf = error < CRITICAL && library.dwg_write_dxf(bytes);
-      if (!dxf) throw new Error(`result ${error}`);
-      countModelSpace(dxf, result);
-    } catch (error) {
-      library = await LibreDwg.create();
-      throw error;
-    }
+    // What it writes as DXF depends on what its memory held before, so each step has a fresh one.
+    const wasm = (await LibreDwg.create()).wasmInstance;
+    wasm.FS.writeFile('in.dwg', new Uint8Array(bytes));
+    const { error } = wasm.dwg_read_file('in.dwg');
+    result.errors.push(...Object.keys(FAULTS).filter((bit) => error & bit).map((bit) => FAULTS[bit]));
+    const dxf = error < CRITICAL && (await LibreDwg.create()).dwg_write_dxf(bytes);
+    if (!dxf) throw new Error(`result ${error}`);
+    countModelSpace(dxf, result);
   };
 }
 

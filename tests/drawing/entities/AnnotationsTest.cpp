@@ -199,12 +199,13 @@ TEST_F(Annotations, RebuiltDimensionsAgreeWithThoseOfTheirAuthor)
 TEST_F(Annotations, TableThatAFormatCannotHoldIsSavedAsItsPicture)
 {
     REQUIRE_SAMPLES();
-    database = readDrawingFile(samplePath("dwg/libredwg/example_2004.dwg")).database;
+    database = readDrawingFile(samplePath("dxf/libredwg/example_2004.dxf")).database;
     const auto tablesOf = [](const OdDbDatabase& drawing) {
         return drawing.getModelSpaceId().safeOpen<OdDbBlockTableRecord>()->entities<OdDbTable>();
     };
     const auto table = tablesOf(*database).at(0);
-    for (const OdDbFileFormat format : {OdDbFileFormat{OdDb::kDwg, OdDb::kR2004}, {OdDb::kDwg}, {OdDb::kDxf}}) {
+    for (const OdDbFileFormat format :
+         {OdDbFileFormat{OdDb::kDxf, OdDb::kR2004}, {OdDb::kDwg}, {OdDb::kDxf, OdDb::kR2000}}) {
         const DrawingWriteResult saved = writeDrawing(*database, {format});
         const OdDbDatabasePtr again = readDrawing(saved.bytes).database;
         const bool isWhole = format == database->originalFormat();

@@ -7,6 +7,8 @@
 class OdDbSimplifiable {
 public:
     virtual const OdRxClass* classIn(const OdDbFileFormat& format) const = 0;
+    /// True as well where it keeps its class but not all its fields.
+    virtual bool losesDetailIn(const OdDbFileFormat& format) const = 0;
 
 protected:
     ~OdDbSimplifiable() = default;
@@ -17,4 +19,11 @@ inline const OdRxClass* classInFile(const OdDbObject& object, const OdDbFileForm
 {
     const auto* simplifiable = dynamic_cast<const OdDbSimplifiable*>(&object);
     return simplifiable ? simplifiable->classIn(format) : object.isA();
+}
+
+/// Whether the user must be told that the file holds less than the object does.
+inline bool isSimplifiedInFile(const OdDbObject& object, const OdDbFileFormat& format)
+{
+    const auto* simplifiable = dynamic_cast<const OdDbSimplifiable*>(&object);
+    return simplifiable && simplifiable->losesDetailIn(format);
 }

@@ -95,6 +95,7 @@ void OdDbSortentsTable::fileDwg(OdDbDwgFiler& file)
 {
     OdDbObject::fileDwg(file);
     std::vector<Entry> live = liveEntries();
+    std::erase_if(live, [&](const Entry& entry) { return !file.reachesFile(entry.entity); });
     file.softPointer(m_block);
     file.list(file.isFile() && file.isWriting() ? live : m_entries, [&](Entry& entry) {
         file(entry.sortHandle);

@@ -69,6 +69,13 @@ void OdDbEllipse::fileDxf(OdDbDxfFiler& file)
     file(42, m_endParam);
 }
 
+void OdDbEllipse::afterLoad()
+{
+    // Some programs write the shorter axis as the major one, which others then refuse.
+    if (m_radiusRatio > 1)
+        setEllipArc(ellipArc());
+}
+
 OdResult OdDbEllipse::subTransformBy(const OdGeMatrix3d& matrix)
 {
     const OdGeEllipArc3d arc = ellipArc().transformedBy(matrix);

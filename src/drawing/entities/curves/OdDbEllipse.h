@@ -19,6 +19,7 @@ class OdDbEllipse : public OdDbCurve {
 
     void fileDwg(OdDbDwgFiler& file) override;
     void fileDxf(OdDbDxfFiler& file) override;
+    void afterLoad() override;
 
 protected:
     OdGeInterval paramRange() const override;

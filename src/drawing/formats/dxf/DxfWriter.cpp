@@ -178,7 +178,7 @@ void DxfWriter::writeRecord(const OdDbObject& object)
     m_classes.writeFields(object, m_file);
     writeFrameEnd(object, m_file);
     flush();
-    if (object.isA()->info().isCustom || classInFile(object, {OdDb::kDxf, m_version}) != object.isA())
+    if (object.isA()->info().isCustom || isSimplifiedInFile(object, {OdDb::kDxf, m_version}))
         ++m_stripped[object.dxfName()];
 }
 

@@ -329,7 +329,8 @@ public:
             sectionMap += entry;
         appendBytes(sectionMap, SectionEntry{});
         m_header.sectionCount = entries.size() + 1;
-        writeSectionMap(sectionMap);
+        // Some readers take a section of ten times the file's size for damage, so such a file is filled up.
+        writeSectionMap(sectionMap, container.section(DwgSection::kObjects).size() / 10);
         writePageMap();
 
         m_header.copyAddress = m_file.size() - kFirstPageAddress;
@@ -405,11 +406,11 @@ private:
         return {page, u64(stored.size()), pageCrc(stored), u64(repeats)};
     }
 
-    void writeSectionMap(const QByteArray& bytes)
+    void writeSectionMap(const QByteArray& bytes, qsizetype leastFileSize)
     {
         const MapPage map = mapPage(bytes, mapPageSize(bytes.size()));
         m_header.sectionMapId = addPage(map.page);
-        m_header.sectionMapCopyId = addPage(map.page);
+        m_header.sectionMapCopyId = addPage(map.page, leastFileSize - m_file.size());
         m_header.sectionMapSize = bytes.size();
         m_header.sectionMapCrc = pageCrc(bytes);
         m_header.sectionMapStoredSize = map.storedSize;

@@ -123,6 +123,7 @@ void DwgCommonFields::fileEntity(OdDbDwgFiler& file)
     if (file.since(OdDb::kR2000)) {
         int weight = OdDb::lineWeightIndex(own.lineWeight);
         file.rawChar(weight);
-        own.lineWeight = OdDb::lineWeightFromIndex(weight);
+        constexpr int kAlsoByLayer = 28;
+        own.lineWeight = weight == kAlsoByLayer ? OdDb::kLnWtByLayer : OdDb::lineWeightFromIndex(weight);
     }
 }

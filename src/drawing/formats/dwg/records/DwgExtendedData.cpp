@@ -8,6 +8,7 @@ namespace {
 
 /// A record holds the group code less the first.
 enum Code { kText = 1000, kBrace = 1002, kLayer, kBinary, kHandle, kShort = 1070, kLong };
+enum { kFirstPoint = 1010, kLastPoint = 1013, kFirstReal = 1040, kLastReal = 1042 };
 constexpr qsizetype kLongestChunk = 255;
 
 QString readText(DwgBitReader& in, const DwgFormat& format)
@@ -90,8 +91,8 @@ void writeItem(DwgBitWriter& out, const OdResBuf& item, const DwgFormat& format,
 bool hasEncoding(const OdResBuf& item)
 {
     const int code = item.code;
-    return code == kText || (code >= kBrace && code <= kHandle) || code == kShort || code == kLong ||
-           (code > kHandle && code < kShort && odDxfType(code) == OdDxfType::Real);
+    return code == kText || (code >= kBrace && code <= kHandle) || (code >= kFirstPoint && code <= kLastPoint) ||
+           (code >= kFirstReal && code <= kLastReal) || code == kShort || code == kLong;
 }
 
 } // namespace

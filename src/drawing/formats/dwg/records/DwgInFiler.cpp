@@ -138,3 +138,15 @@ std::uint64_t DwgInFiler::remainingBits() const
     return m_values.remaining() + (&m_texts != &m_values ? m_texts.remaining() : 0) +
            (&m_references != &m_values ? m_references.remaining() : 0);
 }
+
+bool DwgInFiler::lookAhead(const std::function<void(OdDbDwgFiler&)>& read) const
+{
+    DwgInStreams rest{m_values, m_texts, m_references};
+    DwgInFiler ahead(m_format, database(), rest, m_ownHandle);
+    try {
+        read(ahead);
+        return true;
+    } catch (const OdError&) {
+        return false;
+    }
+}

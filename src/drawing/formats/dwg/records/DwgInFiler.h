@@ -2,6 +2,7 @@
 #pragma once
 
 #include "drawing/database/filing/OdDbDwgFiler.h"
+#include "drawing/database/filing/OdDbDwgLookahead.h"
 #include "drawing/formats/dwg/records/DwgFormat.h"
 #include "drawing/formats/dwg/records/DwgStreams.h"
 
@@ -12,7 +13,7 @@ struct DwgEntityChain {
     OdDbObjectId last;
 };
 
-class DwgInFiler final : public OdDbDwgFiler {
+class DwgInFiler final : public OdDbDwgFiler, public OdDbDwgLookahead {
 public:
     /// `streams` must outlive the filer. Without an own handle, and before 2007, references lie among the values.
     DwgInFiler(const DwgFormat& format, OdDbDatabase* database, DwgInStreams& streams, std::uint64_t ownHandle = 0);
@@ -39,6 +40,7 @@ public:
     void remainder(OdDbRawRecord& record) override;
     void solidPayload(QByteArray& payload) override { payload = m_solidPayload; }
     std::uint64_t remainingBits() const override;
+    bool lookAhead(const std::function<void(OdDbDwgFiler&)>& read) const override;
 
 protected:
     void fileInteger(IntegerEncoding encoding, std::int64_t& value) override;

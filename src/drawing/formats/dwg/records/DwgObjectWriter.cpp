@@ -135,7 +135,7 @@ int DwgObjectWriter::typeNumber(const OdDbObject& object, const OdDbProxyData* p
     if (proxy && needsWrapping(*proxy, m_format.version))
         return object.isA()->info().dwgType;
     const OdRxClass* filedClass = classInFile(object, {OdDb::kDwg, m_format.version});
-    if (filedClass != object.isA())
+    if (isSimplifiedInFile(object, {OdDb::kDwg, m_format.version}))
         noteLoss(kSimplified, object);
     const OdRxClassInfo& info = proxy ? proxy->originalClass->info : filedClass->info();
     if (hasFixedType(info, m_format.version))

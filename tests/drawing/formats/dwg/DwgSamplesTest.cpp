@@ -1,0 +1,323 @@
+#include "DwgVersions.h"
+#include "drawing/database/NewDrawing.h"
+#include "drawing/database/OdDbProxy.h"
+#include "drawing/database/tables/OdDbBlockTableRecord.h"
+#include "drawing/database/tables/OdDbSymbolTable.h"
+#include "drawing/entities/annotation/OdDbTable.h"
+#include "drawing/entities/curves/OdDbLine.h"
+#include "support/SampleDrawings.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QtEndian>
+#include <gmock/gmock.h>
+
+using testing::IsEmpty;
+
+namespace {
+
+std::vector<SampleDrawing> dwgSamples()
+{
+    std::vector<SampleDrawing> samples = sampleDrawings("dwg/");
+    std::erase_if(samples, [](const SampleDrawing& sample) { return fileContents(sample.path()).left(6) < "AC1012"; });
+    return samples;
+}
+
+QStringList without(QStringList lines, const QString& pattern)
+{
+    const QRegularExpression expression(pattern);
+    lines.removeIf([&](const QString& line) { return line.contains(expression); });
+    return lines;
+}
+
+/// Whether the losses name the type that a line of `differences` starts with.
+bool isAnnounced(const QString& difference, const QStringList& losses)
+{
+    return losses.join(", ").append(',').contains(' ' + difference.section(' ', 0, 0) + ',');
+}
+
+/// DXF has fewer digits.
+bool isSameLine(const QString& a, const QString& b)
+{
+    bool areNumbers[2] = {};
+    const double x = a.section(' ', 1).toDouble(&areNumbers[0]);
+    const double y = b.section(' ', 1).toDouble(&areNumbers[1]);
+    return a == b || (areNumbers[0] && areNumbers[1] && a.section(' ', 0, 0) == b.section(' ', 0, 0) &&
+                      std::abs(x - y) <= 1e-8 * std::max(1.0, std::abs(x)));
+}
+
+/// Its fields, less what a program makes anew for each save: the numbers of anonymous blocks, extension dictionaries,
+/// extended data and stored pictures.
+QStringList lastingFields(const OdDbObject& object, OdDb::DwgVersion version)
+{
+    QString text = describeObject(object, version).section("\n1001 ", 0, 0);
+    text.replace(QRegularExpression("(\n\\d \\*[A-Z])\\d+"), "\\1")
+        .remove(QRegularExpression("\n(360|310|160|92) \\w+"));
+    return text.split('\n');
+}
+
+struct ReaderResult {
+    QString failure;
+    QStringList errors;
+    QVariantMap counts;
+};
+
+std::map<QString, ReaderResult> readWith(const QString& reader, const QStringList& paths)
+{
+    const ToolResult run = runReader("read_dwg.mjs", QStringList(reader) + paths);
+    EXPECT_EQ(run.exitCode, 0) << qPrintable(run.errors.right(500));
+    std::map<QString, ReaderResult> results;
+    for (const QString& line : run.output.split('\n', Qt::SkipEmptyParts)) {
+        const QJsonObject json = QJsonDocument::fromJson(line.toUtf8()).object();
+        results[json["path"].toString()] = {json["failure"].toString(), json["errors"].toVariant().toStringList(),
+                                            json["counts"].toObject().toVariantMap()};
+    }
+    return results;
+}
+
+/// What those readers should count: they see a wrapped record as a proxy, and one of them calls a trace a solid.
+QVariantMap countsToExpect(const OdDbDatabase& saved, const QString& reader)
+{
+    QVariantMap counts;
+    for (const auto& entity : saved.getModelSpaceId().safeOpen<OdDbBlockTableRecord>()->entities()) {
+        QString type = entity->dxfName();
+        if (const OdDbProxyData* proxy = proxyDataOf(*entity);
+            proxy && proxy->record.version != saved.originalFormat().version)
+            type = entity->isA()->dxfName();
+        else if (type == "TRACE" && reader == "acad-ts")
+            type = "SOLID";
+        counts[type] = counts[type].toLongLong() + 1;
+    }
+    return counts;
+}
+
+class DwgSamplesSavedAs : public testing::TestWithParam<OdDb::DwgVersion> {
+protected:
+    DrawingWriteResult write(OdDbDatabase& drawing) const { return writeDrawing(drawing, {{OdDb::kDwg, GetParam()}}); }
+
+    /// `uncountedTypes` is matched against the name of a file, a space and a type.
+    void expectTheSameCountsFrom(const QString& reader, const QString& knownComplaints,
+                                 const QString& uncountedTypes) const
+    {
+        std::map<QString, QVariantMap> expected;
+        QStringList paths;
+        for (const SampleDrawing& sample : sampleDrawings()) {
+            // Those DXF files hold multileaders as proxies, which only we unwrap.
+            if (sample.name.contains(QRegularExpression("dwg/.*/r1[01]_|(example_r14|r14_Leader).dxf")))
+                continue;
+            const QByteArray bytes = write(*readDrawingFile(sample.path()).database).bytes;
+            paths << scratchFile(QFileInfo(sample.name).fileName() + ".dwg", bytes);
+            expected[paths.last()] = countsToExpect(*readDrawing(bytes).database, reader);
+        }
+        const std::map<QString, ReaderResult> results = readWith(reader, paths);
+        EXPECT_EQ(results.size(), expected.size());
+        for (const auto& [path, result] : results) {
+            SCOPED_TRACE(qPrintable(path));
+            const QString name = QFileInfo(path).fileName();
+            const auto isCounted = [&](const QString& type) {
+                return !(name + ' ' + type).contains(QRegularExpression(uncountedTypes));
+            };
+            if (isCounted({}))
+                EXPECT_EQ(result.failure, "");
+            EXPECT_THAT(without(result.errors, knownComplaints), IsEmpty());
+            for (const QString& type : result.counts.keys() + expected[path].keys()) {
+                if (isCounted(type))
+                    EXPECT_EQ(result.counts[type].toInt(), expected[path][type].toInt()) << qPrintable(type);
+            }
+        }
+    }
+};
+
+} // namespace
+
+TEST(DwgSamples, ReadWithTheCountsOfIndependentReaders)
+{
+    REQUIRE_SAMPLES();
+    for (const SampleDrawing& sample : dwgSamples()) {
+        SCOPED_TRACE(qPrintable(sample.name));
+        const DrawingReadResult read = readDrawingFile(sample.path());
+        EXPECT_EQ(modelSpaceCounts(*read.database), sample.counts);
+        EXPECT_EQ(std::ssize(openTable(*read.database, OdDb::kLayerTable)->recordIds()), sample.layers);
+        EXPECT_THAT(read.warnings, IsEmpty());
+        EXPECT_FALSE(read.database->isModified());
+    }
+}
+
+TEST(DwgSamples, AgreeWithTheirDxfTwins)
+{
+    REQUIRE_SAMPLES();
+    const QStringList comparedObjects{"LAYER", "BLOCK_RECORD", "LAYOUT", "STYLE", "DIMSTYLE", "GROUP", "MLINESTYLE"};
+    const QStringList known{
+        "^SHAPE \\w+ 2 ",                                 // DWG has its number, DXF its name
+        "^SPLINE (894 40|434 70) ",                       // DWG has only fit points, from which we compute the knots
+        "^HATCH \\w+ 450 0 |^POINT 298 62 |^ATTRIB 162 ", // the same meaning in another form
+        "^MTEXT \\w+ 46 -|^LEADER \\w+ (40|41|74) |^LAYOUT 22 |^LIGHT 75E 63 |^DIMENSION 45 ", // the files differ
+    };
+    int comparedCount = 0;
+    for (const SampleDrawing& sample : dwgSamples()) {
+        QString twinPath = samplePath("dxf" + sample.name.mid(3).chopped(3) + "dxf");
+        // This twin has its spaces under other handles.
+        if (sample.name.contains("example_r14"))
+            continue;
+        if (!QFile::exists(twinPath) && !QFile::exists(twinPath.replace(".dxf", "_ascii.dxf")))
+            continue;
+        const OdDbDatabasePtr drawing = readDrawingFile(sample.path()).database;
+        const OdDbDatabasePtr twin = readDrawingFile(twinPath).database;
+        const OdDb::DwgVersion version = std::min(drawing->originalFormat().version, twin->originalFormat().version);
+        QStringList found;
+        for (OdDbObjectId id : drawing->liveObjects()) {
+            const auto object = id.open();
+            const auto other = twin->getOdDbObjectId(id.handle()).open();
+            if (!other || other->isA() != object->isA() || proxyDataOf(*object) || odCast<OdDbTable>(object) ||
+                (!odCast<OdDbEntity>(object) && !comparedObjects.contains(object->dxfName())))
+                continue;
+            const QStringList own = lastingFields(*object, version);
+            const QStringList twins = lastingFields(*other, version);
+            const auto line = std::ranges::mismatch(own, twins, isSameLine).in1 - own.begin();
+            if (line < std::max(own.size(), twins.size()))
+                found << QString("%1 %2 %3 | %4")
+                             .arg(object->dxfName(), id.handle().toString(), own.value(line), twins.value(line));
+            ++comparedCount;
+        }
+        EXPECT_THAT(without(found, known.join('|')), IsEmpty()) << qPrintable(sample.name);
+    }
+    EXPECT_GT(comparedCount, 3500);
+}
+
+TEST(DwgSamples, SavedAsDxfKeepTheirEntitiesAndPassAnIndependentAudit)
+{
+    REQUIRE_SAMPLES();
+    QStringList pairs;
+    for (const SampleDrawing& sample : dwgSamples()) {
+        SCOPED_TRACE(qPrintable(sample.name));
+        const OdDbDatabasePtr drawing = readDrawingFile(sample.path()).database;
+        pairs << "-" << scratchPath(QFileInfo(sample.name).fileName() + ".dxf");
+        saveDrawingFile(*drawing, pairs.last(), {{OdDb::kDxf}});
+        // Unknown entities go through DXF as proxies, and get their names back in a DWG file.
+        const OdDbDatabasePtr viaDxf = readDrawingFile(pairs.last()).database;
+        EXPECT_EQ(viaDxf->getModelSpaceId().safeOpen<OdDbBlockTableRecord>()->entityIds().size(),
+                  drawing->getModelSpaceId().safeOpen<OdDbBlockTableRecord>()->entityIds().size());
+    }
+    const ToolResult audit = runReader("audit_dxf.py", pairs);
+    EXPECT_EQ(audit.exitCode, 0) << qPrintable(audit.errors);
+    // These faults are in the DWG files already.
+    const QString known = "XRECORD.*invalid owner|DIMENSION\\(#6F6";
+    EXPECT_THAT(without(audit.output.split('\n', Qt::SkipEmptyParts), known), IsEmpty());
+}
+
+TEST(DwgSamples, TablesKeepTheirCellsFromOneLayoutToAnother)
+{
+    REQUIRE_SAMPLES();
+    const auto cellsOf = [](const OdDbDatabase& drawing) {
+        QStringList cells;
+        for (const auto& table : drawing.getModelSpaceId().safeOpen<OdDbBlockTableRecord>()->entities<OdDbTable>()) {
+            for (const TableCell& cell : table->grid().value().cells) {
+                if (!cell.isCovered && (!cell.text.isEmpty() || cell.block))
+                    cells << QString("%1 %2 %3x%4 %5 %6")
+                                 .arg(cell.text.toLower(), cell.block.handle().toString())
+                                 .arg(cell.columnSpan)
+                                 .arg(cell.rowSpan)
+                                 .arg(cell.overrides)
+                                 .arg(cell.textHeight);
+            }
+        }
+        return cells;
+    };
+    const QStringList expected = cellsOf(*readDrawingFile(samplePath("dwg/acadsharp/sample_AC1021.dwg")).database);
+    ASSERT_EQ(expected.size(), 21);
+    for (const QString tag : {"AC1015", "AC1021", "AC1024", "AC1032"}) {
+        const OdDbDatabasePtr drawing = readDrawingFile(samplePath("dwg/acadsharp/sample_" + tag + ".dwg")).database;
+        for (const OdDb::DwgVersion version : kDwgVersionsSince2000)
+            EXPECT_EQ(cellsOf(*reopened(*drawing, version)), cellsOf(*drawing)) << qPrintable(tag) << ' ' << version;
+        EXPECT_EQ(cellsOf(*drawing).size(), expected.size());
+    }
+}
+
+TEST(DwgNewDrawing, OpensEverywhereInEveryVersionWithItsPreview)
+{
+    const OdDbDatabasePtr drawing = createDrawing();
+    const auto line = OdDbLine::createObject();
+    line->setEndPoint({5e9, 1, 2});
+    line->setLayer(drawing->findOrAddSymbol(OdDb::kLayerTable, "Été Жук"));
+    line->setXData("TESSAR", {{1000, QString("é€Ж")}, {1003, line->layer()}, {1005, OdDbHandle{0x1234}}});
+    drawing->getModelSpaceId().safeOpen<OdDbBlockTableRecord>()->appendOdDbEntity(line);
+    QImage preview(64, 48, QImage::Format_RGB32);
+    preview.fill(Qt::red);
+
+    QStringList paths;
+    for (const OdDb::DwgVersion version : kDwgVersions) {
+        const DrawingWriteResult saved = writeDrawing(*drawing, {{OdDb::kDwg, version}, preview});
+        EXPECT_THAT(saved.losses, IsEmpty());
+        const DrawingReadResult read = readDrawing(saved.bytes, {}, {.recover = true});
+        EXPECT_TRUE(read.findings.empty()) << version;
+        EXPECT_EQ(describeObject(*read.database->getOdDbObjectId(line->handle()).safeOpen(), version),
+                  describeObject(*line, version));
+        paths << scratchFile(OdDb::versionTag(version) + ".dwg", saved.bytes);
+
+        // As a file manager finds it: by two addresses, from the file's start.
+        const auto numberAt = [&](qsizetype at) {
+            return qFromLittleEndian<quint32>(saved.bytes.mid(at, 4).constData());
+        };
+        const qsizetype entry = numberAt(0x0D) + 31;
+        const QByteArray picture = saved.bytes.mid(numberAt(entry), numberAt(entry + 4));
+        EXPECT_EQ(QImage::fromData(picture, version >= OdDb::kR2013 ? "PNG" : "DIB").pixel(9, 9), preview.pixel(9, 9));
+    }
+    for (const QString reader : {"acad-ts", "libredwg"}) {
+        for (const auto& [path, result] : readWith(reader, paths)) {
+            EXPECT_EQ(result.counts, (QVariantMap{{"LINE", 1}})) << qPrintable(reader + path + result.failure);
+            EXPECT_THAT(without(result.errors, "only partially mapped|DXF class metadata"), IsEmpty())
+                << qPrintable(path);
+        }
+    }
+}
+
+TEST_P(DwgSamplesSavedAs, ComeBackTheSameButForWhatIsAnnounced)
+{
+    REQUIRE_SAMPLES();
+    // Only older files have viewport headers; a spline that its fit points do not give back loses them before 2013;
+    // a leader's packed colour may be an index; and what a proxy was called depends on the file.
+    const QString known = "^(VX|TABLE) \\w+ is missing|^SPLINE \\w+: '74 |^MULTILEADER \\w+: '91 |^ACAD_PROXY_OBJECT";
+    for (const SampleDrawing& sample : dwgSamples()) {
+        SCOPED_TRACE(qPrintable(sample.name));
+        const OdDbDatabasePtr source = readDrawingFile(sample.path()).database;
+        const DrawingWriteResult saved = write(*source);
+        const DrawingReadResult read = readDrawing(saved.bytes);
+        EXPECT_THAT(read.warnings, IsEmpty());
+        if (!saved.losses.filter(QRegularExpression("non enregistrés.*3DSOLID")).isEmpty())
+            continue;
+        EXPECT_EQ(modelSpaceCounts(*read.database), sample.counts);
+        QStringList found = differences(*source, *read.database, GetParam());
+        found.removeIf([&](const QString& difference) { return isAnnounced(difference, saved.losses); });
+        EXPECT_THAT(without(found, known), IsEmpty());
+        if (GetParam() == source->originalFormat().version)
+            EXPECT_THAT(saved.losses, IsEmpty());
+    }
+}
+
+TEST_P(DwgSamplesSavedAs, OpenInAcadTs)
+{
+    REQUIRE_SAMPLES();
+    // It says all this of the samples themselves, where it also drops tables in 2007 and some solids from 2013 on.
+    const QString known = "partially mapped|not mapped yet|^Unlisted object|^Class number|DXF class metadata|CadValue|"
+                          "^(XRecord reference|Entry|Reactor|Field|Entity in Sort|ViewportEntityHeader).* not found|"
+                          "^Could not read (37|38|71|FIELD|ACAD_TABLE) ";
+    const QString dropped = GetParam() == OdDb::kR2007   ? "ACAD_TABLE"
+                            : GetParam() >= OdDb::kR2013 ? "3DSOLID|REGION"
+                                                         : "^$";
+    expectTheSameCountsFrom("acad-ts", known, dropped);
+}
+
+TEST_P(DwgSamplesSavedAs, OpenInLibreDwg)
+{
+    REQUIRE_SAMPLES();
+    // As with the samples themselves, its DXF lacks the entities of other programs; and in 2004 it fails on one
+    // drawing, and leaves the listed classes out of another.
+    QString dropped = " (AEC|TCH)_";
+    if (GetParam() == OdDb::kR2004)
+        dropped += "|^example_2004.dwg|^sample_AC10.* (ACAD_.*|IMAGE|MESH|MULTILEADER|PDFUNDERLAY|WIPEOUT)$";
+    expectTheSameCountsFrom("libredwg", "value out of bounds|invalid type|invalid handle", dropped);
+}
+
+INSTANTIATE_TEST_SUITE_P(, DwgSamplesSavedAs, testing::ValuesIn(kDwgVersionsSince2000),
+                         [](const auto& info) { return OdDb::versionTag(info.param).toStdString(); });
