@@ -20,7 +20,8 @@ void writeLas(QIODevice& file, std::uint32_t count)
     constexpr std::uint16_t kHeaderSize = 227;
     QByteArray bytes = QByteArray("LASF").leftJustified(24, '\0').append("\x01\x02").leftJustified(94, '\0');
     const auto append = [&](auto... values) { (appendBytes(bytes, values), ...); };
-    append(kHeaderSize, std::uint32_t(kHeaderSize), 0u, std::uint8_t(2), std::uint16_t(26), count, std::array<int, 5>());
+    append(kHeaderSize, std::uint32_t(kHeaderSize), 0u, std::uint8_t(2), std::uint16_t(26), count,
+           std::array<int, 5>());
     append(0.001, 0.001, 0.001, 650'000.0, 6'500'000.0, 0.0, std::array<double, 6>());
 
     std::mt19937 random(1);
@@ -45,7 +46,8 @@ Costs costsWith(std::uint32_t points)
     writeWholeFile(benchPath("scan.las"), [&](QIODevice& file) { writeLas(file, points); });
     OdPointCloudLasDataSource source(benchPath("scan.las"));
     Costs costs;
-    costs.memory = extraMemoryOf([&] { costs.converting = secondsOf([&] { convertPointCloud(source, benchPath("scan.rcs")); }); });
+    costs.memory =
+        extraMemoryOf([&] { costs.converting = secondsOf([&] { convertPointCloud(source, benchPath("scan.rcs")); }); });
 
     const OdDbDatabasePtr drawing = createDrawing();
     const auto cloud = OdDbPointCloudEx::createObject();

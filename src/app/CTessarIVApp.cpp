@@ -149,6 +149,7 @@ void CTessarIVApp::LoadModules()
         {"QRTCustObjsBrenvikModule", m_edition.offersGroundWorks()},
         {"CTessarCommandsMNTModule", m_edition.terrain},
         {"CTessarCustObjsMNTModule", true},
+        {"AcDbPointCloudObj", true},
     };
     try {
         for (const auto& [name, isWanted] : modules) {

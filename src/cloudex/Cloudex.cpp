@@ -47,7 +47,8 @@ std::int32_t getNumberPoint()
     return openFile ? std::int32_t(openFile->pointCount()) : 0;
 }
 
-std::uint8_t getPoint(double* x, double* y, double* z, double* intensity, std::int32_t* red, std::int32_t* green, std::int32_t* blue)
+std::uint8_t getPoint(double* x, double* y, double* z, double* intensity, std::int32_t* red, std::int32_t* green,
+                      std::int32_t* blue)
 {
     if (!openFile)
         return false;
@@ -55,7 +56,7 @@ std::uint8_t getPoint(double* x, double* y, double* z, double* intensity, std::i
         const LasPoint point = openFile->next();
         std::tie(*x, *y, *z) = std::tuple_cat(openFile->positionOf(point));
         *intensity = point.intensity;
-        for (int channel = 0; std::int32_t* value : {red, green, blue})
+        for (int channel = 0; std::int32_t * value : {red, green, blue})
             *value = std::min(point.color[channel++] * colorFactor, UINT16_MAX);
         return true;
     } catch (const std::exception&) {

@@ -9,5 +9,6 @@ std::uint8_t openLas(const char* path);
 void closeLas();
 std::int32_t getNumberPoint();
 /// The next point. Its intensity and colour run from 0 to 65535.
-std::uint8_t getPoint(double* x, double* y, double* z, double* intensity, std::int32_t* red, std::int32_t* green, std::int32_t* blue);
+std::uint8_t getPoint(double* x, double* y, double* z, double* intensity, std::int32_t* red, std::int32_t* green,
+                      std::int32_t* blue);
 }

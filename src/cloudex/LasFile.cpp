@@ -55,7 +55,8 @@ LasFile::LasFile(const char* path) : m_file(QFile::decodeName(path))
         throw OdError(eUnsupportedFileFormat);
 
     m_cursor.seek(headerSize);
-    const QByteArrayView compression = findCompression(ByteCursor(m_cursor.bytes(pointsStart - headerSize)), recordCount);
+    const QByteArrayView compression =
+        findCompression(ByteCursor(m_cursor.bytes(pointsStart - headerSize)), recordCount);
     if (formatByte & kCompressedBits)
         m_compressed = createLazReader(compression, m_format, m_cursor);
     else

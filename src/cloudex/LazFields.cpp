@@ -47,7 +47,9 @@ LasColor ColorDecoder::next(ArithmeticDecoder& decoder, const LasColor& last)
     const auto decodeByte = [&](int channel, int half, int expected) {
         const int index = 2 * channel + half;
         const int before = last[channel] >> 8 * half & 0xFF;
-        const int now = changed >> index & 1 ? (decoder.symbol(m_differences[index]) + std::clamp(before + expected, 0, 255)) & 0xFF : before;
+        const int now = changed >> index & 1
+                            ? (decoder.symbol(m_differences[index]) + std::clamp(before + expected, 0, 255)) & 0xFF
+                            : before;
         color[channel] |= now << 8 * half;
         return now - before;
     };

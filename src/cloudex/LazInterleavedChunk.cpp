@@ -6,8 +6,8 @@ namespace {
 
 /// By the number of returns of the pulse, then by the number of this one.
 constexpr std::uint8_t kReturnKinds[8][8] = {
-    {15, 14, 13, 12, 11, 10, 9, 8}, {14, 0, 1, 3, 6, 10, 10, 9},     {13, 1, 2, 4, 7, 11, 11, 10},
-    {12, 3, 4, 5, 8, 12, 12, 11},   {11, 6, 7, 8, 9, 13, 13, 12},    {10, 10, 11, 12, 13, 14, 14, 13},
+    {15, 14, 13, 12, 11, 10, 9, 8},  {14, 0, 1, 3, 6, 10, 10, 9},    {13, 1, 2, 4, 7, 11, 11, 10},
+    {12, 3, 4, 5, 8, 12, 12, 11},    {11, 6, 7, 8, 9, 13, 13, 12},   {10, 10, 11, 12, 13, 14, 14, 13},
     {9, 10, 11, 12, 13, 14, 15, 14}, {8, 9, 10, 11, 12, 13, 14, 15},
 };
 
@@ -75,8 +75,13 @@ private:
 class InterleavedChunk : public LasPointReader {
 public:
     InterleavedChunk(QByteArrayView firstRecord, const LasPoint& first, const LazItems& items, ByteCursor& bytes)
-        : m_decoder(bytes), m_items(items), m_point(first), m_returns(firstRecord[14]), m_class(firstRecord[15]),
-          m_userData(firstRecord[17]), m_extraBytes(symbolModels(items.extraBytes, 256))
+        : m_decoder(bytes),
+          m_items(items),
+          m_point(first),
+          m_returns(firstRecord[14]),
+          m_class(firstRecord[15]),
+          m_userData(firstRecord[17]),
+          m_extraBytes(symbolModels(items.extraBytes, 256))
     {}
 
     LasPoint next() override
@@ -141,7 +146,8 @@ private:
 
 } // namespace
 
-std::unique_ptr<LasPointReader> readInterleavedChunk(QByteArrayView firstRecord, const LasPoint& first, const LazItems& items, ByteCursor& bytes)
+std::unique_ptr<LasPointReader> readInterleavedChunk(QByteArrayView firstRecord, const LasPoint& first,
+                                                     const LazItems& items, ByteCursor& bytes)
 {
     return std::make_unique<InterleavedChunk>(firstRecord, first, items, bytes);
 }

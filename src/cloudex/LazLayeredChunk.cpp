@@ -64,10 +64,15 @@ std::vector<QByteArrayView> cutLayers(ByteCursor& bytes, const LazItems& items)
 
 class LayeredChunk : public LasPointReader {
 public:
-    LayeredChunk(QByteArrayView firstRecord, const LasPoint& first, const LazItems& items, const std::vector<QByteArrayView>& layers)
-        : m_plan(layers[kPlanLayer]), m_height(layers[kHeightLayer]), m_intensity(layers[kIntensityLayer]),
-          m_color(items.hasColor ? layers[kColorLayer] : QByteArrayView()), m_isVersion3(items.version == 3),
-          m_current(firstRecord[15] >> 4 & 3), m_currentColor(m_current)
+    LayeredChunk(QByteArrayView firstRecord, const LasPoint& first, const LazItems& items,
+                 const std::vector<QByteArrayView>& layers)
+        : m_plan(layers[kPlanLayer]),
+          m_height(layers[kHeightLayer]),
+          m_intensity(layers[kIntensityLayer]),
+          m_color(items.hasColor ? layers[kColorLayer] : QByteArrayView()),
+          m_isVersion3(items.version == 3),
+          m_current(firstRecord[15] >> 4 & 3),
+          m_currentColor(m_current)
     {
         m_channels[m_current].emplace(first, firstRecord[14] & 15, firstRecord[14] >> 4 & 15);
         m_colors[m_current].emplace(first.color);
@@ -82,7 +87,8 @@ public:
 
         const int number = channel.returnNumber;
         const int count = channel.returnCount;
-        channel.position.movePlan(m_plan.decoder, channel.point, 2 * (kReturnKinds[count][number] - '0') + channel.hadNewTime, count == 1);
+        channel.position.movePlan(m_plan.decoder, channel.point,
+                                  2 * (kReturnKinds[count][number] - '0') + channel.hadNewTime, count == 1);
         if (!m_height.isEmpty())
             channel.position.moveHeight(m_height.decoder, channel.point, number, count);
         if (!m_intensity.isEmpty()) {
@@ -102,7 +108,8 @@ private:
     std::uint32_t decodeChanges()
     {
         Channel& last = *m_channels[m_current];
-        const int context = (last.returnNumber == 1) + 2 * (last.returnNumber >= last.returnCount) + 4 * last.hadNewTime;
+        const int context =
+            (last.returnNumber == 1) + 2 * (last.returnNumber >= last.returnCount) + 4 * last.hadNewTime;
         const std::uint32_t changed = m_plan.decoder.symbol(last.changes[context]);
         if (changed & kNewChannel) {
             m_current = int(m_current + m_plan.decoder.symbol(last.channelStep) + 1) % 4;
@@ -151,7 +158,8 @@ private:
 
 } // namespace
 
-std::unique_ptr<LasPointReader> readLayeredChunk(QByteArrayView firstRecord, const LasPoint& first, const LazItems& items, ByteCursor& bytes)
+std::unique_ptr<LasPointReader> readLayeredChunk(QByteArrayView firstRecord, const LasPoint& first,
+                                                 const LazItems& items, ByteCursor& bytes)
 {
     return std::make_unique<LayeredChunk>(firstRecord, first, items, cutLayers(bytes, items));
 }

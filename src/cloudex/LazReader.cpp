@@ -3,7 +3,17 @@
 namespace {
 
 enum Compressor { kUnchunked = 1, kInterleaved, kLayered };
-enum ItemType { kBytes = 0, kPoint = 6, kTime, kColor, kPoint14 = 10, kColor14, kColorAndInfrared14, kWave14, kBytes14 };
+enum ItemType {
+    kBytes = 0,
+    kPoint = 6,
+    kTime,
+    kColor,
+    kPoint14 = 10,
+    kColor14,
+    kColorAndInfrared14,
+    kWave14,
+    kBytes14
+};
 
 LazItems readItems(ByteCursor& description, bool isLayered)
 {

@@ -20,5 +20,7 @@ struct LazItems {
 };
 
 // The points after a chunk's first, in the formats 0 to 3 and in those from 6 on.
-std::unique_ptr<LasPointReader> readInterleavedChunk(QByteArrayView firstRecord, const LasPoint& first, const LazItems& items, ByteCursor& bytes);
-std::unique_ptr<LasPointReader> readLayeredChunk(QByteArrayView firstRecord, const LasPoint& first, const LazItems& items, ByteCursor& bytes);
+std::unique_ptr<LasPointReader> readInterleavedChunk(QByteArrayView firstRecord, const LasPoint& first,
+                                                     const LazItems& items, ByteCursor& bytes);
+std::unique_ptr<LasPointReader> readLayeredChunk(QByteArrayView firstRecord, const LasPoint& first,
+                                                 const LazItems& items, ByteCursor& bytes);

@@ -34,6 +34,7 @@
 #include "commands/view/CTsCommandZoom.h"
 #include "commands/view/DrawOrderCommands.h"
 #include "commands/view/IsolateCommands.h"
+#include "io/cloud/CTsCommandCloudPoint.h"
 
 using namespace TsCmd;
 
@@ -90,6 +91,9 @@ CTessarCommandsModule::CTessarCommandsModule() : CommandModule("Tessar Commands"
     // Inquiry
     add<CTsCommandId>("_ID", "ID");
     add<CTsCommandDist>("_DIST", "DIST");
+
+    // Point clouds
+    add<CTsCommandCloudPoint>("_TSPOINTCLOUD", "TSPOINTCLOUD");
 
     // Skeletons
     add<CTsCommandTemplate>("_TEMPLATE", "TEMPLATE");

@@ -55,7 +55,9 @@ TEST(LasReader, GivesThePointsOfAnIndependentReader)
             ASSERT_FLOAT_EQ(point.intensity, intensity * 255.0f / 65536);
             // The file's colours have 8 bits or 16.
             const auto isNear = [&](int shift) {
-                return std::abs(qRed(point.color) - (red >> shift)) + std::abs(qGreen(point.color) - (green >> shift)) + std::abs(qBlue(point.color) - (blue >> shift)) <= 3;
+                return std::abs(qRed(point.color) - (red >> shift)) + std::abs(qGreen(point.color) - (green >> shift)) +
+                           std::abs(qBlue(point.color) - (blue >> shift)) <=
+                       3;
             };
             ASSERT_TRUE(isNear(0) || isNear(8)) << &point - ours.data();
         }
@@ -67,7 +69,8 @@ TEST(LasReader, AFileCutShortIsAnError)
     REQUIRE_SAMPLES();
     for (const char* name : {"points/autzen_trim.laz", "points/simple.copc.laz", "points/simple.las"}) {
         const QByteArray whole = fileContents(samplePath(name));
-        EXPECT_THROW(pointsOf<OdPointCloudLasDataSource>(scratchFile("cut.las", whole.left(whole.size() / 2))), OdError) << name;
+        EXPECT_THROW(pointsOf<OdPointCloudLasDataSource>(scratchFile("cut.las", whole.left(whole.size() / 2))), OdError)
+            << name;
     }
 }
 
@@ -75,12 +78,14 @@ TEST(TextClouds, GridsRunFromTheNorthAndSkipMissingCells)
 {
     const QByteArray header = "ncols  2\nnrows 2\nxllcorner 100\nyllcorner 200\ncellsize 10\n";
     using Grid = OdPointCloudAscDataSource;
-    EXPECT_EQ(positionsIn<Grid>(header + "NODATA_value -9999\r\n 1   -9999\r\n3\t4"), (OdGePoint3dArray{{100, 210, 1}, {100, 200, 3}, {110, 200, 4}}));
+    EXPECT_EQ(positionsIn<Grid>(header + "NODATA_value -9999\r\n 1   -9999\r\n3\t4"),
+              (OdGePoint3dArray{{100, 210, 1}, {100, 200, 3}, {110, 200, 4}}));
     EXPECT_EQ(positionsIn<Grid>(header + "1 2 3\n4").size(), 4u);
     EXPECT_THROW(positionsIn<Grid>(header + "1 2\n"), OdError);
 
     using Pts = OdPointCloudPtsDataSource;
-    EXPECT_EQ(positionsIn<Pts>("2\n1.5  2.5 3.5 \n1 2 3 40 255 128 0\n7 8 9"), (OdGePoint3dArray{{1.5, 2.5, 3.5}, {1, 2, 3}}));
+    EXPECT_EQ(positionsIn<Pts>("2\n1.5  2.5 3.5 \n1 2 3 40 255 128 0\n7 8 9"),
+              (OdGePoint3dArray{{1.5, 2.5, 3.5}, {1, 2, 3}}));
     EXPECT_THROW(positionsIn<Pts>("2\n1 2 3\n"), OdError);
 }
 

@@ -34,7 +34,8 @@ bool mayReplace(const QString& path)
 {
     QFile old(path);
     return !old.open(QIODevice::ReadOnly) || old.read(sizeof kCloudSignature).startsWith(kCloudSignature) ||
-           AskMessageBox(FormatText("Le fichier %s vient d'un autre programme. Le remplacer ?", path)) == QMessageBox::Yes;
+           AskMessageBox(FormatText("Le fichier %s vient d'un autre programme. Le remplacer ?", path)) ==
+               QMessageBox::Yes;
 }
 
 void attachCloud(CTsCommandCommon& command, QString path)
@@ -59,8 +60,8 @@ void attachCloud(CTsCommandCommon& command, QString path)
 
 void TsCmd::CTsCommandCloudPoint::run(CTsCommandCommon& command)
 {
-    const QString path = ShowOpenFileDialog({"CloudPoint files (*.pcg *.rcs)", "Lidar files (*.las *.laz)", "Points files (*.pts)",
-                                             "Ascii files (*.asc)", "All Files (*)"});
+    const QString path = ShowOpenFileDialog({"CloudPoint files (*.pcg *.rcs)", "Lidar files (*.las *.laz)",
+                                             "Points files (*.pts)", "Ascii files (*.asc)", "All Files (*)"});
     if (path.isEmpty())
         return;
     try {

@@ -37,7 +37,9 @@ void OdPointCloudLasDataSource::forEachPoint(const Visitor& visit)
 {
     const CCCloudexDll reader;
     if (!reader.Open(QFile::encodeName(m_path).constData()))
-        throw OdError(eCantOpenFile, QString("Impossible d'ouvrir « %1 » : ce fichier LAS ou LAZ est illisible, endommagé ou d'un format non pris en charge").arg(m_path));
+        throw OdError(eCantOpenFile, QString("Impossible d'ouvrir « %1 » : ce fichier LAS ou LAZ est illisible, "
+                                             "endommagé ou d'un format non pris en charge")
+                                         .arg(m_path));
     const auto close = qScopeGuard(reader.Close);
 
     const auto eightBits = [](auto value) { return value * 255 / 65536; };
@@ -46,7 +48,8 @@ void OdPointCloudLasDataSource::forEachPoint(const Visitor& visit)
         double intensity = 0;
         std::int32_t red = 0, green = 0, blue = 0;
         if (!reader.GetPoint(&at.x, &at.y, &at.z, &intensity, &red, &green, &blue))
-            throw OdError(eDamagedFile, QString("« %1 » est endommagé après %2 points sur %3").arg(m_path).arg(read).arg(count));
+            throw OdError(eDamagedFile,
+                          QString("« %1 » est endommagé après %2 points sur %3").arg(m_path).arg(read).arg(count));
         visit({at, qRgb(eightBits(red), eightBits(green), eightBits(blue)), float(eightBits(intensity))});
     }
 }

@@ -20,13 +20,14 @@ void AddPointCloudProperties(const OdDbEntity& entity, PropertyItems& items)
     }
     constexpr double kScanColors = 1;
     items.insert(items.end(), {
-        {"Géométrie", "Rotation", "Angle de Rotation", toDegrees(cloud->placement().xAxis().convert2d().angle())},
-        {"Géométrie", "Echelle", "Facteur d'echelle", cloud->placement().scale()},
-        {"Divers", "Nom", "Nom ", QFileInfo(cloud->sourcePath()).completeBaseName()},
-        {"Divers", "Chemin enregistré", "Chemin enregistré ", cloud->sourcePath()},
-        {"Divers", "color scheme", "Retrieves the current color scheme", QString("RGB")},
-        {"Divers", "stylization", "Returns the current stylization type", kScanColors},
-    });
+                                  {"Géométrie", "Rotation", "Angle de Rotation",
+                                   toDegrees(cloud->placement().xAxis().convert2d().angle())},
+                                  {"Géométrie", "Echelle", "Facteur d'echelle", cloud->placement().scale()},
+                                  {"Divers", "Nom", "Nom ", QFileInfo(cloud->sourcePath()).completeBaseName()},
+                                  {"Divers", "Chemin enregistré", "Chemin enregistré ", cloud->sourcePath()},
+                                  {"Divers", "color scheme", "Retrieves the current color scheme", QString("RGB")},
+                                  {"Divers", "stylization", "Returns the current stylization type", kScanColors},
+                              });
 }
 
 } // namespace

@@ -33,7 +33,8 @@ public:
 
     [[noreturn]] void fail(const QString& cause) const
     {
-        throw OdError(eDamagedFile, QString("« %1 », ligne %2 : %3").arg(m_file.fileName()).arg(m_lineNumber).arg(cause));
+        throw OdError(eDamagedFile,
+                      QString("« %1 », ligne %2 : %3").arg(m_file.fileName()).arg(m_lineNumber).arg(cause));
     }
 
 private:

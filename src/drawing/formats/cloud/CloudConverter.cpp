@@ -100,7 +100,8 @@ private:
         }
         const int axis = std::ranges::max({0, 1, 2}, {}, [&](int candidate) { return box.diagonal()[candidate]; });
         const std::size_t half = sample.size() / 2;
-        std::ranges::nth_element(sample, sample.begin() + half, {}, [axis](const OdGePoint3d& point) { return point[axis]; });
+        std::ranges::nth_element(sample, sample.begin() + half, {},
+                                 [axis](const OdGePoint3d& point) { return point[axis]; });
         m_cuts[node] = {axis, sample[half][axis]};
         divide(2 * node, sample.first(half));
         divide(2 * node + 1, sample.subspan(half));
@@ -135,10 +136,12 @@ public:
     {
         Region& region = m_regions[index];
         std::vector<Point> points = std::exchange(region.rest, {});
-        for (std::size_t taken = 0; taken < kBlocksPerCell && !region.blocks.empty(); ++taken, region.blocks.pop_back()) {
+        for (std::size_t taken = 0; taken < kBlocksPerCell && !region.blocks.empty();
+             ++taken, region.blocks.pop_back()) {
             points.resize(points.size() + kBlockPoints);
             check(m_file.seek(region.blocks.back()) &&
-                  m_file.read(reinterpret_cast<char*>(&points[points.size() - kBlockPoints]), kBlockBytes) == kBlockBytes);
+                  m_file.read(reinterpret_cast<char*>(&points[points.size() - kBlockPoints]), kBlockBytes) ==
+                      kBlockBytes);
         }
         return points;
     }
@@ -154,7 +157,8 @@ private:
     void check(bool hasWorked) const
     {
         if (!hasWorked)
-            throw OdError(eFileWriteError, QString("Impossible d'écrire « %1 » : %2").arg(m_file.fileTemplate(), m_file.errorString()));
+            throw OdError(eFileWriteError,
+                          QString("Impossible d'écrire « %1 » : %2").arg(m_file.fileTemplate(), m_file.errorString()));
     }
 
     QTemporaryFile m_file;
@@ -192,7 +196,8 @@ void convertPointCloud(OdPointCloudDataSource& source, const QString& destinatio
             return;
         const std::size_t region = regions.find(point.position);
         const OdGeVector3d offset = point.position - regions.origin(region);
-        store.add(region, {float(offset.x), float(offset.y), float(offset.z), survey.hasColors ? point.color : heightColor(point, survey)});
+        store.add(region, {float(offset.x), float(offset.y), float(offset.z),
+                           survey.hasColors ? point.color : heightColor(point, survey)});
     });
     writeWholeFile(destination, [&](QIODevice& file) { writeCloud(file, regions, store); });
 }

@@ -7,9 +7,11 @@ CloudFile::CloudFile(const QString& path) : m_file(path)
     if (!m_file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         throw OdError(eCantOpenFile, QString("Impossible d'ouvrir « %1 » : %2").arg(path, m_file.errorString()));
     if (m_file.read(sizeof kCloudSignature) != QByteArray(kCloudSignature, sizeof kCloudSignature)) {
-        throw OdError(eUnsupportedFileFormat,
-                      QString("« %1 » n'est pas un nuage de points de TessarIV. Les fichiers RCS et PCG d'autres programmes ne "
-                              "sont pas pris en charge : ouvrez le fichier LAS, LAZ, PTS ou ASC d'origine.").arg(path));
+        throw OdError(
+            eUnsupportedFileFormat,
+            QString("« %1 » n'est pas un nuage de points de TessarIV. Les fichiers RCS et PCG d'autres programmes ne "
+                    "sont pas pris en charge : ouvrez le fichier LAS, LAZ, PTS ou ASC d'origine.")
+                .arg(path));
     }
 
     const OdError damaged(eDamagedFile, QString("Le nuage de points « %1 » est endommagé").arg(path));
@@ -22,8 +24,9 @@ CloudFile::CloudFile(const QString& path) : m_file(path)
     const QByteArray table = m_file.read(qint64(count * sizeof(CloudCell)));
     for (ByteCursor cursor(table); !cursor.atEnd();) {
         const CloudCell& cell = m_cells.emplace_back(cursor.read<CloudCell>());
-        if (cell.fileOffset > tableEnd || cell.pointCount > (tableEnd - cell.fileOffset) / sizeof(OdGiPointBatch::Point) ||
-            !cell.extents.isValid() || !cell.extents.min.isFinite() || !cell.extents.max.isFinite())
+        if (cell.fileOffset > tableEnd ||
+            cell.pointCount > (tableEnd - cell.fileOffset) / sizeof(OdGiPointBatch::Point) || !cell.extents.isValid() ||
+            !cell.extents.min.isFinite() || !cell.extents.max.isFinite())
             throw damaged;
         m_extents.addExt(cell.extents);
     }
@@ -36,7 +39,8 @@ std::shared_ptr<const OdGiPointBatch> CloudFile::read(std::size_t cell, std::uin
     const auto batch = std::make_shared<OdGiPointBatch>(m_cells[cell].origin);
     batch->points.resize(std::min(count, m_cells[cell].pointCount));
     m_file.seek(qint64(m_cells[cell].fileOffset));
-    const qint64 bytes = m_file.read(reinterpret_cast<char*>(batch->points.data()), std::ssize(batch->points) * kPointSize);
+    const qint64 bytes =
+        m_file.read(reinterpret_cast<char*>(batch->points.data()), std::ssize(batch->points) * kPointSize);
     batch->points.resize(std::max<qint64>(bytes, 0) / kPointSize);
     return batch;
 }

@@ -8,7 +8,10 @@
 
 // The name is our own, since other programs could not read the file that it refers to.
 ODRX_DEFINE(OdDbPointCloudEx, OdDbEntity,
-            {.name = "TsPointCloud", .dxfName = "TSPOINTCLOUD", .appName = "TessarIV | Description: Point cloud", .proxyFlags = 3071,
+            {.name = "TsPointCloud",
+             .dxfName = "TSPOINTCLOUD",
+             .appName = "TessarIV | Description: Point cloud",
+             .proxyFlags = 3071,
              .since = OdDb::kR13})
 
 namespace {
