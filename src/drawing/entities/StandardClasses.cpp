@@ -43,6 +43,11 @@
 #include "drawing/entities/polylines/OdDb3dPolyline.h"
 #include "drawing/entities/polylines/OdDbMline.h"
 #include "drawing/entities/polylines/OdDbPolyline.h"
+#include "drawing/entities/solids/ExFmBody.h"
+#include "drawing/entities/solids/OdDb3dSolid.h"
+#include "drawing/entities/solids/OdDbBody.h"
+#include "drawing/entities/solids/OdDbRegion.h"
+#include "drawing/entities/solids/OdDbSurface.h"
 #include "drawing/entities/text/OdDbAttribute.h"
 #include "drawing/entities/text/OdDbAttributeDefinition.h"
 #include "drawing/entities/text/OdDbMText.h"
@@ -104,6 +109,18 @@ void registerStandardClasses()
     OdDbSolid::rxInit();
     OdDbTrace::rxInit();
     OdDbHatch::rxInit();
+
+    OdDb3dSolid::rxInit();
+    OdDbRegion::rxInit();
+    OdDbBody::rxInit();
+    OdDbSurface::rxInit();
+    OdDbPlaneSurface::rxInit();
+    OdDbExtrudedSurface::rxInit();
+    OdDbLoftedSurface::rxInit();
+    OdDbRevolvedSurface::rxInit();
+    OdDbSweptSurface::rxInit();
+    OdDbNurbSurface::rxInit();
+    ExFmBody::rxInit();
 
     OdDbText::rxInit();
     OdDbMText::rxInit();

@@ -14,6 +14,10 @@ class OdDb3dSolid : public OdDbModelerGeometry {
 
     void fileDwg(OdDbDwgFiler& file) override;
     void fileDxf(OdDbDxfFiler& file) override;
+
+private:
+    /// The record of how another program built it.
+    OdDbObjectId m_history;
 };
 
 using OdDb3dSolidPtr = OdSmartPtr<OdDb3dSolid>;

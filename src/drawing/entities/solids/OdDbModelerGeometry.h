@@ -4,6 +4,8 @@
 
 #include "drawing/database/OdDbEntity.h"
 
+#include <QUuid>
+
 class SolidShape;
 struct Brep;
 
@@ -11,17 +13,44 @@ class OdDbModelerGeometry : public OdDbEntity {
     ODRX_DECLARE(OdDbModelerGeometry)
 
     /// Whether it has no shape.
-    bool isNull() const;
+    bool isNull() const { return !m_shape; }
+    /// In world coordinates. Empty when the payload cannot be understood.
+    Brep brep() const;
+    /// The shape must be exact, or empty.
+    void setShape(const Brep& brep);
+
+    /// From the 2013 format on, a DXF file holds these in a section of their own.
+    QByteArray payloadFor(OdDbFileFormat format) const;
+    void setLoadedPayload(const QByteArray& payload);
 
     void fileDwg(OdDbDwgFiler& file) override;
     void fileDxf(OdDbDxfFiler& file) override;
     bool subWorldDraw(OdGiWorldDraw& sink) const override;
 
 protected:
-    void setShape(const Brep& brep, const OdGeMatrix3d& placement = {});
-
+    /// Only a transform that keeps shapes. For any other, the transformed copy is a polyface mesh.
     OdResult subTransformBy(const OdGeMatrix3d& matrix) override;
+    OdDbEntityPtr subGetTransformedCopy(const OdGeMatrix3d& matrix) const override;
+    /// Into a region for each flat face and a body for each curved one.
+    OdResult subExplode(OdDbEntityPtrArray& parts) const override;
+    OdGePoint3dArray subGetGripPoints() const override;
+    void subGetOsnapPoints(OdDb::OsnapMode mode, OdGePoint3dArray& points) const override;
 
 private:
+    struct FaceMaterial {
+        std::int32_t index = 0;
+        std::int32_t key = 0;
+        OdDbObjectId material;
+    };
+
+    void fileShapeDwg(OdDbDwgFiler& file);
+    void fileRevisionDwg(OdDbDwgFiler& file);
+
     std::shared_ptr<const SolidShape> m_shape;
+    /// What the payload has not been told yet.
+    OdGeMatrix3d m_placement;
+    std::vector<FaceMaterial> m_materials;
+    /// By which other programs know that the shape is still the one they made.
+    bool m_hasRevision = false;
+    QUuid m_revision;
 };

@@ -12,6 +12,7 @@
 #include "drawing/entities/curves/OdDbLine.h"
 #include "drawing/formats/DrawingAudit.h"
 #include "drawing/formats/dxf/DxfClasses.h"
+#include "drawing/formats/dxf/DxfDataSection.h"
 #include "drawing/formats/dxf/DxfRecordReader.h"
 
 #include <QSet>
@@ -108,6 +109,7 @@ DrawingReadResult DxfReader::read(const QString& path)
     }
     finishTables();
     endComplexEntity();
+    takeSolidPayloads(*m_database);
     const OdDbHandle seed = readHeader();
 
     QStringList applications = m_applications.values();

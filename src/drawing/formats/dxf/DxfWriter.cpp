@@ -7,6 +7,7 @@
 #include "drawing/database/tables/OdDbBlockTableRecord.h"
 #include "drawing/database/tables/OdDbSymbolTable.h"
 #include "drawing/formats/dxf/DxfClasses.h"
+#include "drawing/formats/dxf/DxfDataSection.h"
 #include "drawing/formats/dxf/DxfTagWriter.h"
 
 #include <map>
@@ -66,10 +67,8 @@ DrawingWriteResult DxfWriter::write()
     });
     if (m_version >= OdDb::kR13)
         writeSection("OBJECTS", [this] { writeObjects(); });
-    for (const OdDbFileExtras::DxfSection& kept : m_database.fileExtras().dxfSections) {
-        if (m_version >= m_database.originalFormat().version)
-            writeSection(kept.name, [&] { m_out.write(kept.tags); });
-    }
+    for (const OdDbFileExtras::DxfSection& section : trailingSections(m_database, m_objects, m_version))
+        writeSection(section.name, [&] { m_out.write(section.tags); });
     m_out.write(0, "EOF");
 
     DrawingWriteResult result{m_out.takeBytes()};

@@ -51,6 +51,8 @@ public:
     bool isEmpty() const { return m_faces.empty(); }
     const OdGePoint3dArray& vertices() const { return m_vertices; }
     const std::vector<Face>& faces() const { return m_faces; }
+    OdGePoint3dArray pointsOf(const Loop& loop) const;
+    std::vector<OdGeTriangleIndices> trianglesOf(const Face& face) const;
     double volume() const;
     TriangleMesh triangleMesh() const;
 

@@ -1,0 +1,27 @@
+// Surfaces, which only other programs make. Each kind also records how it was made; we keep that without reading it,
+// so it can only be written in the kind of file that it came from.
+#pragma once
+
+#include "drawing/entities/solids/OdDbModelerGeometry.h"
+
+class OdDbSurface : public OdDbModelerGeometry {
+    ODRX_DECLARE(OdDbSurface)
+
+    void fileDwg(OdDbDwgFiler& file) override;
+    void fileDxf(OdDbDxfFiler& file) override;
+
+private:
+    std::int16_t m_uIsolines = 6;
+    std::int16_t m_vIsolines = 6;
+    /// What follows in a DWG record. In DXF it is the kept tags.
+    OdDbRawRecord m_construction;
+};
+
+// clang-format off
+class OdDbPlaneSurface : public OdDbSurface { ODRX_DECLARE(OdDbPlaneSurface) };
+class OdDbExtrudedSurface : public OdDbSurface { ODRX_DECLARE(OdDbExtrudedSurface) };
+class OdDbLoftedSurface : public OdDbSurface { ODRX_DECLARE(OdDbLoftedSurface) };
+class OdDbRevolvedSurface : public OdDbSurface { ODRX_DECLARE(OdDbRevolvedSurface) };
+class OdDbSweptSurface : public OdDbSurface { ODRX_DECLARE(OdDbSweptSurface) };
+class OdDbNurbSurface : public OdDbSurface { ODRX_DECLARE(OdDbNurbSurface) };
+// clang-format on

@@ -1,0 +1,84 @@
+#include "drawing/modeler/SolidShape.h"
+
+#include "drawing/database/runtime/OdError.h"
+#include "drawing/modeler/payload/BrepPayload.h"
+
+namespace {
+
+int newestPayloadIn(OdDb::DwgVersion version)
+{
+    constexpr std::pair<OdDb::DwgVersion, int> kNewest[] = {
+        {OdDb::kR2018, PayloadVersion::kR2018}, {OdDb::kR2013, PayloadVersion::kR2013},
+        {OdDb::kR2010, PayloadVersion::kR2010}, {OdDb::kR2007, PayloadVersion::kR2007},
+        {OdDb::kR2004, PayloadVersion::kR2004}, {OdDb::kR2000, PayloadVersion::kR2000},
+    };
+    for (const auto& [since, payloadVersion] : kNewest) {
+        if (version >= since)
+            return payloadVersion;
+    }
+    return PayloadVersion::kR13;
+}
+
+PayloadEncoding encodingIn(OdDbFileFormat format, PayloadEncoding present)
+{
+    if (format.version >= OdDb::kR2013)
+        return PayloadEncoding::kBinary;
+    return format.type == OdDb::kDwg && format.version >= OdDb::kR2004 ? present : PayloadEncoding::kText;
+}
+
+/// Whether it holds more than its shape and the colours of its faces.
+bool hasExtras(const Payload& payload)
+{
+    return std::ranges::any_of(payload.records, [](const PayloadRecord& record) {
+        return record.baseType() == "attrib" && !record.type.endsWith("color-adesk-attrib");
+    });
+}
+
+} // namespace
+
+SolidShape::SolidShape(const Brep& brep)
+    : m_payload(writePayload(payloadOf(brep, PayloadVersion::kR2013), PayloadEncoding::kBinary))
+{}
+
+const Brep* SolidShape::brep() const
+{
+    std::call_once(m_isRead, [this] {
+        try {
+            m_brep = brepOf(readPayload(m_payload));
+        } catch (const OdError&) {
+            // It is kept and written back all the same.
+        }
+    });
+    return m_brep ? &*m_brep : nullptr;
+}
+
+const BrepMesh& SolidShape::mesh() const
+{
+    std::call_once(m_isMeshed, [this] { m_mesh.emplace(brep() ? *brep() : Brep()); });
+    return *m_mesh;
+}
+
+QByteArray SolidShape::payloadFor(OdDbFileFormat format, const OdGeMatrix3d& placement) const
+{
+    Payload payload;
+    try {
+        payload = readPayload(m_payload);
+    } catch (const OdError&) {
+        return m_payload;
+    }
+    const PayloadEncoding encoding = encodingIn(format, payload.encoding);
+    const int newest = newestPayloadIn(format.version);
+    const bool isMoved = placement != OdGeMatrix3d::kIdentity;
+    // The attributes in a text cannot all be typed, and many readers pass over the scale of a transform.
+    const bool isBetterRebuilt = payload.version > newest ||
+                                 (encoding == PayloadEncoding::kBinary && payload.encoding != encoding) ||
+                                 (isMoved && (!hasExtras(payload) || std::abs(placement.scale() - 1) > 1e-12));
+    if (isBetterRebuilt && brep() && brep()->isExact()) {
+        Payload rebuilt = payloadOf(brep()->transformedBy(placement), std::min<int>(newest, PayloadVersion::kR2013));
+        rebuilt.measures = payload.measures;
+        return writePayload(rebuilt, encoding);
+    }
+    if (isMoved)
+        transformPayload(payload, placement);
+    return isMoved || encoding != payload.encoding ? writePayload(payload, encoding) : m_payload;
+}
