@@ -1,6 +1,7 @@
 #include "drawing/text/mtext/MTextLayout.h"
 #include "drawing/text/Font.h"
 #include "drawing/text/mtext/MTextLine.h"
+#include "drawing/text/mtext/MTextScaling.h"
 #include "support/TestFiles.h"
 
 #include <random>
@@ -85,4 +86,10 @@ TEST(MTextLayout, GarbageDoesNoHarm)
         const OdGeExtents2d box = layOut(contents, {5}).box;
         EXPECT_TRUE(box.min.isFinite() && box.max.isFinite()) << qPrintable(contents);
     }
+}
+
+TEST(MTextScaling, ReachesOnlyLengthsInDrawingUnits)
+{
+    EXPECT_EQ(withScaledLengths(R"(\pi-1.5,l3,sm1.5,t4,c8;12 {\H2.5;a\H2x;b} \\H7;\pxi3;\W2;)", 2),
+              R"(\pi-3,l6,sm1.5,t8,c16;12 {\H5;a\H2x;b} \\H7;\pxi3;\W2;)");
 }

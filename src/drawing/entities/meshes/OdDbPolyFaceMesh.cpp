@@ -2,6 +2,7 @@
 
 #include "drawing/database/sink/OdGiWorldDraw.h"
 #include "drawing/entities/curves/OdDbLine.h"
+#include "drawing/entities/curves/OdDbPoint.h"
 #include "drawing/entities/meshes/MeshFaces.h"
 #include "drawing/geometry/curves/OdGeLineSeg3d.h"
 
@@ -51,6 +52,20 @@ std::map<OdDbObjectId, Facets> facetsByLayer(const OdDbPolyFaceMesh& mesh, const
     for (const auto& record : mesh.faceRecords())
         layers[record->layerId()].add(*record, vertices);
     return layers;
+}
+
+/// A face of one vertex is a point.
+OdDbEntityPtr entityAlong(const OdGeLineSeg3d& wire)
+{
+    if (wire.start == wire.end) {
+        const auto point = OdDbPoint::createObject();
+        point->setPosition(wire.start);
+        return point;
+    }
+    const auto line = OdDbLine::createObject();
+    line->setStartPoint(wire.start);
+    line->setEndPoint(wire.end);
+    return line;
 }
 
 } // namespace
@@ -116,11 +131,8 @@ OdResult OdDbPolyFaceMesh::subExplode(OdDbEntityPtrArray& parts) const
         facet.add(*record, vertices);
         explodeShell(facet.shell(vertices), *record, parts);
         for (const auto& [wire, wireColor] : facet.wires) {
-            const auto line = OdDbLine::createObject();
-            line->setPropertiesFrom(*record);
-            line->setStartPoint(wire.start);
-            line->setEndPoint(wire.end);
-            parts.push_back(line);
+            parts.push_back(entityAlong(wire));
+            parts.back()->setPropertiesFrom(*record);
         }
     }
     return eOk;

@@ -7,6 +7,7 @@
 #include "drawing/entities/text/Lettering.h"
 #include "drawing/text/TextRun.h"
 #include "drawing/text/mtext/MTextLayout.h"
+#include "drawing/text/mtext/MTextScaling.h"
 
 namespace {
 
@@ -180,6 +181,7 @@ bool MTextBody::transformBy(const OdGeMatrix3d& matrix, bool staysReadable)
         *length *= rise;
     for (double& height : columns.heights)
         height *= rise;
+    contents = withScaledLengths(contents, rise);
 
     if (plane.isMirrored && staysReadable) {
         // Hung from the opposite side, it fills the mirrored place.
