@@ -1,5 +1,6 @@
 #include "commands/draw/CTsCommandCircle.h"
 
+#include "commands/draw/RadiusLabel.h"
 #include "commands/framework/CTsCommandCommon.h"
 #include "commands/framework/DrawingUnits.h"
 #include "drawing/editor/trackers/OdEdInputTracker.h"
@@ -12,7 +13,6 @@ namespace {
 enum Keyword { kThreePoints, kTwoPoints, kDiameter };
 
 constexpr auto kLabelColor = OdCmEntityColor::fromRgb(194, 154, 141);
-constexpr double kLabelPixels = 10;
 constexpr OdEdOptions kSizeOptions = kFromLastPoint | kNotZero | kNotNegative;
 
 /// The circle being drawn, with a label that tells its radius.
@@ -75,10 +75,7 @@ private:
         m_circle->setCircArc(shape);
         if (shape.radius == 0)
             return preview.showOnly({});
-        m_label->setTextString(formatDrawingLength(m_command.database(), shape.radius));
-        m_label->setHeight(kLabelPixels * preview.pixelSize(shape.center));
-        const double width = m_label->getGeomExtents().diagonal().x;
-        m_label->setPosition(shape.center + OdGeVector3d::kXAxis * ((shape.radius - width) / 2));
+        placeRadiusLabel(*m_label, formatDrawingLength(m_command.database(), shape.radius), *m_circle, preview);
         preview.showOnly({m_circle, m_label});
     }
 
