@@ -35,6 +35,11 @@
 #include "commands/view/DrawOrderCommands.h"
 #include "commands/view/IsolateCommands.h"
 #include "io/cloud/CTsCommandCloudPoint.h"
+#include "solar/commands/LayoutCommands.h"
+#include "solar/commands/ObstacleCommands.h"
+#include "solar/commands/PresentationCommands.h"
+#include "solar/commands/RoofCommands.h"
+#include "solar/commands/SafetyCommands.h"
 
 using namespace TsCmd;
 
@@ -94,6 +99,24 @@ CTessarCommandsModule::CTessarCommandsModule() : CommandModule("Tessar Commands"
 
     // Point clouds
     add<CTsCommandCloudPoint>("_TSPOINTCLOUD", "TSPOINTCLOUD");
+
+    // Roofs and panels
+    add<CTsSolarToitureRectangle>("_TSSOLARTOITURERECTANGLE", "TSSOLARTOITURERECTANGLE");
+    add<CTsSolarToiturePolygone>("_TSSOLARTOITUREPOLYGONE", "TSSOLARTOITUREPOLYGONE");
+    add<CTsSolarToiture>("_TSSOLARTOITURE", "TSSOLARTOITURE");
+    add<CTsSolarSecurity>("_TSSOLARSECURITY", "TSSOLARSECURITY");
+    add<CTsSolarSecuriteRectangle>("_TSSOLARSECURITERECTANGLE", "TSSOLARSECURITERECTANGLE");
+    add<CTsSolarBatiment>("_TSSOLARBATIMENT", "TSSOLARBATIMENT");
+    add<CTsSolarBatimentPolygone>("_TSSOLARBATIMENTPOLYGONE", "TSSOLARBATIMENTPOLYGONE");
+    add<CTsSolarSilo>("_TSSOLARSILO", "TSSOLARSILO");
+    add<CTsSolarArbre>("_TSSOLARARBRE", "TSSOLARARBRE");
+    add<CTsSolarCalepinage>("_TSSOLARCALEPINAGE", "CM");
+    add<CTsSolarCalepinageErase>("_TSSOLARCALEPINAGEERASE", "CALEPINAGEEFFACE");
+    add<CTsSolarCalepinageNumerote>("_TSSOLARCALEPINAGENUMEROTE", "CALEPINAGENUM");
+    add<CTsSolarCalepinageBom>("_TSSOLARCALEPINAGEBOM", "CALEPINAGEBOM");
+    add<CTsSolarStringParcours>("_TSSOLARSTRINGPARCOURS", "TSSOLARSTRINGPARCOURS");
+    add<CTsSolar2D>("_TSSOLAR2D", "TSSOLAR2D");
+    add<CTsSolar3D>("_TSSOLAR3D", "TSSOLAR3D");
 
     // Skeletons
     add<CTsCommandTemplate>("_TEMPLATE", "TEMPLATE");

@@ -43,7 +43,6 @@
 #include "drawing/entities/polylines/OdDb3dPolyline.h"
 #include "drawing/entities/polylines/OdDbMline.h"
 #include "drawing/entities/polylines/OdDbPolyline.h"
-#include "drawing/entities/solids/ExFmBody.h"
 #include "drawing/entities/solids/OdDb3dSolid.h"
 #include "drawing/entities/solids/OdDbBody.h"
 #include "drawing/entities/solids/OdDbRegion.h"
@@ -120,7 +119,6 @@ void registerStandardClasses()
     OdDbRevolvedSurface::rxInit();
     OdDbSweptSurface::rxInit();
     OdDbNurbSurface::rxInit();
-    ExFmBody::rxInit();
 
     OdDbText::rxInit();
     OdDbMText::rxInit();

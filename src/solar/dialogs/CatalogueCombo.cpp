@@ -29,7 +29,8 @@ CatalogueCombo::CatalogueCombo(const QString& name, const QString& fileName, int
     connect(this, &QComboBox::currentIndexChanged, this, announce);
 }
 
-CatalogueCombo* CatalogueCombo::ofModules(const std::function<void(const QString&, const ModuleCatalogueEntry&)>& onType)
+CatalogueCombo*
+CatalogueCombo::ofModules(const std::function<void(const QString&, const ModuleCatalogueEntry&)>& onType)
 {
     constexpr int kFieldCount = 9;
     const auto onLine = [onType](const QStringList& fields) {

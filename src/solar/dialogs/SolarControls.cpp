@@ -3,13 +3,13 @@
 #include "toolkit/look/Pictures.h"
 
 #include <QCheckBox>
-#include <QRadioButton>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpressionValidator>
 
 namespace {

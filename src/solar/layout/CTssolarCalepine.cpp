@@ -106,8 +106,8 @@ void CTssolarCalepine::Run(OdDbDatabase& database) const
 {
     const auto contour = contourId.open<OdDbPolyline>();
     if (!contour) {
-        throw OdError(eInvalidInput, contourId.isValid() ? "Le contour doit être une polyligne 2D."
-                                                         : "Aucun contour selectionné !");
+        throw OdError(eInvalidInput,
+                      contourId.isValid() ? "Le contour doit être une polyligne 2D." : "Aucun contour selectionné !");
     }
     const LayoutFrame frame = frameOf(*this, *contour);
     const OdGePoint2dArray corners = layOutModules(grid, roofShapeOf(database, *contour, frame.toWorld.inverse()));

@@ -36,7 +36,7 @@ std::vector<PlaneArea> safetyZonesOf(const OdDbDatabase& database, const OdGeMat
 {
     std::vector<PlaneArea> zones;
     for (const OdGePoint2dArray& outline : outlinesOn(SolarLayers::kSafetyZones, database, worldToPlane))
-        zones.emplace_back(std::vector{outline});
+        zones.emplace_back(std::vector(1, outline));
     return zones;
 }
 
@@ -77,7 +77,7 @@ Modules modulesInside(const OdDbDatabase& database, const OdDbPolyline& contour)
 
 Modules modulesTouching(const OdDbDatabase& database, const OdDbPolyline& contour)
 {
-    const PlaneArea roof({contourPoints(contour)});
+    const PlaneArea roof(std::vector(1, contourPoints(contour)));
     return modulesWhere(database, contour,
                         [&](const Footprint& footprint) { return roof.touches(footprint, extentsOf(footprint)); });
 }
