@@ -5,6 +5,7 @@
 #include "drawing/database/views/OdAbstractViewPE.h"
 #include "program/ProgramTest.h"
 #include "ui/CMainFrame.h"
+#include "view/CTessarIVView.h"
 #include "ui/layers/CLayerView.h"
 #include "ui/layers/CListLayerCtrl.h"
 #include "ui/layers/LayerEdits.h"
@@ -127,7 +128,7 @@ TEST_F(LayersPane, ALinetypeComesFromAFileAndSavingAsksAboutTheFinalName)
 TEST_F(LayersPane, ALayoutAddsTheColumnsOfItsViewport)
 {
     EXPECT_EQ(list().layers().columnCount(), 12);
-    document().OnLayoutTabSelected(layoutsOf(database()).at(1)->getLayoutName());
+    document().view()->SwitchLayout(layoutsOf(database()).at(1)->getLayoutName());
     EXPECT_EQ(list().layers().columnCount(), 18);
     app().mainFrame()->RouteCommand(ID_STATUS_SPACE);
     run("cell layers > b > Gel de la fenêtre\ncell layers > b > Couleur de la fenêtre\nset color 3\npress OK");
