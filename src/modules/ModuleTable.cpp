@@ -2,6 +2,7 @@
 
 #include "drawing/formats/dgn/DgnImportModule.h"
 #include "drawing/formats/ifc/IfcImportModule.h"
+#include "groundworks/model/QRTCustObjsBrenvikModule.h"
 #include "io/cloud/PointCloudModule.h"
 #include "modules/CTessarCommandsModule.h"
 #include "solar/TsCustObjsModule.h"
@@ -14,6 +15,7 @@ void registerModuleTable()
         OdRxModuleEntry::of<TsCustObjsModule>("TsCustObjsModule"),
         OdRxModuleEntry::of<CTessarCommandsMNTModule>("CTessarCommandsMNTModule"),
         OdRxModuleEntry::of<CTessarCustObjsMNTModule>("CTessarCustObjsMNTModule"),
+        OdRxModuleEntry::of<QRTCustObjsBrenvikModule>("QRTCustObjsBrenvikModule"),
         OdRxModuleEntry::of<PointCloudModule>("AcDbPointCloudObj"),
         OdRxModuleEntry::of<DgnImportModule>(kDgnImportModule),
         OdRxModuleEntry::of<IfcImportModule>(kIfcImportModule),
