@@ -40,6 +40,7 @@
 #include "solar/commands/PresentationCommands.h"
 #include "solar/commands/RoofCommands.h"
 #include "solar/commands/SafetyCommands.h"
+#include "solarsite/commands/SiteCommands.h"
 
 using namespace TsCmd;
 
@@ -117,6 +118,10 @@ CTessarCommandsModule::CTessarCommandsModule() : CommandModule("Tessar Commands"
     add<CTsSolarStringParcours>("_TSSOLARSTRINGPARCOURS", "TSSOLARSTRINGPARCOURS");
     add<CTsSolar2D>("_TSSOLAR2D", "TSSOLAR2D");
     add<CTsSolar3D>("_TSSOLAR3D", "TSSOLAR3D");
+
+    // The site
+    add<CTsSolarImgContour>("_TSSOLARIMAGEOUTLINE", "ICONT");
+    add<CTsSolarShadow>("_SHADOW", "OMBRE");
 
     // Skeletons
     add<CTsCommandTemplate>("_TEMPLATE", "TEMPLATE");
