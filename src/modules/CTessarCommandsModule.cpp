@@ -35,6 +35,7 @@
 #include "commands/view/DrawOrderCommands.h"
 #include "commands/view/IsolateCommands.h"
 #include "io/cloud/CTsCommandCloudPoint.h"
+#include "io/images/CTsCommandImageAttach.h"
 #include "io/points/PointCommands.h"
 #include "solar/commands/LayoutCommands.h"
 #include "solar/commands/ObstacleCommands.h"
@@ -100,6 +101,9 @@ CTessarCommandsModule::CTessarCommandsModule() : CommandModule("Tessar Commands"
 
     // Point clouds
     add<CTsCommandCloudPoint>("_TSPOINTCLOUD", "TSPOINTCLOUD");
+
+    // Pictures
+    add<CTsCommandImageAttach>("_IMAGEATTACH", "ATTACHEIMAGE");
 
     // Points and polylines in text files
     add<CTsCommandImportPoints>("_IMPORTPOINTS", "IMPORTPOINTS");
