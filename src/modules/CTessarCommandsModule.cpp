@@ -35,6 +35,8 @@
 #include "commands/view/DrawOrderCommands.h"
 #include "commands/view/IsolateCommands.h"
 #include "io/cloud/CTsCommandCloudPoint.h"
+#include "io/images/CTsCommandImageAttach.h"
+#include "io/points/PointCommands.h"
 #include "solar/commands/LayoutCommands.h"
 #include "solar/commands/ObstacleCommands.h"
 #include "solar/commands/PresentationCommands.h"
@@ -100,6 +102,15 @@ CTessarCommandsModule::CTessarCommandsModule() : CommandModule("Tessar Commands"
 
     // Point clouds
     add<CTsCommandCloudPoint>("_TSPOINTCLOUD", "TSPOINTCLOUD");
+
+    // Pictures
+    add<CTsCommandImageAttach>("_IMAGEATTACH", "ATTACHEIMAGE");
+
+    // Points and polylines in text files
+    add<CTsCommandImportPoints>("_IMPORTPOINTS", "IMPORTPOINTS");
+    add<CTsCommandExportPoints>("_EXPORTPOINTS", "EXPORTPOINTS");
+    add<TsCommandExportPolyline>("_EXPORTPOLYLINE", "EP");
+    add<TsCommandExportPolylineParam>("_EXPORTPOLYLINEPARAM", "EPP");
 
     // Roofs and panels
     add<CTsSolarToitureRectangle>("_TSSOLARTOITURERECTANGLE", "TSSOLARTOITURERECTANGLE");
