@@ -1,9 +1,11 @@
 // Roofs laid out by the program, as a user draws them: where the modules go, how they are numbered, and what safety
 // zones, erasing, a landscape layout and renumbering do to them.
+#include "drawing/entities/polylines/OdDb3dPolyline.h"
 #include "drawing/entities/polylines/OdDbPolyline.h"
 #include "program/ProgramTest.h"
 #include "solar/CModuleEntity.h"
 #include "solar/SolarLayers.h"
+#include "solar/settings/SolarSettings.h"
 
 #include <gmock/gmock.h>
 
@@ -115,4 +117,49 @@ TEST_F(RoofLayout, SafetyZonesEraseLandscapeAndRenumberingAllWork)
         EXPECT_EQ(renumbered[i]->GetNumero(), 100 + std::int64_t(i));
     // Still in rows from the top, each from the base point.
     EXPECT_GT(renumbered.front()->GetCorner1().y, renumbered.back()->GetCorner1().y);
+}
+
+TEST_F(RoofLayout, WithoutASecondPointTheRowsRunAlongXFromAFarBasePoint)
+{
+    SolarSettings::kIsAutomatique.write(false);
+    const OdGePoint3d farSite{5e8, 4.98e9, 0};
+    drawRoof(farSite);
+    ASSERT_TRUE(entities<CModuleEntity>().empty());
+
+    run("type _ZOOM w 500009900,4979999900 500010100,4980000100\ntype _TSSOLARCALEPINAGE\n"
+        "press Selectionnez le contour\nclick 500010000,4980000000\ntype\npress Choisir un point\n"
+        "type 500000005,4980000005\npress OK");
+    const std::vector<OdGeVector3d> offsets = layoutFrom(farSite);
+    ASSERT_EQ(offsets.size(), 85u);
+    EXPECT_TRUE(offsets[0].isEqualTo({5, 5 + 4 * 1923, 0}, OdGeTol{.equalPoint = 1e-3}));
+    EXPECT_TRUE(offsets[1].isEqualTo({5 + 1154, 5 + 4 * 1923, 0}, OdGeTol{.equalPoint = 1e-3}));
+}
+
+TEST_F(RoofLayout, WhatCannotBeLaidOutIsRefusedWithAMessageAndLeavesNothing)
+{
+    SolarSettings::kInclinaisonToiture.write(90);
+    EXPECT_THAT(run("type _TSSOLARTOITURERECTANGLE"), Contains("console: L'inclinaison doit être inférieure à 90°."));
+    EXPECT_TRUE(entities().empty());
+    SolarSettings::kInclinaisonToiture.write(0);
+
+    EXPECT_THAT(run("type _TSSOLARCALEPINAGE\npress OK"), Contains("console: Aucun contour selectionné !"));
+
+    const auto bent = OdDb3dPolyline::createObject();
+    bent->setDatabaseDefaults(database());
+    for (const OdGePoint3d& point : {OdGePoint3d{0, 0, 0}, {10000, 0, 0}, {10000, 10000, 3000}})
+        bent->appendVertex(point);
+    bent->setClosed(true);
+    database().getModelSpaceId().safeOpenForWrite<OdDbBlockTableRecord>()->appendOdDbEntity(bent);
+    EXPECT_THAT(run("type _TSSOLARCALEPINAGE\npress Selectionnez le contour\ntype Last\ntype\npress OK"),
+                Contains("console: Le contour doit être une polyligne 2D."));
+
+    // A module too small for its roof gives too many cells.
+    SolarSettings::kLongueur.write(1);
+    SolarSettings::kLargeur.write(1);
+    SolarSettings::kGapX.write(0);
+    SolarSettings::kGapY.write(0);
+    SolarSettings::kModuleMax.write(0);
+    const QStringList printed = run("type _TSSOLARTOITURERECTANGLE 0,0 20000,0 0,10000");
+    EXPECT_FALSE(printed.filter("console: Le calepinage compte trop de modules").isEmpty());
+    EXPECT_TRUE(entities<CModuleEntity>().empty());
 }
