@@ -163,3 +163,15 @@ TEST_F(RoofLayout, WhatCannotBeLaidOutIsRefusedWithAMessageAndLeavesNothing)
     EXPECT_FALSE(printed.filter("console: Le calepinage compte trop de modules").isEmpty());
     EXPECT_TRUE(entities<CModuleEntity>().empty());
 }
+
+TEST_F(RoofLayout, FrozenSafetyZonesStillCount)
+{
+    const auto laidAmong = [&](const QString& presentation) {
+        run("new\ntype _TSSOLARSECURITERECTANGLE 3000,3000 5000,3000 3000,7000\n" + presentation);
+        drawRoof({});
+        return entities<CModuleEntity>().size();
+    };
+    const size_t inPlan = laidAmong("type _TSSOLAR2D");
+    EXPECT_LT(inPlan, 85u);
+    EXPECT_EQ(laidAmong("type _TSSOLAR3D\nribbon Affichage > Vue > Isometrique > NE"), inPlan);
+}
