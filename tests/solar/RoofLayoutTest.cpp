@@ -175,3 +175,42 @@ TEST_F(RoofLayout, FrozenSafetyZonesStillCount)
     EXPECT_LT(inPlan, 85u);
     EXPECT_EQ(laidAmong("type _TSSOLAR3D\nribbon Affichage > Vue > Isometrique > NE"), inPlan);
 }
+
+TEST_F(RoofLayout, NoModuleOverhangsARoundEdge)
+{
+    // The end of the roof is a half circle round (15000, 5000), of 5 m.
+    run("type _TSSOLARTOITUREPOLYGONE 0,0 15000,0 Arc 15000,10000 Line 0,10000 Clore");
+    const OdGePoint3d centre{15000, 5000, 0};
+    int onTheRoundEnd = 0;
+    for (const auto& module : entities<CModuleEntity>()) {
+        for (const OdGePoint3d& corner : module->footprint()) {
+            if (corner.x > centre.x) {
+                ++onTheRoundEnd;
+                EXPECT_LE(corner.distanceTo(centre), 5000 - 5 + 1) << corner.x << ", " << corner.y;
+            }
+        }
+    }
+    EXPECT_GT(onTheRoundEnd, 0);
+}
+
+TEST_F(RoofLayout, NoModuleLiesInTheBayOfAnInwardArc)
+{
+    // Its top side sinks to y = 8000 in its middle, along a circle of 26 m round (10000, 34000).
+    const auto roof = OdDbPolyline::createObject();
+    roof->setDatabaseDefaults(database());
+    roof->appendVertex({0, 0});
+    roof->appendVertex({20000, 0});
+    roof->appendVertex({20000, 10000}, -0.2);
+    roof->appendVertex({0, 10000});
+    roof->setClosed(true);
+    database().getModelSpaceId().safeOpenForWrite<OdDbBlockTableRecord>()->appendOdDbEntity(roof);
+    run("type _TSSOLARCALEPINAGE\npress Selectionnez le contour\ntype Last\ntype\npress OK");
+
+    const OdGePoint3d centre{10000, 34000, 0};
+    const auto laid = entities<CModuleEntity>();
+    ASSERT_GT(laid.size(), 60u);
+    for (const auto& module : laid) {
+        for (const OdGePoint3d& corner : module->footprint())
+            EXPECT_GE(corner.distanceTo(centre), 26000 - 1) << corner.x << ", " << corner.y;
+    }
+}
