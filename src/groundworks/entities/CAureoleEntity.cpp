@@ -6,15 +6,11 @@
 #include "groundworks/entities/CReseauAureolesEntity.h"
 #include "groundworks/entities/HandleList.h"
 #include "groundworks/entities/PartLayers.h"
+#include "groundworks/model/GroundworksClass.h"
 
 ODRX_DEFINE(CAureoleEntity, OdDbLine,
-            {.name = "CAureoleEntity",
-             .dxfName = "AUREOLEENTITY",
-             .appName = "RIZEZAVUZAVORAZEDID|Adavuzizovi: Zoraza Vod-oziz Ezizorudo Darudad",
-             .proxyFlags = 3071,
-             .since = OdDb::kR2018,
-             .maintenanceRelease = 55,
-             .isCustom = true})
+            groundworksClass("CAureoleEntity", "AUREOLEENTITY",
+                             "RIZEZAVUZAVORAZEDID|Adavuzizovi: Zoraza Vod-oziz Ezizorudo Darudad"))
 
 namespace {
 /// Below this, two axes count as parallel when the fan's own axes are chosen.
@@ -54,10 +50,7 @@ int CAureoleEntity::subSetAttributes(OdGiTraits& traits) const
 
 OdSmartPtr<const CReseauAureolesEntity> CAureoleEntity::fanArray() const
 {
-    const OdDbDatabase* database = this->database();
-    if (!database || m_fanArrayHandle.isNull())
-        return nullptr;
-    return database->getOdDbObjectId(m_fanArrayHandle).open<CReseauAureolesEntity>();
+    return openHandle<CReseauAureolesEntity>(database(), m_fanArrayHandle);
 }
 
 OdGeVector3d CAureoleEntity::fanArrayNormal() const

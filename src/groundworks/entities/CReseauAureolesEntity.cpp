@@ -2,17 +2,13 @@
 
 #include "drawing/database/sink/OdGiWorldDraw.h"
 #include "groundworks/entities/HandleList.h"
+#include "groundworks/model/GroundworksClass.h"
 
 ODRX_DEFINE(
     CReseauAureolesEntity, OdDbText,
-    {.name = "CReseauAureolesEntity",
-     .dxfName = "RESEAUAUREOLESENTITY",
-     .appName = "BRENVIKVIEW|Description: BRENVIK View - Application created with the kernel Tessar(C) owned by "
-                "Orvanel",
-     .proxyFlags = 3071,
-     .since = OdDb::kR2018,
-     .maintenanceRelease = 55,
-     .isCustom = true})
+    groundworksClass("CReseauAureolesEntity", "RESEAUAUREOLESENTITY",
+                     "BRENVIKVIEW|Description: BRENVIK View - Application created with the kernel Tessar(C) owned by "
+                     "Orvanel"))
 
 void CReseauAureolesEntity::fileDwg(OdDbDwgFiler& file)
 {

@@ -22,7 +22,7 @@ ScreenAxes ScreenAxes::turnedBy(double degrees) const
 {
     if (degrees == 0)
         return *this;
-    const double angle = degrees * kLabelDegree;
+    const double angle = degrees * kStoredDegree;
     return {x.rotatedBy(angle, z), y.rotatedBy(angle, z), z};
 }
 

@@ -4,6 +4,7 @@
 
 #include "drawing/database/OdDbObjectId.h"
 #include "drawing/geometry/OdGePoint.h"
+#include "groundworks/entities/StoredAngles.h"
 
 #include <QString>
 
@@ -11,9 +12,6 @@ class OdDbEntity;
 class OdDbText;
 class OdGiViewport;
 class OdGiWorldDraw;
-
-/// Degrees to radians, by the factor with which stored labels were placed.
-inline constexpr double kLabelDegree = 0.0174532925239284;
 
 /// A stored height of 0 shows the label 4 units high.
 inline double shownLabelHeight(double height)
