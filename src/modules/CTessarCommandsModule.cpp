@@ -132,6 +132,7 @@ CTessarCommandsModule::CTessarCommandsModule() : CommandModule("Tessar Commands"
 
     // The site
     add<CTsSolarImgContour>("_TSSOLARIMAGEOUTLINE", "ICONT");
+    add<CTsSolarRendement>("_TSSOLARRENDEMENT", "CR");
     add<CTsSolarShadow>("_SHADOW", "OMBRE");
 
     // Skeletons
