@@ -26,3 +26,17 @@ OdDbDatabasePtr GroundworksDrawing::reopened(OdDbDatabase& database, OdDbFileFor
 {
     return readDrawing(writeDrawing(database, {format}).bytes).database;
 }
+
+ClassStandIn::ClassStandIn(const OdRxClass* standIn) : m_standIn(standIn), m_original(odrxFindClass(standIn->name()))
+{
+    if (m_original)
+        odrxUnregisterClass(m_original);
+    odrxRegisterClass(m_standIn);
+}
+
+ClassStandIn::~ClassStandIn()
+{
+    odrxUnregisterClass(m_standIn);
+    if (m_original)
+        odrxRegisterClass(m_original);
+}

@@ -8,6 +8,19 @@
 
 #include <gtest/gtest.h>
 
+/// Puts a class of a test in the place of the registered class of that name while it lives: to write records that
+/// this program does not write, of older or newer versions or of classes that it lacks.
+class ClassStandIn {
+public:
+    explicit ClassStandIn(const OdRxClass* standIn);
+    ~ClassStandIn();
+    ClassStandIn(const ClassStandIn&) = delete;
+
+private:
+    const OdRxClass* m_standIn;
+    const OdRxClass* m_original;
+};
+
 class GroundworksDrawing : public testing::Test {
 protected:
     static void SetUpTestSuite();

@@ -1,7 +1,10 @@
 #include "groundworks/model/QRTCustObjsBrenvikModule.h"
 
 #include "groundworks/model/CCutViewPolylineEntity.h"
+#include "groundworks/model/CProjetDatas.h"
 #include "groundworks/model/CTessarLayoutDatas.h"
+#include "groundworks/model/CutLinkDatas.h"
+#include "groundworks/model/ElementDatas.h"
 
 namespace {
 
@@ -18,8 +21,20 @@ constexpr ClassRegistration registration()
 
 // Readers must know the project settings first; the rest follows in the order of the stored drawings' class lists.
 constexpr ClassRegistration kClasses[] = {
+    registration<CProjetDatas>(),
     registration<CTessarLayoutDatas>(),
     registration<CCutViewPolylineEntity>(),
+    registration<CEltCoupeDatas>(),
+    registration<CEltCoupeAureoleDatas>(),
+    registration<CEltCoupeReseauDatas>(),
+    registration<COtherDatas>(),
+    registration<CSolideCibleInjectionDatas>(),
+    registration<CObstacleDatas>(),
+    registration<CGeologieDatas>(),
+    registration<CEnvironnementDatas>(),
+    registration<CEmpriseDatas>(),
+    registration<CZoneDatas>(),
+    registration<CManchetteDatas>(),
 };
 
 } // namespace
