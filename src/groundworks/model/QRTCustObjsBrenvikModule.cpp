@@ -1,5 +1,12 @@
 #include "groundworks/model/QRTCustObjsBrenvikModule.h"
 
+#include "groundworks/entities/CAureoleEntity.h"
+#include "groundworks/entities/CAxePileEntity.h"
+#include "groundworks/entities/CPileMachineEntity.h"
+#include "groundworks/entities/CRIGEntity.h"
+#include "groundworks/entities/CReseauAureolesEntity.h"
+#include "groundworks/entities/piles/CPileDoubleEntity.h"
+#include "groundworks/entities/piles/CPileEntity.h"
 #include "groundworks/model/CCutViewPolylineEntity.h"
 #include "groundworks/model/CProjetDatas.h"
 #include "groundworks/model/CTessarLayoutDatas.h"
@@ -35,6 +42,13 @@ constexpr ClassRegistration kClasses[] = {
     registration<CEmpriseDatas>(),
     registration<CZoneDatas>(),
     registration<CManchetteDatas>(),
+    registration<CPileEntity>(),
+    registration<CPileDoubleEntity>(),
+    registration<CAxePileEntity>(),
+    registration<CPileMachineEntity>(),
+    registration<CReseauAureolesEntity>(),
+    registration<CAureoleEntity>(),
+    registration<CRIGEntity>(),
 };
 
 } // namespace
