@@ -1,8 +1,13 @@
+#include "drawing/database/objects/OdDbDictionary.h"
 #include "drawing/database/tables/OdDbLayerTableRecord.h"
 #include "drawing/entities/curves/OdDbLine.h"
+#include "drawing/entities/polylines/OdDb3dPolyline.h"
 #include "drawing/entities/solids/OdDb3dSolid.h"
 #include "groundworks/commands/CBrenvikTreeView.h"
+#include "groundworks/entities/CAureoleEntity.h"
+#include "groundworks/entities/CReseauAureolesEntity.h"
 #include "groundworks/model/CProjetDatas.h"
+#include "groundworks/model/CutLinkDatas.h"
 #include "groundworks/model/ElementDatas.h"
 #include "program/ProgramTest.h"
 #include "ui/CMainFrame.h"
@@ -75,6 +80,63 @@ TEST_F(ProjectCommands, RenamingTheLayerInTheDialogRenamesItInTheDrawing)
          "set Obstacles OBS", "shot $SCRATCH/layers.png", "press OK"});
     EXPECT_EQ(box.open<OdDbEntity>()->layer(), "OBS");
     EXPECT_EQ(CProjetDatas::find(database())->LayerObstacles, "OBS");
+}
+
+TEST_F(ProjectCommands, FansAreLaidOutFromTheTree)
+{
+    run("new");
+    const auto classified = [&](double z, const OdDbObjectPtr& datas, const char* key) {
+        auto box = OdDb3dSolid::createObject();
+        box->createBox(10, 10, 4);
+        box->transformBy(OdGeMatrix3d::translation({0, 0, z}));
+        const OdDbObjectId id = database().getModelSpaceId().safeOpen<OdDbBlockTableRecord>()->appendOdDbEntity(box);
+        id.safeOpenForWrite()->createExtensionDictionary()->setAt(key, datas);
+        return id;
+    };
+    auto zone = CZoneDatas::createObject();
+    zone->SetShortName("Z1");
+    classified(20, zone, CZoneDatas::kKey);
+    auto target = CSolideCibleInjectionDatas::createObject();
+    target->SetShortName("S1");
+    target->SetValid(true);
+    const OdDbObjectId solid = classified(0, target, CSolideCibleInjectionDatas::kKey);
+    app().mainFrame()->ShowPane(PaneId::ProjectTree, true);
+    pane().FillTree(database());
+
+    run({"cell projectTreeItems > Z1 > 1 > Right", "press Créer un réseau d'auréoles", "type 0,0,0", "type"});
+    const auto fans = entities<CReseauAureolesEntity>();
+    ASSERT_EQ(fans.size(), 1u);
+    EXPECT_EQ(fans[0]->getShortName(), "Reseau Auréoles 01");
+    EXPECT_EQ(fans[0]->layer(), "_BREN07_FAN_ARRAYS");
+
+    run({"cell projectTreeItems > Reseau Auréoles 01 > 1 > Right", "press Créer une auréole", "type 0,0", "type 5,5",
+         "type F1"});
+    const auto fan = entities<CAureoleEntity>();
+    ASSERT_EQ(fan.size(), 1u);
+    EXPECT_EQ(fan[0]->getShortName(), "F1");
+    EXPECT_EQ(fan[0]->getFanArrayHandle(), fans[0]->handle());
+    EXPECT_TRUE(fan[0]->getEquipWithNeighbours());
+    EXPECT_EQ(fans[0]->getFanHandles(), std::vector{fan[0]->handle()});
+
+    run({"cell projectTreeItems > Reseau Auréoles 01 > 1 > Right", "press Coupe du réseau"});
+    const auto sections = entities<OdDb3dPolyline>();
+    ASSERT_EQ(sections.size(), 1u);
+    const auto link = sections[0]->extensionEntry(CEltCoupeReseauDatas::kKey).open<CEltCoupeReseauDatas>();
+    ASSERT_TRUE(link);
+    EXPECT_EQ(link->GetName(), "S1");
+    EXPECT_EQ(link->GetTargetId(), solid.handle());
+    EXPECT_EQ(link->GetKind(), 7);
+    EXPECT_TRUE(treeLabels().contains("----S1")) << qPrintable(treeLabels().join('\n'));
+}
+
+TEST_F(ProjectCommands, FanCommandsRefuseWithoutTheTreesChoice)
+{
+    run("new");
+    for (const char* command : {"_BRENVIKFANS", "_BRENVIKFAN", "_BRENVIKFANSVIEW", "_BRENVIKFANSCUTVIEW"}) {
+        const QStringList printed = run(QString("type %1").arg(command));
+        EXPECT_TRUE(printed.filter("dans l'Explorateur BRENVIK").size() == 1) << qPrintable(printed.join('\n'));
+    }
+    EXPECT_TRUE(entities().empty());
 }
 
 } // namespace

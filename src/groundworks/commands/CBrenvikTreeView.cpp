@@ -5,6 +5,13 @@
 #include "app/ShellExtensions.h"
 #include "drawing/database/tables/OdDbBlockTableRecord.h"
 #include "drawing/entities/solids/OdDb3dSolid.h"
+#include "groundworks/entities/CAureoleEntity.h"
+#include "groundworks/entities/CAxePileEntity.h"
+#include "groundworks/entities/CPileMachineEntity.h"
+#include "groundworks/entities/CRIGEntity.h"
+#include "groundworks/entities/CReseauAureolesEntity.h"
+#include "groundworks/entities/piles/CPileDoubleEntity.h"
+#include "groundworks/entities/piles/CPileEntity.h"
 #include "groundworks/model/CCutViewPolylineEntity.h"
 #include "groundworks/model/CProjetDatas.h"
 #include "groundworks/model/CutLinkDatas.h"
@@ -40,6 +47,48 @@ std::optional<CutPart> cutPartOf(const OdDbEntity& entity)
             return CutPart{entity.objectId(), link->GetSourceId(), link->GetName()};
     }
     return std::nullopt;
+}
+
+/// An entity class that the tree lists under the item of the object that it names as its parent, or in a folder.
+struct ListedClass {
+    const OdRxClass* (*desc)();
+    CBrenvikTreeView::ItemKind kind;
+    /// Where it goes when its parent is not listed.
+    const char* folder;
+    QString (*name)(const OdDbEntity&);
+    OdDbHandle (*parent)(const OdDbEntity&);
+};
+
+template <class Entity, QString (Entity::*Name)() const, OdDbHandle (Entity::*Parent)() const = nullptr>
+ListedClass listed(CBrenvikTreeView::ItemKind kind, const char* folder)
+{
+    return {&Entity::desc, kind, folder,
+            [](const OdDbEntity& entity) { return (static_cast<const Entity&>(entity).*Name)(); },
+            [](const OdDbEntity& entity) {
+                if constexpr (Parent == nullptr)
+                    return OdDbHandle();
+                else
+                    return (static_cast<const Entity&>(entity).*Parent)();
+            }};
+}
+
+/// Parents before their children.
+const std::vector<ListedClass>& listedClasses()
+{
+    using Tree = CBrenvikTreeView;
+    static const std::vector<ListedClass> classes = {
+        listed<CReseauAureolesEntity, &CReseauAureolesEntity::getShortName, &CReseauAureolesEntity::getZoneHandle>(
+            Tree::kFanArray, "Réseau d'Auréoles"),
+        listed<CAureoleEntity, &CAureoleEntity::getShortName, &CAureoleEntity::getFanArrayHandle>(Tree::kFan,
+                                                                                                  "Réseau d'Auréoles"),
+        listed<CRIGEntity, &CRIGEntity::getName, &CRIGEntity::getParentHandle>(Tree::kRig, "Réseau d'Auréoles"),
+        listed<CPileEntity, &CPileEntity::getName, &CPileEntity::getParentHandle>(Tree::kPile, "Pieux"),
+        listed<CPileDoubleEntity, &CPileDoubleEntity::getName, &CPileDoubleEntity::getParentHandle>(Tree::kPile,
+                                                                                                    "Pieux"),
+        listed<CAxePileEntity, &CAxePileEntity::getName>(Tree::kPileAxis, "Axe CutView Pieux"),
+        listed<CPileMachineEntity, &CPileMachineEntity::getName>(Tree::kPileMachine, "Machine Pieux"),
+    };
+    return classes;
 }
 
 QTreeWidgetItem* newItem(const QString& label)
@@ -151,7 +200,14 @@ void CBrenvikTreeView::FillTree(OdDbDatabase& database)
     };
 
     std::vector<CutPart> cutParts;
+    std::vector<std::vector<OdSmartPtr<const OdDbEntity>>> byClass(listedClasses().size());
     for (const auto& entity : database.getModelSpaceId().safeOpen<OdDbBlockTableRecord>()->entities()) {
+        const auto isOf = [&](const ListedClass& listed) { return entity->isKindOf(listed.desc()); };
+        if (const auto found = std::find_if(listedClasses().begin(), listedClasses().end(), isOf);
+            found != listedClasses().end()) {
+            byClass[found - listedClasses().begin()].push_back(entity);
+            continue;
+        }
         if (const auto polyline =
                 OdSmartPtr<const CCutViewPolylineEntity>(dynamic_cast<const CCutViewPolylineEntity*>(entity.get()))) {
             list(cutViews, *entity, polyline->GetName(), kCutView);
@@ -173,6 +229,21 @@ void CBrenvikTreeView::FillTree(OdDbDatabase& database)
                 solidBodyOf(*solid, *datas);
         } else if (auto part = cutPartOf(*entity)) {
             cutParts.push_back(std::move(*part));
+        }
+    }
+    std::map<QString, QTreeWidgetItem*> classFolders;
+    for (std::size_t i = 0; i < byClass.size(); ++i) {
+        const ListedClass& listed = listedClasses()[i];
+        for (const auto& entity : byClass[i]) {
+            QTreeWidgetItem* parent = nullptr;
+            if (const auto found = itemsByHandle.find(listed.parent(*entity)); found != itemsByHandle.end())
+                parent = found->second;
+            else if (!(parent = classFolders[listed.folder])) {
+                parent = classFolders[listed.folder] = newItem(CTessarIVApp::Translate(listed.folder));
+                m_tree->SetItemObjectId(parent, {}, kFolder);
+                root->addChild(parent);
+            }
+            list(parent, *entity, listed.name(*entity), listed.kind);
         }
     }
     for (const CutPart& part : cutParts) {
