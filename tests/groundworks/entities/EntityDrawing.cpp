@@ -1,6 +1,7 @@
 #include "EntityDrawing.h"
 
 #include "app/layers/LayerHelpers.h"
+#include "drawing/database/tables/OdDbBlockTableRecord.h"
 #include "groundworks/entities/CAxePileEntity.h"
 #include "groundworks/entities/CPileMachineEntity.h"
 #include "groundworks/entities/CRIGEntity.h"
@@ -25,14 +26,24 @@ void registerMissing()
 
 } // namespace
 
-void EntityDrawing::SetUpTestSuite()
+void registerEntityClasses()
 {
-    GroundworksDrawing::SetUpTestSuite();
     registerMissing<CPileEntity, CPileDoubleEntity, CAxePileEntity, CPileMachineEntity, CReseauAureolesEntity,
                     CAureoleEntity, CRIGEntity, CForageEntity>();
 }
 
-OdSmartPtr<CReseauAureolesEntity> EntityDrawing::fanArray(const QString& name)
+void EntityDrawing::SetUpTestSuite()
+{
+    GroundworksDrawing::SetUpTestSuite();
+    registerEntityClasses();
+}
+
+OdDbObjectId EntityMaker::append(const OdDbEntityPtr& entity) const
+{
+    return m_database.getModelSpaceId().safeOpen<OdDbBlockTableRecord>()->appendOdDbEntity(entity);
+}
+
+OdSmartPtr<CReseauAureolesEntity> EntityMaker::fanArray(const QString& name) const
 {
     auto array = CReseauAureolesEntity::createObject();
     array->setNormal(OdGeVector3d::kYAxis);
@@ -46,7 +57,7 @@ OdSmartPtr<CReseauAureolesEntity> EntityDrawing::fanArray(const QString& name)
     return array;
 }
 
-OdSmartPtr<CAureoleEntity> EntityDrawing::fan(OdDbHandle array, const QString& name)
+OdSmartPtr<CAureoleEntity> EntityMaker::fan(OdDbHandle array, const QString& name) const
 {
     auto fan = CAureoleEntity::createObject();
     fan->setStartPoint({0, 0, 0});
@@ -68,7 +79,7 @@ OdSmartPtr<CAureoleEntity> EntityDrawing::fan(OdDbHandle array, const QString& n
     return fan;
 }
 
-OdSmartPtr<CForageEntity> EntityDrawing::borehole(OdDbHandle fan, const QString& name)
+OdSmartPtr<CForageEntity> EntityMaker::borehole(OdDbHandle fan, const QString& name) const
 {
     auto borehole = CForageEntity::createObject();
     borehole->setStartPoint({0, 0, -1});
@@ -91,7 +102,7 @@ OdSmartPtr<CForageEntity> EntityDrawing::borehole(OdDbHandle fan, const QString&
     return borehole;
 }
 
-PileRecord EntityDrawing::pileRecord(std::int8_t drawMode)
+PileRecord EntityMaker::pileRecord(std::int8_t drawMode)
 {
     PileRecord pile;
     pile.name = "P1";
@@ -109,9 +120,9 @@ PileRecord EntityDrawing::pileRecord(std::int8_t drawMode)
     return pile;
 }
 
-void EntityDrawing::putOnLayer(const OdDbEntityPtr& entity, const QString& layer, int colorIndex)
+void EntityMaker::putOnLayer(const OdDbEntityPtr& entity, const QString& layer, int colorIndex) const
 {
-    entity->setLayer(GetOrCreateLayer(*m_database, layer, colorIndex, false));
+    entity->setLayer(GetOrCreateLayer(m_database, layer, colorIndex, false));
 }
 
 int TallySink::total() const

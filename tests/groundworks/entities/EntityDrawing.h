@@ -11,20 +11,49 @@
 
 #include <map>
 
+/// Registers the entity classes that the module does not register yet.
+void registerEntityClasses();
+
+/// Ground-works entities as other applications deliver them, each appended to model space.
+class EntityMaker {
+public:
+    explicit EntityMaker(OdDbDatabase& database) : m_database(database) {}
+
+    /// A fan array at the origin whose normal is the world Y axis: its fans stand in the XZ plane.
+    OdSmartPtr<CReseauAureolesEntity> fanArray(const QString& name = "R1") const;
+    /// From a pivot at the origin down to (10, 0, -20), in that array, with its label.
+    OdSmartPtr<CAureoleEntity> fan(OdDbHandle array, const QString& name = "A1") const;
+    /// Down the fan's line from (0, 0, -1) to (4, 0, -9), drilled, labelled, with two sleeves and three jet points.
+    OdSmartPtr<CForageEntity> borehole(OdDbHandle fan, const QString& name = "F1") const;
+    /// Records at z = 0, -1, -2, -3, -4 with one attribute "Pression" of values 1 to 5.
+    static PileRecord pileRecord(std::int8_t drawMode = PileRecord::kDiscs);
+    /// On a layer of that name, made if need be.
+    void putOnLayer(const OdDbEntityPtr& entity, const QString& layer, int colorIndex = 3) const;
+    OdDbObjectId append(const OdDbEntityPtr& entity) const;
+
+private:
+    OdDbDatabase& m_database;
+};
+
 class EntityDrawing : public GroundworksDrawing {
 protected:
     static void SetUpTestSuite();
 
-    /// A fan array at the origin whose normal is the world Y axis: its fans stand in the XZ plane.
-    OdSmartPtr<CReseauAureolesEntity> fanArray(const QString& name = "R1");
-    /// From a pivot at the origin down to (10, 0, -20), in that array.
-    OdSmartPtr<CAureoleEntity> fan(OdDbHandle array, const QString& name = "A1");
-    /// Down the fan's line from (0, 0, -1) to (4, 0, -9), drilled, labelled, with two sleeves and three jet points.
-    OdSmartPtr<CForageEntity> borehole(OdDbHandle fan, const QString& name = "F1");
-    /// Records at z = 0, -1, -2, -3, -4 with one attribute "Pression" of values 1 to 5.
-    static PileRecord pileRecord(std::int8_t drawMode = PileRecord::kDiscs);
-    /// On a layer of that name, made if need be.
-    void putOnLayer(const OdDbEntityPtr& entity, const QString& layer, int colorIndex = 3);
+    OdSmartPtr<CReseauAureolesEntity> fanArray(const QString& name = "R1") { return make().fanArray(name); }
+    OdSmartPtr<CAureoleEntity> fan(OdDbHandle array, const QString& name = "A1") { return make().fan(array, name); }
+    OdSmartPtr<CForageEntity> borehole(OdDbHandle fan, const QString& name = "F1")
+    {
+        return make().borehole(fan, name);
+    }
+    static PileRecord pileRecord(std::int8_t drawMode = PileRecord::kDiscs)
+    {
+        return EntityMaker::pileRecord(drawMode);
+    }
+    void putOnLayer(const OdDbEntityPtr& entity, const QString& layer, int colorIndex = 3)
+    {
+        make().putOnLayer(entity, layer, colorIndex);
+    }
+    EntityMaker make() { return EntityMaker(*m_database); }
 };
 
 /// What an entity drew, by kind, and the colours that it chose.
