@@ -4,7 +4,9 @@
 #include "commands/dimensions/CircleDimensionCommands.h"
 #include "commands/dimensions/PointDimensionCommands.h"
 #include "commands/draw/CTsCommandArc.h"
+#include "commands/draw/CTsCommandBoundary.h"
 #include "commands/draw/CTsCommandCircle.h"
+#include "commands/draw/CTsCommandHatch.h"
 #include "commands/draw/CTsCommandInsert.h"
 #include "commands/draw/CTsCommandLine.h"
 #include "commands/draw/CTsCommandPolyline.h"
@@ -24,6 +26,9 @@
 #include "commands/modify/CTsCommandRotate.h"
 #include "commands/modify/CTsCommandScale.h"
 #include "commands/modify/CornerCommands.h"
+#include "commands/solids/BodyCommands.h"
+#include "commands/solids/CTsCommand3DBox.h"
+#include "commands/solids/SolidsOfRevolution.h"
 #include "commands/text/CTsCommandText.h"
 #include "commands/text/CTsCommandTextStyle.h"
 #include "commands/view/CTsCommandBackground.h"
@@ -59,6 +64,17 @@ CTessarCommandsModule::CTessarCommandsModule() : CommandModule("Tessar Commands"
     add<CTsCommandInsert>("_INSERT", "INSERER");
     add<CTsCommandWipeOut>("_WIPEOUT", "_WIPEOUT");
     add<CTsCommandWipeOutFrame>("_WIPEOUTFRAME", "WIPEOUTFRAME");
+    add<CTsCommandHatch>("_HATCH", "HACHURES");
+    add<CTsCommandBoundary>("_BOUNDARY", "BOUNDARY");
+
+    // Solids and bodies
+    add<CTsCommand3DBox>("_3DBOX", "_3DBOX");
+    add<CTsCommand3DSphere>("_3DSPHERE", "3DSPHERE");
+    add<CTsCommand3DCylinder>("_3DCYLINDER", "3DCYLINDRE");
+    add<CTsCommand3DCone>("_3DCONE", "3DCONE");
+    add<CTsCommand3DTruncatedCone>("_3DTRUNCATEDCONE", "3DTRONCCONE");
+    add<CTsCommandBody>("_BODY", "BODY");
+    add<CTsCommandBodyExtrusion>("_BODYEXTRUSION", "BODYEXTRUSION");
 
     // Modifying
     add<CTsCommandErase>("_ERASE", "EFFACER");
