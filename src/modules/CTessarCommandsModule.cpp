@@ -121,6 +121,7 @@ CTessarCommandsModule::CTessarCommandsModule() : CommandModule("Tessar Commands"
 
     // The site
     add<CTsSolarImgContour>("_TSSOLARIMAGEOUTLINE", "ICONT");
+    add<CTsSolarIgnMap>("_TSSOLARIGNMAP", "IGNMAP");
     add<CTsSolarRendement>("_TSSOLARRENDEMENT", "CR");
     add<CTsSolarShadow>("_SHADOW", "OMBRE");
 
