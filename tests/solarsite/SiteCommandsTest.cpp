@@ -4,6 +4,8 @@
 #include "drawing/entities/images/OdDbRasterImage.h"
 #include "drawing/entities/polylines/OdDbPolyline.h"
 #include "program/ProgramTest.h"
+#include "solarsite/dialogs/CTsSolarGoogleMapDialog.h"
+#include "solarsite/dialogs/EmbeddedBrowser.h"
 #include "solarsite/site/MapCapture.h"
 #include "solarsite/site/SitePlan.h"
 #include "toolkit/settings/CRegistryHelper.h"
@@ -14,6 +16,9 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPushButton>
+#include <QTest>
+#include <QWebEngineSettings>
+#include <QWebEngineView>
 
 namespace {
 
@@ -163,6 +168,34 @@ TEST_F(SiteCommands, TheShadowDialogDrawsAfterAPickAndKeepsItsValues)
     QString shownStep;
     run({"type OMBRE", [&] { shownStep = fieldValue("step"); }, "press Cancel"});
     EXPECT_EQ(shownStep, "0");
+}
+
+} // namespace
+
+namespace {
+
+TEST(SitePlanPage, CopiesThePictureOfTheClickedSiteAtTheMapsZoom)
+{
+    prepareEmbeddedBrowser();
+    QWebEngineView view;
+    view.settings()->setAttribute(QWebEngineSettings::JavascriptCanAccessClipboard, true);
+    view.settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, true);
+    bool isLoaded = false;
+    QObject::connect(&view, &QWebEngineView::loadFinished, [&](bool ok) { isLoaded = ok; });
+    view.load(CTsSolarGoogleMapDialog::pageUrl());
+    view.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return isLoaded; }, 30'000));
+    QGuiApplication::clipboard()->clear();
+    view.page()->runJavaScript(
+        "map.setView([45, 2], 17, {animate: false}); map.fire('click', {latlng: L.latLng(45, 2)});");
+    ASSERT_TRUE(QTest::qWaitFor([] { return QGuiApplication::clipboard()->text().contains("coordinate:"); }, 30'000));
+    const auto read = readSitePlanClipboard(QGuiApplication::clipboard()->text());
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->latitude.toDouble(), 45);
+    EXPECT_EQ(read->longitude.toDouble(), 2);
+    EXPECT_EQ(sitePlanExtent(45, 2, read->address).zoom, 17);
+    EXPECT_TRUE(read->address.startsWith("https://data.geopf.fr/wms-r?")) << read->address.toStdString();
+    EXPECT_TRUE(read->address.contains("&BBOX=222")) << read->address.toStdString();
 }
 
 } // namespace

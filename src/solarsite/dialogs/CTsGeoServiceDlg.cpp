@@ -1,6 +1,7 @@
 #include "solarsite/dialogs/CTsGeoServiceDlg.h"
 
 #include "drawing/database/files/FileSearch.h"
+#include "solarsite/dialogs/EmbeddedBrowser.h"
 #include "solarsite/services/SiteServices.h"
 #include "toolkit/dialogs/MessageBox.h"
 #include "toolkit/settings/CRegistryHelper.h"
@@ -12,8 +13,6 @@
 #include <QWebChannel>
 #include <QWebEngineSettings>
 #include <QWebEngineView>
-
-#include <unistd.h>
 
 namespace {
 
@@ -27,13 +26,6 @@ constexpr const char* kAerialTiles =
 constexpr const char* kParcelTiles =
     "https://data.geopf.fr/wmts?SERVICE=WMTS&REQUEST=GetTile&VERSION=1.0.0&LAYER=CADASTRALPARCELS.PARCELLAIRE_EXPRESS"
     "&STYLE=PCI%20vecteur&TILEMATRIXSET=PM&FORMAT=image/png&TILEMATRIX={z}&TILEROW={y}&TILECOL={x}";
-
-/// The browser's sandbox cannot start for the superuser.
-void allowBrowserAsRoot()
-{
-    if (geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
-        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-}
 
 } // namespace
 
@@ -65,7 +57,7 @@ CTsGeoServiceDlg::CTsGeoServiceDlg(OdDbDatabase& database, OdDbObjectId space)
         return;
     }
 
-    allowBrowserAsRoot();
+    prepareEmbeddedBrowser();
     m_view = new QWebEngineView(this);
     m_view->setObjectName("map");
     // The page is ours, and reaches the map services from a local file.
