@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QProcess>
 #include <QTest>
 #include <QTreeWidget>
@@ -126,7 +127,17 @@ TEST_F(SiteRoad, CapturesTheMapAndEstimatesTheYieldOfARoofOnIt)
                                      "press OK"});
     EXPECT_EQ(rows, 12);
     EXPECT_EQ(printed.filter("Énergie moyenne produite pour le mois de").size(), 12);
-    EXPECT_TRUE(QFile::exists(scratch("Rendement.png")));
+    // Twelve bars of the same height: runs of orange along a row just over the axis.
+    const QImage chart(scratch("Rendement.png"));
+    ASSERT_FALSE(chart.isNull());
+    int bars = 0;
+    bool inBar = false;
+    for (int x = 0; x < chart.width(); ++x) {
+        const bool isOrange = chart.pixelColor(x, chart.height() - 45) == QColor(253, 138, 1);
+        bars += isOrange && !inBar;
+        inBar = isOrange;
+    }
+    EXPECT_EQ(bars, 12);
 }
 
 TEST_F(SiteRoad, WithTheServicesStoppedEachCommandSaysSoAndLeavesTheDrawing)
