@@ -52,8 +52,8 @@ book.save(sys.argv[1])
         return result.value_or(QVariant());
     }
 
-    /// Frames the site in the map page and presses its "Capturer". Returns the corners of the view.
-    static QVariantList captureSite(bool waitsForTheCapture)
+    /// Finds the site in the map page and presses its "Capturer". Returns the corners of the view.
+    static QVariantList captureSite(bool areServicesUp)
     {
         auto* dialog = dynamic_cast<CTsGeoServiceDlg*>(&topWindow());
         EXPECT_TRUE(dialog);
@@ -66,12 +66,21 @@ book.save(sys.argv[1])
                     .toBool();
             },
             kPageTimeoutMs));
+        // The page's search finds the site through the geocoding service.
+        evaluate(view, "document.getElementById('search').value = 'Poitiers'; find(); true");
+        const auto isFound = [&] {
+            return evaluate(view, "Math.abs(map.getCenter().lat - 46.5802) < 1e-4 && map.getZoom() === 18").toBool();
+        };
+        if (areServicesUp)
+            EXPECT_TRUE(QTest::qWaitFor(isFound, kPageTimeoutMs));
+        else
+            evaluate(view, "map.setView([46.5802, 0.3404], 18, {animate: false}); true");
         const QVariantList corners =
-            evaluate(view, "map.setView([46.5802, 0.3404], 18, {animate: false}); const b = map.getBounds();"
+            evaluate(view, "const b = map.getBounds();"
                            "[b.getSouthWest().lat, b.getSouthWest().lng, b.getNorthEast().lat, b.getNorthEast().lng]")
                 .toList();
         evaluate(view, "document.getElementById('capture').click(); true");
-        if (waitsForTheCapture)
+        if (areServicesUp)
             EXPECT_TRUE(QTest::qWaitFor([&] { return dialog->isCaptured(); }, kPageTimeoutMs));
         return corners;
     }
@@ -144,8 +153,9 @@ TEST_F(SiteRoad, WithTheServicesStoppedEachCommandSaysSoAndLeavesTheDrawing)
 {
     SiteServer::useStoppedServices();
     const QStringList printed = run({"type IGNMAP", [] { captureSite(false); }, "wait 3000", "key Esc"});
-    EXPECT_EQ(printed.filter(QRegularExpression("^box: La carte n'a pas pu être capturée")).size(), 1)
+    EXPECT_EQ(printed.filter(QRegularExpression("^box: La recherche a échoué")).size(), 1)
         << printed.join('\n').toStdString();
+    EXPECT_EQ(printed.filter(QRegularExpression("^box: La carte n'a pas pu être capturée")).size(), 1);
     EXPECT_TRUE(entities().empty());
     EXPECT_FALSE(QFile::exists(scratch("IMAGE_1.png")));
 }
