@@ -148,6 +148,9 @@ CTessarCommandsModule::CTessarCommandsModule() : CommandModule("Tessar Commands"
 
     // The site
     add<CTsSolarImgContour>("_TSSOLARIMAGEOUTLINE", "ICONT");
+    add<CTsSolarIgnMap>("_TSSOLARIGNMAP", "IGNMAP");
+    add<CTsSolarGoogleMap>("_TSSOLARGOOGLEMAP", "GOOGLEMAP");
+    add<CTsSolarAligner>("_TSSOLARALIGN", "TSSOLARALIGNER");
     add<CTsSolarRendement>("_TSSOLARRENDEMENT", "CR");
     add<CTsSolarShadow>("_SHADOW", "OMBRE");
 
