@@ -53,7 +53,7 @@ public:
 
     bool initialise() { return createContext() && createPrograms() && createObjects(); }
 
-    void begin(QImage picture) override
+    void begin(QImage picture, std::optional<QRgb> plain) override
     {
         if (!m_context.makeCurrent(&m_surface))
             throw OdError(eNotInitializedYet, QStringLiteral("The OpenGL context was lost."));
@@ -62,10 +62,15 @@ public:
         glBindTexture(GL_TEXTURE_2D, m_colourBuffer);
         if (size != m_size)
             resize(size);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.width(), size.height(), GL_BGRA, GL_UNSIGNED_BYTE,
-                        m_picture.constBits());
         setScissor(m_picture.rect());
-        glClear(GL_STENCIL_BUFFER_BIT);
+        if (plain) {
+            glClearColor(qRed(*plain) / 255.0f, qGreen(*plain) / 255.0f, qBlue(*plain) / 255.0f, 1);
+            glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+        } else {
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.width(), size.height(), GL_BGRA, GL_UNSIGNED_BYTE,
+                            m_picture.constBits());
+            glClear(GL_STENCIL_BUFFER_BIT);
+        }
         setMaskLevel(0);
     }
 

@@ -64,9 +64,9 @@ QImage textureFor(const QImage& picture, double devicePixelsPerPixel)
 
 } // namespace
 
-RasterCanvas::RasterCanvas(Rasterizer& rasterizer, QImage picture) : m_rasterizer(rasterizer)
+RasterCanvas::RasterCanvas(Rasterizer& rasterizer, QImage picture, std::optional<QRgb> plain) : m_rasterizer(rasterizer)
 {
-    m_rasterizer.begin(std::move(picture));
+    m_rasterizer.begin(std::move(picture), plain);
 }
 
 QImage RasterCanvas::finish()
