@@ -176,6 +176,16 @@ TEST_P(Devices, WireframesShowWhatLiesUnderAColouredTerrainAndShadingKeepsBlackD
     edit(black)->setColorIndex(7);
     view().setVisualStyle(findVisualStyle(*database, "Realistic"));
     EXPECT_GT(qGray(colourAt({60, 30, 30})), 150) << "colour 7 is white on black";
+
+    edit(black)->setColor(OdCmEntityColor::fromRgb(0, 0, 0));
+    QImage sheet(400, 100, QImage::Format_RGB32);
+    QPainter painter(&sheet);
+    view().setVisualStyle(findVisualStyle(*database, "2dWireframe"));
+    painter.drawImage(0, 0, device->frame());
+    view().setVisualStyle(findVisualStyle(*database, "Realistic"));
+    painter.drawImage(200, 0, device->frame());
+    painter.end();
+    expectGolden(sheet, "terrain");
 }
 
 TEST_P(Devices, AFarSiteLooksLikeANearOneAndKeepsItsFacesInOrder)
