@@ -97,7 +97,7 @@ QString CForageEntity::shownLabel() const
 bool CForageEntity::subWorldDraw(OdGiWorldDraw& sink) const
 {
     const OdGePoint3d top = startPoint();
-    const CutView cut = cutViewOf(*this);
+    const CutView& cut = cutViewOf(*this);
     if (!cut.contains(top) || cut.kind() == CTessarLayoutDatas::kPolylineCut)
         return true;
     const FanContext context(*this);
