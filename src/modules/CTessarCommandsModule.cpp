@@ -36,6 +36,7 @@
 #include "commands/view/IsolateCommands.h"
 #include "io/cloud/CTsCommandCloudPoint.h"
 #include "io/images/CTsCommandImageAttach.h"
+#include "io/pdfimport/CTsCommandImportPDF.h"
 #include "io/points/PointCommands.h"
 #include "solar/commands/LayoutCommands.h"
 #include "solar/commands/ObstacleCommands.h"
@@ -102,8 +103,9 @@ CTessarCommandsModule::CTessarCommandsModule() : CommandModule("Tessar Commands"
     // Point clouds
     add<CTsCommandCloudPoint>("_TSPOINTCLOUD", "TSPOINTCLOUD");
 
-    // Pictures
+    // Pictures and PDF pages
     add<CTsCommandImageAttach>("_IMAGEATTACH", "ATTACHEIMAGE");
+    add<CTsCommandImportPDF>("_IMPORTPDF", "IMPORTPDF");
 
     // Points and polylines in text files
     add<CTsCommandImportPoints>("_IMPORTPOINTS", "IMPORTPOINTS");
