@@ -36,6 +36,7 @@ constexpr double kCapitalsPerEm = 0.7;
 constexpr int kOutlinePixels = 1000;
 constexpr const char* kHyperlinkApp = "PE_URL";
 constexpr int kForegroundIndex = 7;
+constexpr int kWhiteIndex = 255;
 constexpr int kDarkestInk = 8;
 
 enum Kind { kGeometry, kFill, kText, kImage, kGradient };
@@ -120,9 +121,11 @@ private:
         const OdCmEntityColor rgb = OdCmEntityColor::fromRgb(color);
         if (m_options.has(PdfImportOptions::kRgbColor))
             return rgb;
-        // Black ink on white paper is the colour that follows the background.
-        const bool isInk = std::max({qRed(color), qGreen(color), qBlue(color)}) < kDarkestInk;
-        return OdCmEntityColor::fromIndex(isInk ? kForegroundIndex : rgb.colorIndex());
+        // Black ink takes the colour that stands out from the background; white paper stays white.
+        if (std::max({qRed(color), qGreen(color), qBlue(color)}) < kDarkestInk)
+            return OdCmEntityColor::fromIndex(kForegroundIndex);
+        const int index = rgb.colorIndex();
+        return OdCmEntityColor::fromIndex(index == kForegroundIndex ? kWhiteIndex : index);
     }
 
     OdDbObjectId layerFor(const PdfStyle& style, Kind kind)
@@ -263,8 +266,9 @@ private:
             hatch->setPattern("SOLID");
             if (gradient.isShown())
                 hatch->setGradient(gradient);
+            // Nested outlines alternate between filled and empty, as the PDF's own shapes with holes do.
             for (const OdGePolyline2d& outline : outlines)
-                hatch->appendLoop(HatchLoop::kExternal, outline);
+                hatch->appendLoop(&outline == &outlines.front() ? HatchLoop::kExternal : HatchLoop::kDefault, outline);
             return finish(hatch, style, kind, box);
         }
         // As filled triangles, which every program draws alike.
