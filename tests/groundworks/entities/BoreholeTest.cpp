@@ -12,8 +12,9 @@ class Borehole : public ProgramTest {
 protected:
     OdSmartPtr<CForageEntity> ofAFan()
     {
-        registerEntityClasses();
+        // After the program has loaded its modules, which register classes of their own.
         const EntityMaker make(database());
+        registerEntityClasses();
         return make.borehole(make.fan(make.fanArray()->handle())->handle());
     }
 
