@@ -85,7 +85,9 @@ TEST_F(EntityFiling, DwgKeepsEveryFieldAndOtherReadersOpenIt)
 TEST_F(EntityFiling, DxfKeepsTheStandardPartOfEachEntity)
 {
     everyEntity();
-    const OdDbDatabasePtr read = reopened(*m_database, {OdDb::kDxf, OdDb::kR2018});
+    const QByteArray dxf = writeDrawing(*m_database, {{OdDb::kDxf, OdDb::kR2018}}).bytes;
+    EXPECT_EQ(runReader("audit_dxf.py", {"-", scratchFile("entities.dxf", dxf)}).output, "");
+    const OdDbDatabasePtr read = readDrawing(dxf).database;
     std::map<QString, int> classes;
     for (const auto& entity : read->getModelSpaceId().safeOpen<OdDbBlockTableRecord>()->entities()) {
         ++classes[entity->isA()->name()];
