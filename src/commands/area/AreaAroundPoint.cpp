@@ -58,7 +58,9 @@ std::optional<AreaAroundPoint> findAreaAround(const OdDbDatabase& database, OdDb
 {
     const OdGeMatrix3d worldToPlane = OdGeMatrix3d::worldToPlane(normal);
     const OdGePoint3d seed = worldToPlane * point;
-    Scene& scene = OdGsModel::of(database)->scene(spaceId);
+    // Where no view shows the drawing, the model lasts as long as the search.
+    const std::shared_ptr<OdGsModel> model = OdGsModel::of(database);
+    Scene& scene = model->scene(spaceId);
     scene.update();
 
     OdGeExtents2d whole;
