@@ -40,11 +40,14 @@
 #include "commands/view/DrawOrderCommands.h"
 #include "commands/view/IsolateCommands.h"
 #include "io/cloud/CTsCommandCloudPoint.h"
+#include "io/images/CTsCommandImageAttach.h"
+#include "io/points/PointCommands.h"
 #include "solar/commands/LayoutCommands.h"
 #include "solar/commands/ObstacleCommands.h"
 #include "solar/commands/PresentationCommands.h"
 #include "solar/commands/RoofCommands.h"
 #include "solar/commands/SafetyCommands.h"
+#include "solarsite/commands/SiteCommands.h"
 
 using namespace TsCmd;
 
@@ -116,6 +119,15 @@ CTessarCommandsModule::CTessarCommandsModule() : CommandModule("Tessar Commands"
     // Point clouds
     add<CTsCommandCloudPoint>("_TSPOINTCLOUD", "TSPOINTCLOUD");
 
+    // Pictures
+    add<CTsCommandImageAttach>("_IMAGEATTACH", "ATTACHEIMAGE");
+
+    // Points and polylines in text files
+    add<CTsCommandImportPoints>("_IMPORTPOINTS", "IMPORTPOINTS");
+    add<CTsCommandExportPoints>("_EXPORTPOINTS", "EXPORTPOINTS");
+    add<TsCommandExportPolyline>("_EXPORTPOLYLINE", "EP");
+    add<TsCommandExportPolylineParam>("_EXPORTPOLYLINEPARAM", "EPP");
+
     // Roofs and panels
     add<CTsSolarToitureRectangle>("_TSSOLARTOITURERECTANGLE", "TSSOLARTOITURERECTANGLE");
     add<CTsSolarToiturePolygone>("_TSSOLARTOITUREPOLYGONE", "TSSOLARTOITUREPOLYGONE");
@@ -133,6 +145,11 @@ CTessarCommandsModule::CTessarCommandsModule() : CommandModule("Tessar Commands"
     add<CTsSolarStringParcours>("_TSSOLARSTRINGPARCOURS", "TSSOLARSTRINGPARCOURS");
     add<CTsSolar2D>("_TSSOLAR2D", "TSSOLAR2D");
     add<CTsSolar3D>("_TSSOLAR3D", "TSSOLAR3D");
+
+    // The site
+    add<CTsSolarImgContour>("_TSSOLARIMAGEOUTLINE", "ICONT");
+    add<CTsSolarRendement>("_TSSOLARRENDEMENT", "CR");
+    add<CTsSolarShadow>("_SHADOW", "OMBRE");
 
     // Skeletons
     add<CTsCommandTemplate>("_TEMPLATE", "TEMPLATE");
