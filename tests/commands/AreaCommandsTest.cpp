@@ -38,6 +38,10 @@ TEST_F(AreaCommands, AHatchPickedInsideFillsAllButItsIslands)
     ASSERT_EQ(boundaries.size(), 2);
     EXPECT_TRUE(boundaries[0]->isClosed());
     EXPECT_EQ(boundaries[0]->colorIndex(), hatches[0]->colorIndex());
+    // The hatch follows them.
+    ASSERT_EQ(upgradeOpen(*boundaries[0])->transformBy(OdGeMatrix3d::scaling(2, {50, 50})), eOk);
+    database().flushChanges();
+    EXPECT_NEAR(hatches[0]->getArea(), 40000 - kPi * 100, 0.005);
 
     // Inside the disc only the disc.
     hatchAt("50,52");
