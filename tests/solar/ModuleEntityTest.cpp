@@ -53,6 +53,23 @@ TEST(ModuleEntity, ThePanelStandsOverItsFootprintOnEitherSideOfTheTiltAxis)
     }
 }
 
+TEST(ModuleEntity, ALandscapePanelSlopesAcrossItsWidth)
+{
+    // As a layout lays it: turned a quarter about its corner, and then given the tilt axis.
+    const auto module = tiltedModule({1700, -3000, 0}, false);
+    module->transformBy(OdGeMatrix3d::rotation(kHalfPi, OdGeVector3d::kZAxis, {1700, -3000, 0}));
+    module->SetBasePoint({-3000, 0, 0});
+    module->SetSecondPoint({0, 0, 0});
+    const CModuleEntity::Corners plan = module->footprint();
+    const CModuleEntity::Corners panel = module->panelCorners();
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_NEAR(panel[i].x, plan[i].x, 1e-6) << i;
+        EXPECT_NEAR(panel[i].y, plan[i].y, 1e-6) << i;
+        EXPECT_NEAR(panel[i].z, 5050 + plan[i].y * std::tan(kThirtyDegrees), 1e-6) << i;
+    }
+    EXPECT_NEAR(panel[0].distanceTo(panel[1]), 1000, 1e-6);
+}
+
 TEST(ModuleEntity, AModuleWithoutPowerIsGivenTheCatalogueOne)
 {
     const auto module = tiltedModule({}, true);

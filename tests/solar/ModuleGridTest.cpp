@@ -164,3 +164,15 @@ TEST(ModuleGrid, RefusesSettingsThatGiveNoGrid)
     tiny.gapX = tiny.gapY = 0;
     EXPECT_EQ(refusal(tiny, {box(0, 0, 1e7, 1e7), {}, {}}).code(), eInvalidInput) << "a grid too large";
 }
+
+TEST(ModuleGrid, ACentredGridHasACellOnTheMiddleOfTheContour)
+{
+    ModuleGrid grid = m410();
+    grid.isCentre = true;
+    const OdGePoint2dArray corners = layOutModules(grid, {box(2000, 3000, 12000, 13000), {}, {}});
+    const OdGePoint2d cell = OdGePoint2d{7000, 8000} - grid.pitch() / 2;
+    EXPECT_TRUE(std::ranges::any_of(corners, [&](const OdGePoint2d& corner) { return corner.isEqualTo(cell); }));
+    // As many columns on either side of it.
+    const auto [left, right] = std::ranges::minmax(corners, {}, [](const OdGePoint2d& corner) { return corner.x; });
+    EXPECT_NEAR(cell.x - left.x, right.x - cell.x, 1e-6);
+}
