@@ -1,4 +1,5 @@
 #include "app/settings/Setting.h"
+#include "drawing/database/tables/OdDbLayerTableRecord.h"
 #include "drawing/entities/hatch/OdDbHatch.h"
 #include "drawing/entities/polylines/OdDbPolyline.h"
 #include "program/ProgramTest.h"
@@ -47,9 +48,16 @@ TEST_F(AreaCommands, AHatchPickedInsideFillsAllButItsIslands)
     hatchAt("50,52");
     EXPECT_NEAR(entities<OdDbHatch>().at(1)->getArea(), kPi * 100, 0.005);
 
+    // What lies on a layer that is off bounds nothing.
+    run("type _RECTANGLE 200,0 100,100");
+    const auto hidden = database().findOrAddSymbol(OdDb::kLayerTable, "Hidden");
+    hidden.safeOpenForWrite<OdDbLayerTableRecord>()->edit().isOff = true;
+    upgradeOpen(*entities<OdDbPolyline>().back())->setLayer(hidden);
+
     // Where nothing closes, nothing is made.
     const size_t count = entities().size();
     EXPECT_THAT(hatchAt("500,500"), Contains("box: Contour introuvable"));
+    EXPECT_THAT(hatchAt("250,50"), Contains("box: Contour introuvable"));
     EXPECT_EQ(entities().size(), count);
 }
 

@@ -1,5 +1,6 @@
 #include "commands/area/AreaAroundPoint.h"
 
+#include "drawing/database/tables/OdDbLayerTableRecord.h"
 #include "drawing/display/OdGsModel.h"
 #include "drawing/display/camera/ViewVolume.h"
 #include "drawing/display/scene/Scene.h"
@@ -18,7 +19,9 @@ constexpr double kWidening = 4;
 void addSegmentsOf(const OdDbEntity& entity, const OdGeMatrix3d& worldToPlane, int depth,
                    std::vector<OdGeSegment2d>& segments)
 {
-    if (!entity.isVisible())
+    const auto layer = entity.layerId().open<OdDbLayerTableRecord>();
+    // What the user cannot see bounds nothing; parts of blocks on layer 0 take the reference's.
+    if (!entity.isVisible() || (layer && (layer->isOff() || layer->isFrozen())))
         return;
     if (const auto* curve = dynamic_cast<const OdDbCurve*>(&entity)) {
         const OdGeCurve3d geometry = curve->geometry();
