@@ -76,7 +76,7 @@ std::optional<AreaAroundPoint> findAreaAround(const OdDbDatabase& database, OdDb
                                .convert2d());
         }
     }
-    if (!whole.isValid() || !whole.grownBy(0).contains(seed.convert2d()))
+    if (!whole.isValid() || !whole.contains(seed.convert2d()))
         return std::nullopt;
 
     double reach = std::max(whole.diagonal().length() * kFirstReach, 1e-6);
