@@ -61,13 +61,16 @@ TEST_F(AreaCommands, AHatchPickedInsideFillsAllButItsIslands)
     EXPECT_EQ(entities().size(), count);
 }
 
-TEST_F(AreaCommands, ATiltedHatchLiesInThePlaneOfItsBoundary)
+TEST_F(AreaCommands, AHatchLiesInThePlaneOfItsBoundary)
 {
-    run(QString("type _UCS 0,0,0 0,1,0 0,0,1\n") + kSquareWithDisc);
+    // Drawn 7 above a tilted UCS, and picked in its plane. The second UCS is given in the first.
+    run(QString("type _UCS 7,0,0 7,1,0 7,0,1\n") + kSquareWithDisc + "type _UCS 0,0,-7 1,0,-7 0,1,-7");
     hatchAt("5,5");
     const auto hatch = entities<OdDbHatch>().at(0);
     EXPECT_TRUE(hatch->normal().isEqualTo(OdGeVector3d::kXAxis));
     EXPECT_NEAR(hatch->getArea(), kSquareLessDisc, 0.005);
+    EXPECT_NEAR(hatch->getGeomExtents().min.x, 7, 1e-9);
+    EXPECT_NEAR(entities<OdDbPolyline>().at(0)->getGeomExtents().max.x, 7, 1e-9);
 }
 
 TEST_F(AreaCommands, BoundaryDrawsRedOutlinesAndFindsNothingInTheOpen)
