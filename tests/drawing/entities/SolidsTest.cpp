@@ -1,6 +1,7 @@
 #include "drawing/database/NewDrawing.h"
 #include "drawing/database/tables/OdDbBlockTableRecord.h"
 #include "drawing/entities/solids/OdDb3dSolid.h"
+#include "drawing/entities/solids/OdDbSurface.h"
 #include "drawing/formats/DrawingFile.h"
 #include "support/TestFiles.h"
 
@@ -81,4 +82,22 @@ TEST(Solids, AnotherReaderFindsOurBoxClosedWithSixFaces)
     for (const QString& path : paths)
         expected << path + " faces=6 closed=True";
     EXPECT_EQ(read.output.split('\n', Qt::SkipEmptyParts), expected);
+}
+
+TEST(Solids, SurfacesOfAnotherProgramHaveTheFieldsOfTheirDxfTwin)
+{
+    REQUIRE_SAMPLES();
+    const OdDbDatabasePtr drawing = readDrawingFile(samplePath("dwg/libredwg/2004_Surface.dwg")).database;
+    const OdDbDatabasePtr twin = readDrawingFile(samplePath("dxf/libredwg/2004_Surface.dxf")).database;
+    int compared = 0;
+    for (const auto& surface : drawing->getModelSpaceId().safeOpen<OdDbBlockTableRecord>()->entities<OdDbSurface>()) {
+        SCOPED_TRACE(qPrintable(surface->dxfName()));
+        const auto other = twin->getOdDbObjectId(surface->handle()).open<OdDbSurface>();
+        ASSERT_TRUE(other);
+        EXPECT_EQ(surface->isA(), other->isA());
+        EXPECT_EQ(surface->uIsolineDensity(), other->uIsolineDensity());
+        EXPECT_EQ(surface->vIsolineDensity(), other->vIsolineDensity());
+        ++compared;
+    }
+    EXPECT_EQ(compared, 5);
 }
