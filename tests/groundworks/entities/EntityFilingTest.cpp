@@ -48,6 +48,9 @@ protected:
         rig->setParentHandle(array);
         rig->setSpareInteger(-9);
         append(rig);
+        auto line = OdDbLine::createObject();
+        line->setEndPoint({5, 5, 0});
+        append(line);
     }
 };
 
@@ -79,7 +82,13 @@ TEST_F(EntityFiling, DwgKeepsEveryFieldAndOtherReadersOpenIt)
         const ToolResult run = runReader("read_dwg.mjs", {reader, path});
         EXPECT_EQ(run.exitCode, 0) << reader << qPrintable(run.errors.right(500));
         EXPECT_TRUE(run.output.contains("\"failure\":\"\"")) << reader << qPrintable(run.output);
+        EXPECT_TRUE(run.output.contains("\"LINE\":1")) << reader << qPrintable(run.output);
     }
+    // One of them lists the classes that it does not know among the entities.
+    const ToolResult listed = runReader("read_dwg.mjs", {"acad-ts", path});
+    for (const char* dxfName : {"PILEENTITY", "PILEDOUBLEENTITY", "AXEPILEENTITY", "TUNNELENTITY",
+                                "RESEAUAUREOLESENTITY", "AUREOLEENTITY", "RIGENTITY", "FORAGEENTITY"})
+        EXPECT_TRUE(listed.output.contains(QString("\"%1\":1").arg(dxfName))) << dxfName;
 }
 
 TEST_F(EntityFiling, DxfKeepsTheStandardPartOfEachEntity)
