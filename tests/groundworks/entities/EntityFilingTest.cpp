@@ -108,8 +108,9 @@ TEST_F(EntityFiling, DxfKeepsTheStandardPartOfEachEntity)
             EXPECT_EQ(axis->numVerts(), 2);
     }
     const std::map<QString, int> expected{
-        {"CAureoleEntity", 1}, {"CAxePileEntity", 1},     {"CForageEntity", 1}, {"CPileDoubleEntity", 1},
-        {"CPileEntity", 1},    {"CPileMachineEntity", 1}, {"CRIGEntity", 1},    {"CReseauAureolesEntity", 1}};
+        {"AcDbLine", 1},           {"CAureoleEntity", 1},    {"CAxePileEntity", 1},
+        {"CForageEntity", 1},      {"CPileDoubleEntity", 1}, {"CPileEntity", 1},
+        {"CPileMachineEntity", 1}, {"CRIGEntity", 1},        {"CReseauAureolesEntity", 1}};
     EXPECT_EQ(classes, expected);
 }
 
