@@ -6,7 +6,9 @@
 #include "commands/dimensions/CircleDimensionCommands.h"
 #include "commands/dimensions/PointDimensionCommands.h"
 #include "commands/draw/CTsCommandArc.h"
+#include "commands/draw/CTsCommandBoundary.h"
 #include "commands/draw/CTsCommandCircle.h"
+#include "commands/draw/CTsCommandHatch.h"
 #include "commands/draw/CTsCommandInsert.h"
 #include "commands/draw/CTsCommandLine.h"
 #include "commands/draw/CTsCommandPolyline.h"
@@ -26,6 +28,9 @@
 #include "commands/modify/CTsCommandRotate.h"
 #include "commands/modify/CTsCommandScale.h"
 #include "commands/modify/CornerCommands.h"
+#include "commands/solids/BodyCommands.h"
+#include "commands/solids/CTsCommand3DBox.h"
+#include "commands/solids/SolidsOfRevolution.h"
 #include "commands/text/CTsCommandText.h"
 #include "commands/text/CTsCommandTextStyle.h"
 #include "commands/view/CTsCommandBackground.h"
@@ -47,6 +52,7 @@
 #include "solar/commands/PresentationCommands.h"
 #include "solar/commands/RoofCommands.h"
 #include "solar/commands/SafetyCommands.h"
+#include "solarsite/commands/SiteCommands.h"
 
 using namespace TsCmd;
 
@@ -63,6 +69,17 @@ CTessarCommandsModule::CTessarCommandsModule() : CommandModule("Tessar Commands"
     add<CTsCommandInsert>("_INSERT", "INSERER");
     add<CTsCommandWipeOut>("_WIPEOUT", "_WIPEOUT");
     add<CTsCommandWipeOutFrame>("_WIPEOUTFRAME", "WIPEOUTFRAME");
+    add<CTsCommandHatch>("_HATCH", "HACHURES");
+    add<CTsCommandBoundary>("_BOUNDARY", "BOUNDARY");
+
+    // Solids and bodies
+    add<CTsCommand3DBox>("_3DBOX", "_3DBOX");
+    add<CTsCommand3DSphere>("_3DSPHERE", "3DSPHERE");
+    add<CTsCommand3DCylinder>("_3DCYLINDER", "3DCYLINDRE");
+    add<CTsCommand3DCone>("_3DCONE", "3DCONE");
+    add<CTsCommand3DTruncatedCone>("_3DTRUNCATEDCONE", "3DTRONCCONE");
+    add<CTsCommandBody>("_BODY", "BODY");
+    add<CTsCommandBodyExtrusion>("_BODYEXTRUSION", "BODYEXTRUSION");
 
     // Modifying
     add<CTsCommandErase>("_ERASE", "EFFACER");
@@ -135,6 +152,14 @@ CTessarCommandsModule::CTessarCommandsModule() : CommandModule("Tessar Commands"
     add<CTsSolarStringParcours>("_TSSOLARSTRINGPARCOURS", "TSSOLARSTRINGPARCOURS");
     add<CTsSolar2D>("_TSSOLAR2D", "TSSOLAR2D");
     add<CTsSolar3D>("_TSSOLAR3D", "TSSOLAR3D");
+
+    // The site
+    add<CTsSolarImgContour>("_TSSOLARIMAGEOUTLINE", "ICONT");
+    add<CTsSolarIgnMap>("_TSSOLARIGNMAP", "IGNMAP");
+    add<CTsSolarGoogleMap>("_TSSOLARGOOGLEMAP", "GOOGLEMAP");
+    add<CTsSolarAligner>("_TSSOLARALIGN", "TSSOLARALIGNER");
+    add<CTsSolarRendement>("_TSSOLARRENDEMENT", "CR");
+    add<CTsSolarShadow>("_SHADOW", "OMBRE");
 
     // Skeletons
     add<CTsCommandTemplate>("_TEMPLATE", "TEMPLATE");
