@@ -53,9 +53,12 @@ OdGePoint3d at(const OdGePoint2d& point)
 QString familyOf(const PdfText& text)
 {
     static const QRegularExpression kPostScriptSuffix("(PS|MT|PSMT)$");
+    static const QRegularExpression kNoNameCharacter("[^A-Za-z0-9 _]");
+    static const QRegularExpression kLetter("[A-Za-z]");
+    // Some writers name their fonts with bytes that are no text at all.
     QString family = text.fontName.section('+', -1).section('-', 0, 0).section(',', 0, 0);
-    family.remove(kPostScriptSuffix);
-    return family.isEmpty() ? QString("Liberation Sans") : family;
+    family.remove(kPostScriptSuffix).remove(kNoNameCharacter);
+    return family.contains(kLetter) ? family : QString("Liberation Sans");
 }
 
 QFont fontOf(const PdfText& text)
@@ -192,7 +195,8 @@ private:
             if (m_options.has(PdfImportOptions::kLineweight))
                 entity->setLineWeight(lineWeightOf(path.lineWidth));
             OdGeExtents2d box = chain.extents();
-            finish(entity, path.style, kGeometry, box);
+            // The glyphs of Type 3 fonts are drawn by paths, and are texts all the same.
+            finish(entity, path.style, path.isGlyph ? kText : kGeometry, box);
         };
         const bool joins = m_options.has(PdfImportOptions::kJoinSegments);
         if (joins && chain.numSegments() > 1) {
@@ -257,7 +261,7 @@ private:
     {
         if (!m_options.has(PdfImportOptions::kVectorGeometry) || !m_options.has(PdfImportOptions::kSolidFills))
             return;
-        addArea(outlinesOf(path), path.style, kFill, path.isEvenOdd);
+        addArea(outlinesOf(path), path.style, path.isGlyph ? kText : kFill, path.isEvenOdd);
     }
 
     void addArea(const std::vector<OdGePolyline2d>& outlines, const PdfStyle& style, Kind kind, bool isEvenOdd,

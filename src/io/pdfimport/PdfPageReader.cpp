@@ -14,8 +14,6 @@
 #include <poppler/Page.h>
 #include <poppler/Stream.h>
 
-#include <QLineF>
-
 #include <cmath>
 
 namespace {
@@ -24,6 +22,21 @@ namespace {
 void initPoppler()
 {
     static const GlobalParamsIniter initer([](ErrorCategory, Goffset, const char*) {});
+}
+
+/// A PDF text string: UTF-16 after its byte-order mark, else one byte a character.
+QString textOf(const GooString* text)
+{
+    if (!text)
+        return {};
+    const std::string& bytes = text->toStr();
+    if (bytes.size() >= 2 && uchar(bytes[0]) == 0xFE && uchar(bytes[1]) == 0xFF) {
+        QString decoded;
+        for (std::size_t index = 2; index + 1 < bytes.size(); index += 2)
+            decoded += QChar(char16_t(uchar(bytes[index]) << 8 | uchar(bytes[index + 1])));
+        return decoded;
+    }
+    return QString::fromLatin1(bytes.data(), qsizetype(bytes.size()));
 }
 
 QRgb rgbOf(const GfxRGB& rgb)
@@ -438,8 +451,7 @@ void findLayers(PDFDoc& document, int page, const PdfReadChoices& choices, PdfPa
     const auto passesOf = [&]<class Item>(std::vector<Item> PdfPageItems::*member) {
         std::vector<std::pair<QString, const std::vector<Item>*>> passes;
         for (std::size_t index = 0; index < all.size(); ++index) {
-            const GooString* name = all[index]->getName();
-            passes.emplace_back(name ? QString::fromStdString(name->toStr()) : QString(), &(alone[index].*member));
+            passes.emplace_back(textOf(all[index]->getName()), &(alone[index].*member));
         }
         return passes;
     };
