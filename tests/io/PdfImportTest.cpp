@@ -129,7 +129,8 @@ TEST_F(PdfImport, ReportsAFileThatCannotBeRead)
 
 namespace {
 
-/// A page of 200 by 100 points: a line under a link, a line half outside a clip, and a line in the layer "Walls".
+/// A page of 200 by 100 points: a line under a link, a line half outside a clip, and a line in the layer "Walls",
+/// whose name is written in UTF-16.
 /// Poppler finds the objects without a cross-reference table.
 QByteArray handMadePage()
 {
@@ -146,7 +147,7 @@ QByteArray handMadePage()
            "endstream endobj\n"
            "5 0 obj <</Type/Annot/Subtype/Link/Rect[5 5 60 20]/Border[0 0 "
            "0]/A<</S/URI/URI(https://example.org/plan)>>>> endobj\n"
-           "6 0 obj <</Type/OCG/Name(Walls)>> endobj\n"
+           "6 0 obj <</Type/OCG/Name<FEFF00570061006C006C0073>>> endobj\n"
            "trailer <</Root 1 0 R>>\n%%EOF\n";
 }
 
