@@ -39,6 +39,8 @@ private:
 
     Rasterizer& m_rasterizer;
     bool m_hidesByDepth = false;
+    /// Nothing has been drawn since the rasterizer began.
+    bool m_isDepthClear = true;
     uint32_t m_rank = 0;
     std::vector<RasterVertex> m_triangles;
     std::vector<RasterVertex> m_lines;

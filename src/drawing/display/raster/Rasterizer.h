@@ -29,7 +29,7 @@ public:
     virtual ~Rasterizer() = default;
 
     /// Starts drawing over `picture`, of Format_RGB32; `end` gives it back. With `plain`, the picture starts as that
-    /// colour throughout, whatever it held, which spares sending it.
+    /// colour throughout, whatever it held, which spares sending it. The depths start cleared.
     virtual void begin(QImage picture, std::optional<QRgb> plain) = 0;
     virtual QImage end() = 0;
 
