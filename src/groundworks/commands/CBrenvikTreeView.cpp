@@ -254,6 +254,8 @@ void CBrenvikTreeView::FillTree(OdDbDatabase& database)
 
     m_tree->addTopLevelItem(root);
     root->setExpanded(true);
+    for (int i = 0; i < root->childCount(); ++i)
+        root->child(i)->setExpanded(true);
     m_tree->setUpdatesEnabled(true);
 }
 
