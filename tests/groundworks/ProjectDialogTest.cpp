@@ -1,0 +1,130 @@
+#include "GroundworksFixture.h"
+#include "drawing/database/tables/OdDbSymbolTableRecord.h"
+#include "groundworks/model/ProjectLayers.h"
+#include "groundworks/model/dialogs/ProjectInfoWorkingCopy.h"
+#include "toolkit/settings/SettingsSection.h"
+
+namespace {
+
+class ProjectDialog : public GroundworksDrawing {
+protected:
+    void TearDown() override
+    {
+        OdGeTol::global = m_tolerance;
+        SettingsSection::clearAll();
+    }
+
+    void addLayer(const QString& name) { m_database->findOrAddSymbol(OdDb::kLayerTable, name); }
+    bool hasLayer(const QString& name) const
+    {
+        const OdDbObjectId layer = m_database->findSymbol(OdDb::kLayerTable, name);
+        return layer && symbolName(layer) == name;
+    }
+
+    OdGeTol m_tolerance = OdGeTol::global;
+};
+
+TEST_F(ProjectDialog, AFirstOkKeepsTheDefaultNames)
+{
+    addLayer("_BREN01_OBSTACLES");
+    const ProjectInfoWorkingCopy copy = ProjectInfoWorkingCopy::load(*m_database);
+    EXPECT_TRUE(copy.apply(*m_database).isEmpty());
+    EXPECT_TRUE(hasLayer("_BREN01_OBSTACLES"));
+    const auto stored = CProjetDatas::find(*m_database);
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->LayerObstacles, "_BREN01_OBSTACLES");
+    EXPECT_EQ(stored->GroutingDirection, "C");
+}
+
+TEST_F(ProjectDialog, RenamesReachTheLayersThatHoldTheOldName)
+{
+    for (const char* layer :
+         {"_BREN01_OBSTACLES", "_BREN01_OBSTACLES_INTERFERENCES", "_bren05_environments", "_BREN16_TUNNEL"})
+        addLayer(layer);
+    ProjectInfoWorkingCopy copy = ProjectInfoWorkingCopy::load(*m_database);
+    copy.settings->LayerObstacles = "OBS";
+    copy.settings->LayerEnvironments = "ENV";
+    copy.settings->LayerTunnels = "TUN";
+    copy.apply(*m_database);
+    EXPECT_TRUE(hasLayer("OBS"));
+    EXPECT_TRUE(hasLayer("OBS_INTERFERENCES"));
+    // The case of a name counts.
+    EXPECT_TRUE(hasLayer("_bren05_environments"));
+    EXPECT_TRUE(hasLayer("TUN"));
+    const auto stored = CProjetDatas::find(*m_database);
+    EXPECT_EQ(stored->LayerEnvironments, "ENV");
+    EXPECT_EQ(stored->LayerTunnels, "TUN");
+
+    ProjectInfoWorkingCopy back = ProjectInfoWorkingCopy::load(*m_database);
+    back.resetLayers();
+    back.apply(*m_database);
+    EXPECT_TRUE(hasLayer("_BREN01_OBSTACLES"));
+    EXPECT_EQ(CProjetDatas::find(*m_database)->LayerObstacles, "_BREN01_OBSTACLES");
+}
+
+TEST_F(ProjectDialog, RenamesMatchTheOriginalNamesOnly)
+{
+    EXPECT_EQ(renamedLayer("A", {{"A", "B"}, {"B", "C"}}), "B");
+    EXPECT_EQ(renamedLayer("AB", {{"A", "B"}, {"B", "C"}}), "BC");
+    EXPECT_EQ(renamedLayer("_BREN20_MACHINESPILES", {{"_BREN20_MACHINESPILES", "M"}, {"PILES", "P"}}), "M");
+    EXPECT_EQ(renamedLayer("X", {{"", "Y"}}), "X");
+}
+
+TEST_F(ProjectDialog, ARefusedRenameKeepsTheOldNameAndSaysSo)
+{
+    addLayer("_BREN01_OBSTACLES");
+    addLayer("TAKEN");
+    addLayer("_BREN04_GEOLOGY");
+    ProjectInfoWorkingCopy copy = ProjectInfoWorkingCopy::load(*m_database);
+    copy.settings->LayerObstacles = "TAKEN";
+    copy.settings->LayerWorkingAreas = " ";
+    copy.settings->LayerGeology = "GEO";
+    const QStringList messages = copy.apply(*m_database);
+    EXPECT_EQ(messages.size(), 2) << qPrintable(messages.join('\n'));
+    EXPECT_TRUE(hasLayer("_BREN01_OBSTACLES"));
+    EXPECT_TRUE(hasLayer("GEO"));
+    const auto stored = CProjetDatas::find(*m_database);
+    EXPECT_EQ(stored->LayerObstacles, "_BREN01_OBSTACLES");
+    EXPECT_EQ(stored->LayerWorkingAreas, "_BREN02_WORKING_AREAS");
+    EXPECT_EQ(stored->LayerGeology, "GEO");
+}
+
+TEST_F(ProjectDialog, TolerancesOutsideTheirRangeKeepThoseInForce)
+{
+    const struct {
+        double typed;
+        double stored;
+    } cases[] = {{0.5, 1e-10}, {0.1, 0.1}, {0.0, 1e-10}, {-1.0, 1e-10}, {1e-6, 1e-6}};
+    for (const auto& row : cases) {
+        OdGeTol::global = {1e-10, 1e-10};
+        ProjectInfoWorkingCopy copy = ProjectInfoWorkingCopy::load(*m_database);
+        copy.settings->EqualPoint = row.typed;
+        copy.apply(*m_database);
+        EXPECT_EQ(CProjetDatas::find(*m_database)->EqualPoint, row.stored) << row.typed;
+        EXPECT_EQ(OdGeTol::global.equalPoint, row.stored) << row.typed;
+    }
+}
+
+TEST_F(ProjectDialog, SwitchesComeFromTheProfileAndGoBack)
+{
+    const ProjectInfoWorkingCopy fresh = ProjectInfoWorkingCopy::load(*m_database);
+    EXPECT_EQ(fresh.isSixFaces, 0);
+    EXPECT_EQ(fresh.isCutBorehole, 0);
+    EXPECT_TRUE(fresh.isCutviewPlan);
+
+    ProjectInfoWorkingCopy copy = fresh;
+    copy.isSixFaces = -1;
+    copy.fansColor = QColor(10, 20, 30);
+    copy.isBottomToTop = false;
+    copy.apply(*m_database);
+    const SettingsSection profile("BRENVIKView");
+    EXPECT_EQ(profile.ReadInt("isSixFaces"), -1);
+    EXPECT_EQ(profile.ReadInt("ColorFansG"), 20);
+    const ProjectInfoWorkingCopy again = ProjectInfoWorkingCopy::load(*m_database);
+    EXPECT_EQ(again.isSixFaces, -1);
+    EXPECT_EQ(again.fansColor, QColor(10, 20, 30));
+    EXPECT_FALSE(again.isBottomToTop);
+    EXPECT_EQ(CProjetDatas::find(*m_database)->GroutingDirection, "D");
+}
+
+} // namespace
