@@ -6,6 +6,7 @@
 #include "drawing/entities/curves/OdDbLine.h"
 #include "groundworks/commands/CBrenvikTreeView.h"
 #include "groundworks/entities/CAureoleEntity.h"
+#include "groundworks/entities/CForageEntity.h"
 #include "groundworks/entities/CReseauAureolesEntity.h"
 #include "groundworks/model/ElementDatas.h"
 #include "groundworks/model/QRTCustObjsBrenvikModule.h"
@@ -15,8 +16,9 @@ namespace {
 constexpr int kZones = 10;
 constexpr int kFanArraysPerZone = 5;
 constexpr int kFansPerArray = 10;
+constexpr int kBoreholesPerFan = 40;
 
-/// Ten zones of five fan arrays of ten fans: 500 fans.
+/// Ten zones of five fan arrays of ten fans of forty boreholes: 500 fans and 20,000 boreholes.
 OdDbDatabasePtr projectDrawing()
 {
     const OdDbDatabasePtr drawing = createDrawing();
@@ -39,7 +41,16 @@ OdDbDatabasePtr projectDrawing()
                 line->setFanArrayHandle(fansHandle);
                 line->setStartPoint({100.0 * zone + 10 * array, 2.0 * fan, 0});
                 line->setEndPoint({100.0 * zone + 10 * array, 2.0 * fan, -15});
-                space->appendOdDbEntity(line);
+                const OdDbHandle fanHandle = space->appendOdDbEntity(line).handle();
+                for (int hole = 0; hole < kBoreholesPerFan; ++hole) {
+                    auto borehole = CForageEntity::createObject();
+                    borehole->setShortName(QString("F%1").arg(hole));
+                    borehole->setFanHandle(fanHandle);
+                    borehole->setParentHandle(fanHandle);
+                    borehole->setStartPoint({100.0 * zone + 10 * array, 2.0 * fan, 0});
+                    borehole->setEndPoint({100.0 * zone + 10 * array + 0.2 * hole, 2.0 * fan, -15});
+                    space->appendOdDbEntity(borehole);
+                }
             }
         }
     }
@@ -60,6 +71,7 @@ BENCHMARK(groundworks)
     pane.setAttribute(Qt::WA_DontShowOnScreen);
     pane.resize(300, 900);
     pane.show();
-    reportTime("project tree of 500 fans", secondsOf([&] { pane.FillTree(*drawing), pane.grab(); }, 3), 0.5);
+    reportTime("project tree of 20,000 boreholes and 500 fans",
+               secondsOf([&] { pane.FillTree(*drawing), pane.grab(); }, 3), 0.5);
     pane.DetachReactors(*drawing);
 }

@@ -1,5 +1,6 @@
 #include "GroundworksFixture.h"
 #include "drawing/database/tables/OdDbSymbolTableRecord.h"
+#include "groundworks/entities/CForageEntity.h"
 #include "groundworks/model/ProjectLayers.h"
 #include "groundworks/model/dialogs/ProjectInfoWorkingCopy.h"
 #include "toolkit/settings/SettingsSection.h"
@@ -125,6 +126,25 @@ TEST_F(ProjectDialog, SwitchesComeFromTheProfileAndGoBack)
     EXPECT_EQ(again.fansColor, QColor(10, 20, 30));
     EXPECT_FALSE(again.isBottomToTop);
     EXPECT_EQ(CProjetDatas::find(*m_database)->GroutingDirection, "D");
+}
+
+TEST_F(ProjectDialog, AsBuiltSettingsReachTheBoreholesOfModelSpace)
+{
+    const OdDbObjectId borehole = append(CForageEntity::createObject());
+    ProjectInfoWorkingCopy layersOnly = ProjectInfoWorkingCopy::load(*m_database);
+    layersOnly.settings->LayerFans = "FANS";
+    layersOnly.apply(*m_database);
+    EXPECT_TRUE(borehole.open<CForageEntity>()->asBuiltDisplay().isShown);
+    EXPECT_EQ(SettingsSection("Settings").ReadInt("IsAsBuiltVisible", 7), 7);
+
+    ProjectInfoWorkingCopy copy = ProjectInfoWorkingCopy::load(*m_database);
+    copy.settings->AsBuiltVisible = false;
+    copy.settings->AsBuiltToleranceColor = 30;
+    copy.apply(*m_database);
+    const CForageEntity::AsBuiltDisplay display = borehole.open<CForageEntity>()->asBuiltDisplay();
+    EXPECT_FALSE(display.isShown);
+    EXPECT_EQ(display.extentColour, 30);
+    EXPECT_EQ(SettingsSection("Settings").ReadInt("IsAsBuiltVisible", 7), 0);
 }
 
 } // namespace
