@@ -13,7 +13,11 @@
 #include "ui/CMainFrame.h"
 #include "ui/controls/CTsViewTree.h"
 
+#include "toolkit/propertygrid/PropertyGrid.h"
+
 #include <QApplication>
+#include <QTest>
+#include <QTreeWidget>
 
 namespace {
 
@@ -137,6 +141,19 @@ TEST_F(ProjectCommands, FanCommandsRefuseWithoutTheTreesChoice)
         EXPECT_TRUE(printed.filter("dans l'Explorateur BRENVIK").size() == 1) << qPrintable(printed.join('\n'));
     }
     EXPECT_TRUE(entities().empty());
+}
+
+TEST_F(ProjectCommands, TheKeyboardChoosesTheDialogsPage)
+{
+    const auto firstGroup = [] {
+        return QApplication::activeModalWidget()->findChild<PropertyGrid*>("projectGrid")->GetProperty(0).name();
+    };
+    run({"new", "type _BRENVIKPROJECTINFO", [&] { EXPECT_EQ(firstGroup(), "MESS_PROJET"); },
+         [] {
+             auto* pages = QApplication::activeModalWidget()->findChild<QTreeWidget*>("projectPages");
+             QTest::keyClick(pages, Qt::Key_Down);
+         },
+         [&] { EXPECT_EQ(firstGroup(), "Setup"); }, "press Annuler"});
 }
 
 } // namespace
