@@ -1,4 +1,5 @@
 #include "app/settings/Setting.h"
+#include "drawing/database/tables/OdDbLayerTableRecord.h"
 #include "drawing/entities/hatch/OdDbHatch.h"
 #include "drawing/entities/polylines/OdDbPolyline.h"
 #include "program/ProgramTest.h"
@@ -38,24 +39,38 @@ TEST_F(AreaCommands, AHatchPickedInsideFillsAllButItsIslands)
     ASSERT_EQ(boundaries.size(), 2);
     EXPECT_TRUE(boundaries[0]->isClosed());
     EXPECT_EQ(boundaries[0]->colorIndex(), hatches[0]->colorIndex());
+    // The hatch follows them.
+    ASSERT_EQ(upgradeOpen(*boundaries[0])->transformBy(OdGeMatrix3d::scaling(2, {50, 50})), eOk);
+    database().flushChanges();
+    EXPECT_NEAR(hatches[0]->getArea(), 40000 - kPi * 100, 0.005);
 
     // Inside the disc only the disc.
     hatchAt("50,52");
     EXPECT_NEAR(entities<OdDbHatch>().at(1)->getArea(), kPi * 100, 0.005);
 
+    // What lies on a layer that is off bounds nothing.
+    run("type _RECTANGLE 200,0 100,100");
+    const auto hidden = database().findOrAddSymbol(OdDb::kLayerTable, "Hidden");
+    hidden.safeOpenForWrite<OdDbLayerTableRecord>()->edit().isOff = true;
+    upgradeOpen(*entities<OdDbPolyline>().back())->setLayer(hidden);
+
     // Where nothing closes, nothing is made.
     const size_t count = entities().size();
     EXPECT_THAT(hatchAt("500,500"), Contains("box: Contour introuvable"));
+    EXPECT_THAT(hatchAt("250,50"), Contains("box: Contour introuvable"));
     EXPECT_EQ(entities().size(), count);
 }
 
-TEST_F(AreaCommands, ATiltedHatchLiesInThePlaneOfItsBoundary)
+TEST_F(AreaCommands, AHatchLiesInThePlaneOfItsBoundary)
 {
-    run(QString("type _UCS 0,0,0 0,1,0 0,0,1\n") + kSquareWithDisc);
+    // Drawn 7 above a tilted UCS, and picked in its plane. The second UCS is given in the first.
+    run(QString("type _UCS 7,0,0 7,1,0 7,0,1\n") + kSquareWithDisc + "type _UCS 0,0,-7 1,0,-7 0,1,-7");
     hatchAt("5,5");
     const auto hatch = entities<OdDbHatch>().at(0);
     EXPECT_TRUE(hatch->normal().isEqualTo(OdGeVector3d::kXAxis));
     EXPECT_NEAR(hatch->getArea(), kSquareLessDisc, 0.005);
+    EXPECT_NEAR(hatch->getGeomExtents().min.x, 7, 1e-9);
+    EXPECT_NEAR(entities<OdDbPolyline>().at(0)->getGeomExtents().max.x, 7, 1e-9);
 }
 
 TEST_F(AreaCommands, BoundaryDrawsRedOutlinesAndFindsNothingInTheOpen)
@@ -83,6 +98,7 @@ TEST_F(AreaCommands, TheHatchDialogKeepsItsChoicesAndRefusesABadScale)
 
     // Two selections add up; the colour dialog cancelled keeps the colour.
     run("type _HATCH\nset pattern ANSI31\nset scale 0,5\nset angle 30\nset color Vert\n"
+        "set color Sélect couleur ...\npress Annuler\n"
         "press Sélectionner\nclick 0,50\ntype\npress Sélectionner\nclick 200,50\ntype\npress OK");
     const auto hatch = entities<OdDbHatch>().at(0);
     EXPECT_EQ(hatch->patternName(), "ANSI31");

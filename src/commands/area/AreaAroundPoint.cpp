@@ -1,5 +1,6 @@
 #include "commands/area/AreaAroundPoint.h"
 
+#include "drawing/database/tables/OdDbLayerTableRecord.h"
 #include "drawing/display/OdGsModel.h"
 #include "drawing/display/camera/ViewVolume.h"
 #include "drawing/display/scene/Scene.h"
@@ -15,20 +16,42 @@ constexpr int kDeepestBlock = 4;
 constexpr double kFirstReach = 0.01;
 constexpr double kWidening = 4;
 
-void addSegmentsOf(const OdDbEntity& entity, const OdGeMatrix3d& worldToPlane, int depth,
-                   std::vector<OdGeSegment2d>& segments)
+/// Seen along the plane's normal, each with the height above the plane at which it lies.
+struct PlaneSegments {
+    std::vector<OdGeSegment2d> segments;
+    std::vector<double> heights;
+
+    /// That of the segment nearest to the point.
+    double heightAt(const OdGePoint2d& point) const
+    {
+        const auto distance = [&](size_t i) { return segments[i].closestPointTo(point).distanceTo(point); };
+        size_t nearest = 0;
+        for (size_t i = 1; i < segments.size(); ++i) {
+            if (distance(i) < distance(nearest))
+                nearest = i;
+        }
+        return heights[nearest];
+    }
+};
+
+void addSegmentsOf(const OdDbEntity& entity, const OdGeMatrix3d& worldToPlane, int depth, PlaneSegments& found)
 {
-    if (!entity.isVisible())
+    const auto layer = entity.layerId().open<OdDbLayerTableRecord>();
+    // What the user cannot see bounds nothing.
+    if (!entity.isVisible() || (layer && (layer->isOff() || layer->isFrozen())))
         return;
     if (const auto* curve = dynamic_cast<const OdDbCurve*>(&entity)) {
         const OdGeCurve3d geometry = curve->geometry();
-        if (!geometry.isEmpty())
-            std::ranges::copy(flattenedCurve(geometry.transformedBy(worldToPlane)), std::back_inserter(segments));
+        if (geometry.isEmpty())
+            return;
+        const OdGeCurve3d inPlane = geometry.transformedBy(worldToPlane);
+        std::ranges::copy(flattenedCurve(inPlane), std::back_inserter(found.segments));
+        found.heights.resize(found.segments.size(), inPlane.startPoint().z);
     } else if (dynamic_cast<const OdDbBlockReference*>(&entity) && depth < kDeepestBlock) {
         OdDbEntityPtrArray parts;
         if (entity.explode(parts) == eOk) {
             for (const OdDbEntityPtr& part : parts)
-                addSegmentsOf(*part, worldToPlane, depth + 1, segments);
+                addSegmentsOf(*part, worldToPlane, depth + 1, found);
         }
     }
 }
@@ -58,7 +81,9 @@ std::optional<AreaAroundPoint> findAreaAround(const OdDbDatabase& database, OdDb
 {
     const OdGeMatrix3d worldToPlane = OdGeMatrix3d::worldToPlane(normal);
     const OdGePoint3d seed = worldToPlane * point;
-    Scene& scene = OdGsModel::of(database)->scene(spaceId);
+    // Where no view shows the drawing, the model lasts as long as the search.
+    const std::shared_ptr<OdGsModel> model = OdGsModel::of(database);
+    Scene& scene = model->scene(spaceId);
     scene.update();
 
     OdGeExtents2d whole;
@@ -71,7 +96,7 @@ std::optional<AreaAroundPoint> findAreaAround(const OdDbDatabase& database, OdDb
                                .convert2d());
         }
     }
-    if (!whole.isValid() || !whole.grownBy(0).contains(seed.convert2d()))
+    if (!whole.isValid() || !whole.contains(seed.convert2d()))
         return std::nullopt;
 
     double reach = std::max(whole.diagonal().length() * kFirstReach, 1e-6);
@@ -80,23 +105,25 @@ std::optional<AreaAroundPoint> findAreaAround(const OdDbDatabase& database, OdDb
                                 seed.convert2d() + OdGeVector2d{reach, reach}};
         const bool isWhole = box.min.x <= whole.min.x && box.min.y <= whole.min.y && box.max.x >= whole.max.x &&
                              box.max.y >= whole.max.y;
-        std::vector<OdGeSegment2d> segments;
+        PlaneSegments found;
         const ViewVolume volume(Projection(worldToPlane),
                                 QRectF(box.min.x, box.min.y, box.max.x - box.min.x, box.max.y - box.min.y));
         for (const SceneNode* node : scene.find(volume, Scene::ViewDependent::WhereSeen)) {
             if (const auto entity = node->id.open<OdDbEntity>())
-                addSegmentsOf(*entity, worldToPlane, 0, segments);
+                addSegmentsOf(*entity, worldToPlane, 0, found);
         }
 
-        std::optional<TracedArea> area = traceArea(segments, seed.convert2d());
+        std::optional<TracedArea> area = traceArea(found.segments, seed.convert2d());
         // Whatever lies wholly in the box was seen with all that crosses it.
-        const OdGeExtents2d found = area ? area->outline.extents() : OdGeExtents2d{};
-        const bool isInside = found.isValid() && found.min.x > box.min.x && found.min.y > box.min.y &&
-                              found.max.x < box.max.x && found.max.y < box.max.y;
+        const OdGeExtents2d extents = area ? area->outline.extents() : OdGeExtents2d{};
+        const bool isInside = extents.isValid() && extents.min.x > box.min.x && extents.min.y > box.min.y &&
+                              extents.max.x < box.max.x && extents.max.y < box.max.y;
         if (isInside || isWhole) {
             if (!area)
                 return std::nullopt;
-            return AreaAroundPoint{normal.normal(), seed.z, std::move(*area)};
+            // At the height of what bounds it, wherever the point was picked.
+            const double elevation = found.heightAt(area->outline.vertices.front().point);
+            return AreaAroundPoint{normal.normal(), elevation, std::move(*area)};
         }
         reach *= kWidening;
     }

@@ -95,6 +95,8 @@ CTsCommandHatchDialog::CTsCommandHatchDialog(CTsCommandCommon& command, QWidget*
     selectColor(color);
 
     m_sample = createDrawing();
+    // The sample scales suit the patterns in inches.
+    m_sample->editHeader().measurement = OdDbHeaderVariables::kEnglish;
     const auto square = OdDbPolyline::createObject();
     square->setDatabaseDefaults(*m_sample);
     square->setCenterLine({{{{-100, -100}}, {{-100, 100}}, {{100, 100}}, {{100, -100}}}, true});
