@@ -1,8 +1,12 @@
 #include "GroundworksFixture.h"
+#include "drawing/database/tables/OdDbBlockTableRecord.h"
 #include "drawing/database/tables/OdDbSymbolTableRecord.h"
+#include "drawing/entities/text/OdDbAttributeDefinition.h"
 #include "groundworks/entities/CForageEntity.h"
 #include "groundworks/model/ProjectLayers.h"
+#include "groundworks/model/dialogs/ProjectInfoPages.h"
 #include "groundworks/model/dialogs/ProjectInfoWorkingCopy.h"
+#include "toolkit/propertygrid/PropertyGrid.h"
 #include "toolkit/settings/SettingsSection.h"
 
 namespace {
@@ -145,6 +149,35 @@ TEST_F(ProjectDialog, AsBuiltSettingsReachTheBoreholesOfModelSpace)
     EXPECT_FALSE(display.isShown);
     EXPECT_EQ(display.extentColour, 30);
     EXPECT_EQ(SettingsSection("Settings").ReadInt("IsAsBuiltVisible", 7), 0);
+}
+
+TEST_F(ProjectDialog, TagRowsOfferTheSampleBlocksTags)
+{
+    const OdDbObjectId block = m_database->findOrAddSymbol(OdDb::kBlockTable, "CARTOUCHE");
+    for (const char* tag : {"A", "B", "A"}) {
+        auto definition = OdDbAttributeDefinition::createObject();
+        definition->setTag(tag);
+        block.safeOpen<OdDbBlockTableRecord>()->appendOdDbEntity(definition);
+    }
+    m_database->findOrAddSymbol(OdDb::kBlockTable, "EMPTY");
+
+    ProjectInfoWorkingCopy copy = ProjectInfoWorkingCopy::load(*m_database);
+    PropertyGrid grid;
+    fillProjectInfoPage(grid, "Cartridge Block Sample", copy, *m_database);
+    EXPECT_EQ(grid.FindItem("Sample Block")->options(), QStringList{"CARTOUCHE"});
+
+    fillProjectInfoPage(grid, "Cartridge Setup", copy, *m_database);
+    EXPECT_TRUE(grid.FindItem("Val 3")->options().isEmpty());
+    copy.settings->SampleBlockName = "CARTOUCHE";
+    fillProjectInfoPage(grid, "Cartridge Setup", copy, *m_database);
+    EXPECT_EQ(grid.FindItem("Val 3")->options(), (QStringList{"A", "B", "A"}));
+
+    // An edit goes into the working copy at once.
+    ASSERT_TRUE(grid.FindItem("Val 3")->enter("B"));
+    EXPECT_EQ(copy.settings->AdditionalInfoTag[3], "B");
+    fillProjectInfoPage(grid, "Project Additional informations", copy, *m_database);
+    EXPECT_TRUE(grid.FindItem("B"));
+    EXPECT_TRUE(grid.FindItem("Information 2"));
 }
 
 } // namespace
