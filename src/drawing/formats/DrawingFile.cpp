@@ -33,6 +33,11 @@ DrawingWriteResult writeDrawing(OdDbDatabase& database, const DrawingWriteOption
         return writeDwg(database, options);
     if (!isLegacyVersion(options.format.version))
         return writeDxf(database, options);
+    if (!needsLegacyCopy(database, options.format.version)) {
+        DrawingWriteResult written = writeDxf(database, options);
+        written.losses = legacyLossesOf(database, options.format.version) + written.losses;
+        return written;
+    }
 
     // The conversion works on a copy, so that the drawing keeps what the file cannot.
     const LegacyDrawing legacy = legacyCopyOf(

@@ -12,8 +12,13 @@ struct LegacyDrawing {
     QStringList notes;
 };
 
-/// Whether files of that version need `legacyCopyOf`.
+/// Whether files of that version know only the short list.
 bool isLegacyVersion(OdDb::DwgVersion version);
+/// Whether some entity must become simpler ones. Without any, the drawing is written as it is, with all that it
+/// keeps of what it was read from.
+bool needsLegacyCopy(const OdDbDatabase& database, OdDb::DwgVersion version);
+/// What a file of that version leaves out of a drawing that needs no copy.
+QStringList legacyLossesOf(OdDbDatabase& database, OdDb::DwgVersion version);
 
 /// Converts `copy`, a copy of the drawing made for the file, in place.
 LegacyDrawing legacyCopyOf(const OdDbDatabasePtr& copy, OdDb::DwgVersion version);

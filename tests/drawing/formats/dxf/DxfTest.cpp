@@ -106,6 +106,16 @@ TEST(Dxf, WhatWeDoNotUnderstandIsWrittenBack)
         EXPECT_THAT(saved, HasSubstr(kept));
 }
 
+TEST(Dxf, AnOldFileSavedInItsVersionKeepsWhatWeDoNotUnderstand)
+{
+    const QByteArray bytes = withEntities("0|LINE|8|0|10|0|20|0|11|1|21|1|290|1|1001|THEIRS|1000|note|",
+                                          "9|$ACADVER|1|AC1009|9|$THEIRS|70|3|");
+    const OdDbDatabasePtr drawing = readDrawing(bytes).database;
+    const std::string saved = writeDrawing(*drawing, {{OdDb::kDxf, OdDb::kR12}}).bytes.simplified().toStdString();
+    for (const char* kept : {"290 1 1001 THEIRS 1000 note", "$THEIRS 70 3"})
+        EXPECT_THAT(saved, HasSubstr(kept));
+}
+
 TEST(Dxf, ASaveThatFailsPartWayLeavesTheOldFile)
 {
     const QString path = scratchFile("full/plan.dxf", "the old drawing");
