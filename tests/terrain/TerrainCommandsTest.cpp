@@ -1,11 +1,13 @@
 #include "drawing/database/files/FileSearch.h"
 #include "drawing/database/files/WholeFile.h"
+#include "drawing/database/filing/OdDbMemoryFiler.h"
 #include "drawing/entities/meshes/OdDbSubDMesh.h"
 #include "drawing/entities/polylines/OdDb3dPolyline.h"
 #include "drawing/entities/text/OdDbMText.h"
 #include "program/ProgramTest.h"
 #include "support/TestFiles.h"
 #include "terrain/CTessarMntDatas.h"
+#include "terrain/engine/Ressources.h"
 
 #include <QDir>
 #include <QTextStream>
@@ -161,4 +163,35 @@ TEST_F(Terrain, AnElevationGridIsColouredContouredAndSmoothed)
     run("type _MNTTSUBDIVISIONUP ALL");
     EXPECT_EQ(mesh()->numOfFaces(), 3 * faces);
     EXPECT_EQ(mesh()->getVertexColorArray().size(), mesh()->getVertices().size());
+}
+
+TEST_F(Terrain, AStoredTerrainThatNamesMissingPointsOrEndsEarlyIsRefused)
+{
+    const auto imageOf = [](const std::function<void(Triangulation&)>& damage) {
+        Triangulation triangulation;
+        triangulation.engine.points = PointStore::fromPoints({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {1, 1, 1}},
+                                                             Ressources::parse("[POINTS>]\n[1>]\n[INTEGRE] O"));
+        triangulation.engine.points.Sort();
+        EXPECT_TRUE(triangulation.Triangulate());
+        damage(triangulation);
+        const auto datas = CTessarMntDatas::createObject();
+        datas->setTerrain(std::move(triangulation), {});
+        return OdDbMemoryFiler::imageOf(*datas, nullptr, OdDbDwgFiler::kFile);
+    };
+    const auto read = [](const QByteArray& image) {
+        const auto datas = CTessarMntDatas::createObject();
+        OdDbMemoryFiler::read(image, *datas, nullptr, OdDbDwgFiler::kFile);
+        return datas;
+    };
+
+    const QByteArray sound = imageOf([](Triangulation&) {});
+    EXPECT_EQ(read(sound)->faces(), (std::vector<std::int32_t>{3, 0, 2, 1, 3, 1, 2, 3}));
+    const QByteArray damaged[] = {
+        imageOf([](Triangulation& terrain) { terrain.triangles[1].vertices[2] = 5; }),
+        imageOf([](Triangulation& terrain) { terrain.triangles[0].neighbours[0] = 3; }),
+        imageOf([](Triangulation& terrain) { terrain.triangles[0].vertices[0] = 0; }),
+        sound.left(sound.size() / 2),
+    };
+    for (const QByteArray& image : damaged)
+        EXPECT_THROW(read(image), OdError);
 }
