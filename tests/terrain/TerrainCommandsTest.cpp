@@ -195,3 +195,24 @@ TEST_F(Terrain, AStoredTerrainThatNamesMissingPointsOrEndsEarlyIsRefused)
     for (const QByteArray& image : damaged)
         EXPECT_THROW(read(image), OdError);
 }
+
+TEST_F(Terrain, LabelsStandAtEvenDistancesAlongALine)
+{
+    // Levels 5, 10 and 15 cross the slope as straight lines 200 long.
+    triangulate("0;0;0\n20;0;20\n0;200;0\n20;200;20");
+    for (const auto& [distance, labels] : {std::pair("50", std::vector<double>{25, 75, 125}), {"500", {50}}}) {
+        run(QString("type _MNTPARAMETERS\nset Gap 5\nset \"Distance Textes\" %1\npress OK\ntype _MNTCALCISO ALL")
+                .arg(distance));
+        ASSERT_EQ(entities<OdDb3dPolyline>().size(), 3u);
+        std::map<QString, std::vector<double>> along;
+        for (const auto& label : entities<OdDbMText>())
+            along[label->contents()].push_back(label->location().y);
+        EXPECT_THAT(along, testing::ElementsAre(testing::Key("10.00"), testing::Key("15.00"), testing::Key("5.00")));
+        for (auto& [text, places] : along) {
+            ASSERT_EQ(places.size(), labels.size()) << text.toStdString();
+            std::ranges::sort(places);
+            for (std::size_t i = 0; i < places.size(); ++i)
+                EXPECT_NEAR(places[i] - places[0], labels[i] - labels[0], 1e-6) << text.toStdString();
+        }
+    }
+}
