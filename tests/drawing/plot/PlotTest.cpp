@@ -1,0 +1,180 @@
+// The page transform, plot style tables, and PDF files read back by qpdf and poppler's tools.
+#include "support/TestFiles.h"
+
+#include "drawing/database/NewDrawing.h"
+#include "drawing/database/OdDbDatabase.h"
+#include "drawing/database/layouts/LayoutManager.h"
+#include "drawing/database/tables/OdDbBlockTableRecord.h"
+#include "drawing/entities/curves/OdDbLine.h"
+#include "drawing/entities/text/OdDbText.h"
+#include "drawing/plot/PageTransform.h"
+#include "drawing/plot/PlotStyleTable.h"
+#include "drawing/plot/pdf/PdfExporter.h"
+
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr double kPointsPerMillimetre = 72 / 25.4;
+
+OdDbObjectId addLine(OdDbDatabase& database, const OdGePoint3d& from, const OdGePoint3d& to)
+{
+    const auto line = OdDbLine::createObject();
+    line->setStartPoint(from);
+    line->setEndPoint(to);
+    return database.getModelSpaceId().safeOpen<OdDbBlockTableRecord>()->appendOdDbEntity(line);
+}
+
+/// The page set-up of the model layout: no margins, A3 across, at this scale.
+void plotModelAt(OdDbDatabase& database, int standardScale)
+{
+    const auto layout = findLayoutNamed(database, kModelLayoutName).safeOpenForWrite<OdDbLayout>();
+    OdDbPlotSettings::Data& page = layout->editPlotSettings();
+    page.paperSize = {420, 297};
+    page.leftMargin = page.rightMargin = page.topMargin = page.bottomMargin = 0;
+    page.rotation = OdDbPlotSettings::k0degrees;
+    page.plotType = OdDbPlotSettings::kExtents;
+    page.usesStandardScale = true;
+    page.standardScaleType = std::int16_t(standardScale);
+    page.isCentered = true;
+}
+
+/// The length of the first stroked segment of the first page, in millimetres of paper.
+double firstStrokeLength(const QByteArray& pdf)
+{
+    const QRegularExpression matrix(R"(q ([-\d.]+) 0 0 ([-\d.]+) 0 ([-\d.]+) cm)");
+    const QRegularExpression segment(R"(([-\d.]+) ([-\d.]+) m\n([-\d.]+) ([-\d.]+) l\nS)");
+    const QString text = QString::fromLatin1(pdf);
+    const auto scale = matrix.match(text);
+    const auto stroke = segment.match(text);
+    if (!scale.hasMatch() || !stroke.hasMatch())
+        return -1;
+    const double k = scale.captured(1).toDouble();
+    const double dx = stroke.captured(3).toDouble() - stroke.captured(1).toDouble();
+    const double dy = stroke.captured(4).toDouble() - stroke.captured(2).toDouble();
+    return std::hypot(dx, dy) * k / kPointsPerMillimetre;
+}
+
+PdfExportParams plainPdf()
+{
+    PdfExportParams params;
+    params.flags = PdfExportParams::kTrueTypeAsGeometry | PdfExportParams::kShxAsGeometry;
+    return params;
+}
+
+} // namespace
+
+TEST(PageTransform, FitsAndCentresWithinTheMargins)
+{
+    const PageSetup a4{{297, 210}, 10, 10, 10, 10, 0};
+    const PagePlacement placed = placePlot(a4, {.area = {{0, 0}, {100, 50}}, .isCentred = true});
+    EXPECT_NEAR(placed.plotted.width(), 277, 1e-9);
+    EXPECT_NEAR(placed.plotted.height(), 138.5, 1e-9);
+    EXPECT_NEAR(placed.plotted.center().x(), 148.5, 1e-9);
+    EXPECT_NEAR(placed.plotted.center().y(), 105, 1e-9);
+}
+
+TEST(PageTransform, TurnsThePaperAndItsMargins)
+{
+    struct Case {
+        int rotation;
+        QSizeF page;
+        QRectF printable;
+    };
+    // Margins left 1, bottom 2, right 3, top 4 on a sheet 210 wide and 297 high.
+    for (const Case& c : {Case{0, {210, 297}, {1, 2, 206, 291}}, Case{1, {297, 210}, {4, 1, 291, 206}},
+                          Case{2, {210, 297}, {3, 4, 206, 291}}, Case{3, {297, 210}, {2, 3, 291, 206}}}) {
+        const PagePlacement placed = placePlot({{210, 297}, 1, 2, 3, 4, c.rotation}, {.area = {{0, 0}, {1, 1}}});
+        EXPECT_EQ(placed.page, c.page) << c.rotation;
+        EXPECT_EQ(placed.printable, c.printable) << c.rotation;
+        EXPECT_EQ(placed.isUpsideDown, c.rotation >= 2);
+    }
+}
+
+TEST(PlotStyleTable, ReadsWhatItWrote)
+{
+    PlotStyleTable table = PlotStyleTable::monochrome(true);
+    const PlotStyleTable read = PlotStyleTable::read(table.write(), true);
+    ASSERT_EQ(read.styles().size(), 255u);
+    EXPECT_EQ(read.styles()[0].name, "Color_1");
+    ResolvedTraits traits;
+    traits.color = OdCmEntityColor::fromIndex(1);
+    traits.rgba = qRgba(255, 0, 0, 128);
+    read.apply(traits, {});
+    EXPECT_EQ(traits.rgba, qRgba(0, 0, 0, 128));
+    EXPECT_THROW(PlotStyleTable::read("not a table", true), OdError);
+}
+
+TEST(PdfExport, PlotsToScaleInTheUnitsOfTheDrawing)
+{
+    struct Case {
+        int insunits;
+        double length;
+        int standardScale;
+    };
+    // 100 mm at 1:1; 10 m at 1:100 in a drawing in metres.
+    for (const Case& c : {Case{4, 100, 16}, Case{6, 10, 27}}) {
+        const OdDbDatabasePtr database = createDrawing();
+        database->editHeader().insunits = std::int16_t(c.insunits);
+        addLine(*database, {0, 0, 0}, {c.length, 0, 0});
+        plotModelAt(*database, c.standardScale);
+        QByteArray pdf;
+        ASSERT_EQ(exportPdf(*database, plainPdf(), pdf), kPdfOk);
+        EXPECT_NEAR(firstStrokeLength(pdf), 100, 0.01) << c.insunits;
+    }
+}
+
+TEST(PdfExport, FitsTheExtentsOnThePaperAsked)
+{
+    const OdDbDatabasePtr database = createDrawing();
+    addLine(*database, {0, 0, 0}, {50, 0, 0});
+    addLine(*database, {0, 10, 0}, {50, 10, 0});
+    PdfExportParams params = plainPdf();
+    params.flags |= PdfExportParams::kZoomToExtents;
+    params.paper = {297, 210};
+    QByteArray pdf;
+    ASSERT_EQ(exportPdf(*database, params, pdf), kPdfOk);
+    EXPECT_NEAR(firstStrokeLength(pdf), 297, 0.05);
+    EXPECT_TRUE(pdf.contains("/MediaBox [ 0 0 841.89 595.276 ]")) << pdf.left(2000).toStdString();
+}
+
+TEST(PdfExport, FailsWithoutPaperAndKeepsTheFileThatWasThere)
+{
+    const OdDbDatabasePtr database = createDrawing();
+    addLine(*database, {0, 0, 0}, {10, 0, 0});
+    findLayoutNamed(*database, kModelLayoutName).safeOpenForWrite<OdDbLayout>()->editPlotSettings().paperSize = {};
+    const QString path = scratchFile("kept.pdf", "before");
+    EXPECT_EQ(exportPdf(*database, plainPdf(), path), kPdfNoPaper);
+    EXPECT_EQ(fileContents(path), "before");
+}
+
+TEST(PdfExport, IsReadByOthersWithItsTextsPasswordAndPermissions)
+{
+    const OdDbDatabasePtr database = createDrawing();
+    const auto text = OdDbText::createObject();
+    text->setTextString("Façade nord");
+    text->setHeight(5);
+    database->getModelSpaceId().safeOpen<OdDbBlockTableRecord>()->appendOdDbEntity(text);
+    addLine(*database, {0, 0, 0}, {100, 20, 0});
+
+    PdfExportParams params;
+    params.flags |= PdfExportParams::kLinearised;
+    params.searchableText = 3;
+    params.userPassword = "ouvre";
+    params.ownerPassword = "maitre";
+    params.permissions = 32;
+    const QString path = scratchPath("secured.pdf");
+    ASSERT_EQ(exportPdf(*database, params, path), kPdfOk);
+
+    const ToolResult check = runTool("qpdf", {"--check", "--password=ouvre", path});
+    EXPECT_EQ(check.exitCode, 0) << check.output.toStdString();
+    EXPECT_TRUE(check.output.contains("File is linearized"));
+    EXPECT_NE(runTool("pdftotext", {path, "-"}).exitCode, 0) << "a user password is needed";
+    const ToolResult found = runTool("pdftotext", {"-upw", "ouvre", path, "-"});
+    EXPECT_TRUE(found.output.contains("Façade nord")) << found.output.toStdString();
+    const ToolResult allowed = runTool("qpdf", {"--show-encryption", "--password=ouvre", path});
+    EXPECT_TRUE(allowed.output.contains("print high resolution: allowed"));
+    EXPECT_TRUE(allowed.output.contains("extract for any purpose: not allowed"));
+}
