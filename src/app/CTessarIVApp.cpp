@@ -150,6 +150,7 @@ void CTessarIVApp::LoadModules()
         {"CTessarCommandsMNTModule", m_edition.terrain},
         {"CTessarCustObjsMNTModule", true},
         {"AcDbPointCloudObj", true},
+        {"TD_PdfExport", true},
     };
     try {
         for (const auto& [name, isWanted] : modules) {

@@ -4,6 +4,7 @@
 #include "drawing/formats/ifc/IfcImportModule.h"
 #include "groundworks/model/QRTCustObjsBrenvikModule.h"
 #include "io/cloud/PointCloudModule.h"
+#include "io/pdf/PdfExportModule.h"
 #include "modules/CTessarCommandsModule.h"
 #include "solar/TsCustObjsModule.h"
 #include "terrain/TerrainModules.h"
@@ -17,6 +18,7 @@ void registerModuleTable()
         OdRxModuleEntry::of<CTessarCustObjsMNTModule>("CTessarCustObjsMNTModule"),
         OdRxModuleEntry::of<QRTCustObjsBrenvikModule>("QRTCustObjsBrenvikModule"),
         OdRxModuleEntry::of<PointCloudModule>("AcDbPointCloudObj"),
+        OdRxModuleEntry::of<PdfExportModule>("TD_PdfExport"),
         OdRxModuleEntry::of<DgnImportModule>(kDgnImportModule),
         OdRxModuleEntry::of<IfcImportModule>(kIfcImportModule),
     });
