@@ -3,6 +3,7 @@
 #include "drawing/database/OdDbDatabase.h"
 #include "drawing/plot/PlotSettingsValidator.h"
 #include "io/pdf/CExport2PDFPreview.h"
+#include "io/pdf/CExport2PDFSelectLayoutDialog.h"
 #include "io/pdf/CPDFSecurityOptionsDialog.h"
 #include "toolkit/dialogs/FileDialogs.h"
 #include "toolkit/dialogs/MessageBox.h"
@@ -148,7 +149,10 @@ CExport2PDFDialog::CExport2PDFDialog(OdDbDatabase& database, std::vector<OdDbDat
         auto* box = new QGroupBox(title);
         auto* inside = new QHBoxLayout(box);
         group = new QButtonGroup(this);
-        for (const auto& [id, text] : {std::pair{0, "Actif"}, std::pair{1, "Tous"}}) {
+        std::vector<std::pair<int, const char*>> entries{{0, "Actif"}, {1, "Tous"}};
+        if (name == "layouts")
+            entries.insert(entries.end(), {{2, "Toutes sans espace modèle"}, {3, "Choisies..."}});
+        for (const auto& [id, text] : entries) {
             auto* radio = new QRadioButton(text);
             radio->setObjectName(name + text);
             group->addButton(radio, id);
@@ -185,6 +189,8 @@ CExport2PDFDialog::CExport2PDFDialog(OdDbDatabase& database, std::vector<OdDbDat
     buttons->addButton("&Cancel", QDialogButtonBox::RejectRole);
     auto* preview = buttons->addButton("Aperçu", QDialogButtonBox::ActionRole);
     auto* security = buttons->addButton("Options de sécurité...", QDialogButtonBox::ActionRole);
+    auto* more = buttons->addButton("Autres propriétés...", QDialogButtonBox::ActionRole);
+    connect(more, &QPushButton::clicked, this, [this] { editCustomProperties(); });
     layout->addWidget(buttons);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -245,7 +251,8 @@ void CExport2PDFDialog::updateStates()
         m_checks.at("optimisedFonts")->setChecked(false);
     m_checks.at("textSearch")->setVisible(on("trueTypeGeometry") || on("shxGeometry"));
     m_checks.at("ctrlF")->setVisible(on("textSearch") && m_checks.at("textSearch")->isVisible());
-    m_checks.at("offLayers")->setEnabled(on("layers"));
+    m_checks.at("layers")->setEnabled(m_custom.pdfA != 1);
+    m_checks.at("offLayers")->setEnabled(on("layers") && m_custom.pdfA != 1);
     m_width->setEnabled(on("zoomExtents"));
     m_height->setEnabled(on("zoomExtents"));
     m_drawingsGroup->setVisible(m_drawings.size() > 1);
@@ -261,6 +268,7 @@ PdfExportChoice CExport2PDFDialog::choice() const
     choice.layouts = m_layouts->checkedId();
     choice.allDrawings = m_drawingsChoice->checkedId() == 1 && m_drawings.size() > 1;
     choice.monochromeTable = m_colours->currentIndex() == 3;
+    choice.selectedLayouts = m_selectedLayouts;
     return choice;
 }
 
@@ -306,10 +314,50 @@ PdfExportParams CExport2PDFDialog::params() const
     params.ignoresInvisibleViewportBorders = on("ignoreBorders");
     if (on("onlySelected"))
         params.selection.assign(m_selection.begin(), m_selection.end());
+    const PdfCustomProperties& custom = m_custom;
+    params.hatchDpi = custom.hatchDpi;
+    // Out of range, the resolutions keep their defaults; pictures are never finer than the lines.
+    params.vectorDpi = custom.vectorDpi >= 72 && custom.vectorDpi <= 40000 ? custom.vectorDpi : 600;
+    params.colourImageDpi =
+        custom.colourImageDpi >= 72 && custom.colourImageDpi <= params.vectorDpi ? custom.colourImageDpi : 400;
+    params.monochromeImageDpi = custom.monochromeImageDpi >= 72 && custom.monochromeImageDpi <= params.vectorDpi
+                                    ? custom.monochromeImageDpi
+                                    : 400;
+    params.imageQuality = std::clamp(custom.imageQuality, 10, 100);
+    params.cropsImages = custom.cropsImages;
+    params.compressesImages = custom.compressesImages;
+    params.upscalesImages = custom.upscalesImages;
+    params.pdfA = custom.pdfA;
+    params.bookmarks = custom.bookmarks;
+    params.shadedViewports = custom.shadedViewports;
+    params.hidesShadedViewportBackground = custom.transparentShadedBackground;
+    params.searchableShadedText = custom.searchableShadedText;
+    if (custom.measuring)
+        params.flags |= PdfExportParams::kMeasuring;
+    params.addsGeometricMeasures = custom.measuring && custom.geometricMeasures;
+    if (custom.lineMerge == 1)
+        params.flags |= PdfExportParams::kMergeLines;
+    for (const PdfWatermark& mark : m_watermarks) {
+        if (!mark.text.isEmpty() || !mark.imagePath.isEmpty())
+            params.watermarks.push_back(mark);
+    }
     params.userPassword = m_userPassword;
     params.ownerPassword = m_ownerPassword;
     params.permissions = m_permissions;
     return params;
+}
+
+void CExport2PDFDialog::editCustomProperties()
+{
+    std::vector<const OdDbDatabase*> drawings(m_drawings.begin(), m_drawings.end());
+    const int pages = int(collectLayouts(m_database, drawings, choice()).size());
+    CCustomPDFPropertiesDialog(m_custom, pages, m_watermarks, this).exec();
+    // PDF/A-1 knows no layers.
+    const bool isPdfA1 = m_custom.pdfA == 1;
+    m_checks.at("layers")->setEnabled(!isPdfA1);
+    m_checks.at("offLayers")->setEnabled(!isPdfA1 && m_checks.at("layers")->isChecked());
+    m_custom.followCache();
+    refreshPreview();
 }
 
 void CExport2PDFDialog::refreshPreview()
@@ -362,6 +410,11 @@ void CExport2PDFDialog::accept()
         (QFileInfo::exists(path) && !QFileInfo(path).isWritable())) {
         ShowErrorBox("Impossible de créer le fichier", "PDF error");
         return;
+    }
+    if (m_layouts->checkedId() == PdfExportChoice::kSelected) {
+        CExport2PDFSelectLayoutDialog select(m_database, this);
+        if (select.exec() == QDialog::Accepted)
+            m_selectedLayouts = select.selected();
     }
     const PdfExportChoice chosen = choice();
     if (chosen.monochromeTable &&

@@ -2,6 +2,7 @@
 // security dialog edits some in place, and the preview shows what they give.
 #pragma once
 
+#include "io/pdf/CCustomPDFPropertiesDialog.h"
 #include "io/pdf/PdfExportRun.h"
 
 #include <QDialog>
@@ -37,6 +38,7 @@ private:
     void updateStates();
     /// A change that alters the picture: the preview follows, once the typing has stopped.
     void refreshPreview();
+    void editCustomProperties();
 
     OdDbDatabase& m_database;
     std::vector<OdDbDatabase*> m_drawings;
@@ -44,6 +46,9 @@ private:
     QString m_userPassword;
     QString m_ownerPassword;
     std::uint32_t m_permissions = 41;
+    PdfCustomProperties m_custom;
+    std::vector<PdfWatermark> m_watermarks;
+    QStringList m_selectedLayouts;
     std::map<QString, QCheckBox*> m_checks;
     QLineEdit* m_output = nullptr;
     QLineEdit* m_width = nullptr;
