@@ -240,7 +240,7 @@ QCheckBox* CExport2PDFDialog::addCheck(QWidget* parent, const QString& name, con
 
 void CExport2PDFDialog::setOutputFile(const QString& path)
 {
-    m_output->setText(QFileInfo(path).fileName().contains(u'.') || path.contains(u'.') ? path : path + ".pdf");
+    m_output->setText(path.contains(u'.') ? path : path + ".pdf");
 }
 
 void CExport2PDFDialog::updateStates()
