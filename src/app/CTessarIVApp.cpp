@@ -151,6 +151,7 @@ void CTessarIVApp::LoadModules()
         {"CTessarCustObjsMNTModule", true},
         {"AcDbPointCloudObj", true},
         {"TD_PdfExport", true},
+        {"PlotSettingsValidator", true},
     };
     try {
         for (const auto& [name, isWanted] : modules) {

@@ -5,6 +5,7 @@
 #include "groundworks/model/QRTCustObjsBrenvikModule.h"
 #include "io/cloud/PointCloudModule.h"
 #include "io/pdf/PdfExportModule.h"
+#include "io/print/PrintModule.h"
 #include "modules/CTessarCommandsModule.h"
 #include "solar/TsCustObjsModule.h"
 #include "terrain/TerrainModules.h"
@@ -19,6 +20,7 @@ void registerModuleTable()
         OdRxModuleEntry::of<QRTCustObjsBrenvikModule>("QRTCustObjsBrenvikModule"),
         OdRxModuleEntry::of<PointCloudModule>("AcDbPointCloudObj"),
         OdRxModuleEntry::of<PdfExportModule>("TD_PdfExport"),
+        OdRxModuleEntry::of<PrintModule>("PlotSettingsValidator"),
         OdRxModuleEntry::of<DgnImportModule>(kDgnImportModule),
         OdRxModuleEntry::of<IfcImportModule>(kIfcImportModule),
     });

@@ -182,3 +182,9 @@ QImage LayoutPlot::renderImage(const QSize& pixels, const Restyle& restyle)
     m_device->onSize(pixels);
     return m_device->renderImage();
 }
+
+QImage LayoutPlot::renderPart(const QRect& part, double dotsPerMillimetre, const Restyle& restyle)
+{
+    prepare(dotsPerMillimetre, restyle, true);
+    return m_device->renderImage(part);
+}

@@ -29,6 +29,9 @@ public:
     void render(Canvas& canvas, double dotsPerMillimetre, const Restyle& restyle = {}, bool withLineweights = true);
     /// The page as a picture, white where nothing is drawn.
     QImage renderImage(const QSize& pixels, const Restyle& restyle = {});
+    /// A part of the page drawn at that resolution, in dots from the page's top left corner: pages too large for
+    /// one picture are drawn piece by piece.
+    QImage renderPart(const QRect& part, double dotsPerMillimetre, const Restyle& restyle = {});
 
 private:
     void prepare(double dotsPerMillimetre, const Restyle& restyle, bool withLineweights);
