@@ -35,6 +35,7 @@
 #include "commands/view/DrawOrderCommands.h"
 #include "commands/view/IsolateCommands.h"
 #include "io/cloud/CTsCommandCloudPoint.h"
+#include "io/raster/CTsCommandExportRaster.h"
 #include "solar/commands/LayoutCommands.h"
 #include "solar/commands/ObstacleCommands.h"
 #include "solar/commands/PresentationCommands.h"
@@ -99,6 +100,9 @@ CTessarCommandsModule::CTessarCommandsModule() : CommandModule("Tessar Commands"
 
     // Point clouds
     add<CTsCommandCloudPoint>("_TSPOINTCLOUD", "TSPOINTCLOUD");
+
+    // Pictures of the drawing
+    add<CTsCommandExportRaster>("_EXPORTRASTER", "EXPORTRASTER");
 
     // Roofs and panels
     add<CTsSolarToitureRectangle>("_TSSOLARTOITURERECTANGLE", "TSSOLARTOITURERECTANGLE");
