@@ -137,7 +137,7 @@ TEST(PdfExport, FitsTheExtentsOnThePaperAsked)
     QByteArray pdf;
     ASSERT_EQ(exportPdf(*database, params, pdf), kPdfOk);
     EXPECT_NEAR(firstStrokeLength(pdf), 297, 0.05);
-    EXPECT_TRUE(pdf.contains("/MediaBox [ 0 0 841.89 595.276 ]")) << pdf.left(2000).toStdString();
+    EXPECT_TRUE(QString::fromLatin1(pdf).contains(QRegularExpression(R"(/MediaBox \[ ?0 0 841.89 595.276 ?\])")));
 }
 
 TEST(PdfExport, FailsWithoutPaperAndKeepsTheFileThatWasThere)
@@ -177,4 +177,48 @@ TEST(PdfExport, IsReadByOthersWithItsTextsPasswordAndPermissions)
     const ToolResult allowed = runTool("qpdf", {"--show-encryption", "--password=ouvre", path});
     EXPECT_TRUE(allowed.output.contains("print high resolution: allowed"));
     EXPECT_TRUE(allowed.output.contains("extract for any purpose: not allowed"));
+}
+
+TEST(PdfExport, EachOptionShowsInAFileThatHoldsTogether)
+{
+    const OdDbDatabasePtr database = createDrawing();
+    addLine(*database, {0, 0, 0}, {100, 20, 0});
+    const auto text = OdDbText::createObject();
+    text->setTextString("Coupe AA");
+    text->setHeight(5);
+    database->getModelSpaceId().safeOpen<OdDbBlockTableRecord>()->appendOdDbEntity(text);
+
+    struct Case {
+        const char* what;
+        std::function<void(PdfExportParams&)> set;
+        const char* seen;
+    };
+    const Case cases[] = {
+        {"layers", [](PdfExportParams& p) { p.flags |= PdfExportParams::kLayers; }, "/OCProperties"},
+        {"bookmarks", [](PdfExportParams& p) { p.bookmarks = true; }, "/Outlines"},
+        {"measuring", [](PdfExportParams& p) { p.flags |= PdfExportParams::kMeasuring; }, "/Measure"},
+        {"hexadecimal", [](PdfExportParams& p) { p.flags |= PdfExportParams::kAsciiHex; }, "/ASCIIHexDecode"},
+        {"compressed", [](PdfExportParams& p) { p.flags |= PdfExportParams::kCompressed; }, "/FlateDecode"},
+        {"linearised", [](PdfExportParams& p) { p.flags |= PdfExportParams::kLinearised; }, "/Linearized"},
+        {"text as text",
+         [](PdfExportParams& p) {
+             p.flags &= ~(PdfExportParams::kShxAsGeometry | PdfExportParams::kTrueTypeAsGeometry);
+         },
+         "(Coupe AA) Tj"},
+        {"searchable", [](PdfExportParams& p) { p.searchableText = 3; }, "3 Tr"},
+        {"metadata", [](PdfExportParams& p) { p.title = "Plan de masse"; }, "/Title (Plan de masse)"},
+        {"PDF/A", [](PdfExportParams& p) { p.pdfA = 2; }, "pdfaid:part>2"},
+        {"monochrome", [](PdfExportParams& p) { p.colours = PdfExportParams::Colours::Monochrome; }, "0 0 0 RG"},
+        {"stamp", [](PdfExportParams& p) { p.watermarks.push_back({.text = "COPIE"}); }, "(COPIE) Tj"},
+        {"resolution", [](PdfExportParams& p) { p.vectorDpi = 72; }, "q 1 0 0 -1 0"},
+    };
+    for (const Case& c : cases) {
+        PdfExportParams params = plainPdf();
+        c.set(params);
+        const QString path = scratchPath(QString("option-%1.pdf").arg(c.what));
+        ASSERT_EQ(exportPdf(*database, params, path), kPdfOk) << c.what;
+        const ToolResult check = runTool("qpdf", {"--check", path});
+        EXPECT_EQ(check.exitCode, 0) << c.what << check.output.toStdString();
+        EXPECT_TRUE(fileContents(path).contains(c.seen)) << c.what;
+    }
 }

@@ -84,16 +84,15 @@ public:
         options.upscalesImages = m_params.upscalesImages;
         options.mergesLines = m_params.flags & PdfExportParams::kMergeLines;
         options.onlyEntities.insert(m_params.selection.begin(), m_params.selection.end());
-
-        PdfPageContent content(options, dots);
-        plot.render(content, dotsPerMillimetre, restyleOf(*layout, m_params.colours), true);
+        options.deflates = m_params.flags & PdfExportParams::kCompressed;
 
         const double width = points(placement.page.width());
         const double height = points(placement.page.height());
         const double k = kPointsPerInch / m_params.vectorDpi;
-        QByteArray stream = "q " + pdfNumber(k, 6) + " 0 0 " + pdfNumber(-k, 6) + " 0 " + pdfNumber(height) + " cm\n";
-        stream += content.finish();
-        stream += "Q\n";
+        PdfPageContent content(options, dots);
+        content.append("q " + pdfNumber(k, 6) + " 0 0 " + pdfNumber(-k, 6) + " 0 " + pdfNumber(height) + " cm\n");
+        plot.render(content, dotsPerMillimetre, restyleOf(*layout, m_params.colours), true);
+        content.append("Q\n");
 
         PdfResources resources;
         for (const auto& [name, image] : content.images())
@@ -107,7 +106,7 @@ public:
         for (const auto& [name, layerId] : content.layers())
             resources.properties += "/" + name + " " + pdfReference(layerGroup(layerId)) + " ";
         const int pageIndex = int(m_pages.size());
-        stream += stampWatermarks(m_pdf, m_params.watermarks, pageIndex, placement.page, resources);
+        content.append(stampWatermarks(m_pdf, m_params.watermarks, pageIndex, placement.page, resources));
 
         QByteArray dictionary;
         for (const auto& [key, entries] :
@@ -116,7 +115,8 @@ public:
             if (!entries.isEmpty())
                 dictionary += QByteArray(key) + " << " + entries + ">> ";
         }
-        const int contents = m_pdf.addStream({}, stream);
+        const int contents = options.deflates ? m_pdf.addStream({}, content.finish(), "/FlateDecode")
+                                              : m_pdf.addStream({}, content.finish());
         QByteArray page = "<< /Type /Page /Parent " + pdfReference(m_pagesObject) + " /MediaBox [0 0 " +
                           pdfNumber(width) + " " + pdfNumber(height) + "] /Resources << " + dictionary +
                           ">> /Contents " + pdfReference(contents);
@@ -143,7 +143,7 @@ public:
         const int root = m_pdf.add(catalogue + " >>");
         const int info = m_pdf.add(infoOf(now));
         const QByteArray version = m_params.pdfA == 1 ? "1.4" : m_params.pdfA == 2 ? "1.7" : "1.5";
-        const QByteArray plain = m_pdf.finish(root, info, version);
+        QByteArray plain = m_pdf.finish(root, info, version);
 
         PdfRewriteOptions rewrite;
         rewrite.userPassword = m_params.userPassword.toStdString();
@@ -151,10 +151,16 @@ public:
         rewrite.permissions = m_params.permissions;
         rewrite.encrypts = !m_params.userPassword.isEmpty() || !m_params.ownerPassword.isEmpty();
         rewrite.linearises = m_params.flags & PdfExportParams::kLinearised;
-        rewrite.packsObjects = m_params.flags & PdfExportParams::kCompressed && m_params.pdfA != 1;
         rewrite.minimumVersion = version.toStdString();
-        const std::string written = rewritePdf(plain.toStdString(), rewrite);
-        return QByteArray(written.data(), qsizetype(written.size()));
+        // Our file stands as it is unless it is to be encrypted or linearised.
+        if (!rewrite.encrypts && !rewrite.linearises)
+            return plain;
+        QByteArray written;
+        written.reserve(plain.size() + plain.size() / 16);
+        rewritePdf(plain.constData(), size_t(plain.size()), rewrite, [&](const unsigned char* data, size_t length) {
+            written.append(reinterpret_cast<const char*>(data), qsizetype(length));
+        });
+        return written;
     }
 
     int pageCount() const { return int(m_pages.size()); }

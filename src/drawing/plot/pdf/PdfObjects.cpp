@@ -11,7 +11,7 @@ QByteArray deflated(const QByteArray& data)
     uLongf length = compressBound(uLong(data.size()));
     QByteArray out(qsizetype(length), Qt::Uninitialized);
     compress2(reinterpret_cast<Bytef*>(out.data()), &length, reinterpret_cast<const Bytef*>(data.constData()),
-              uLong(data.size()), Z_BEST_COMPRESSION);
+              uLong(data.size()), Z_BEST_SPEED);
     out.resize(qsizetype(length));
     return out;
 }
@@ -80,7 +80,7 @@ int PdfFile::reserve()
 
 void PdfFile::put(int number, const QByteArray& body)
 {
-    m_objects.at(size_t(number - 1)) = body;
+    m_objects.at(size_t(number - 1)) = {body, {}};
 }
 
 int PdfFile::add(const QByteArray& body)
@@ -109,8 +109,8 @@ void PdfFile::putStream(int number, const QByteArray& dictionary, const QByteArr
     QByteArray body = "<< " + dictionary + " /Length " + QByteArray::number(encoded.size());
     if (!filters.isEmpty())
         body += " /Filter [" + filters.join(' ') + "]";
-    body += " >>\nstream\n" + encoded + "\nendstream";
-    put(number, body);
+    body += " >>";
+    m_objects.at(size_t(number - 1)) = {body, std::move(encoded)};
 }
 
 int PdfFile::addStream(const QByteArray& dictionary, const QByteArray& data, const QByteArray& ownFilter)
@@ -120,14 +120,27 @@ int PdfFile::addStream(const QByteArray& dictionary, const QByteArray& data, con
     return number;
 }
 
-QByteArray PdfFile::finish(int root, int info, const QByteArray& version) const
+QByteArray PdfFile::finish(int root, int info, const QByteArray& version)
 {
-    QByteArray file = "%PDF-" + version + "\n%\xE2\xE3\xCF\xD3\n";
+    qsizetype size = 0;
+    for (const Object& object : m_objects)
+        size += object.body.size() + object.data.size() + 64;
+    QByteArray file;
+    file.reserve(size + 1024);
+    file += "%PDF-" + version + "\n%\xE2\xE3\xCF\xD3\n";
     std::vector<qsizetype> offsets;
     for (size_t i = 0; i < m_objects.size(); ++i) {
+        Object& object = m_objects[i];
         offsets.push_back(file.size());
-        file += QByteArray::number(qulonglong(i + 1)) + " 0 obj\n" + (m_objects[i].isEmpty() ? "null" : m_objects[i]) +
-                "\nendobj\n";
+        file += QByteArray::number(qulonglong(i + 1)) + " 0 obj\n";
+        file += object.body.isEmpty() ? QByteArray("null") : object.body;
+        if (!object.data.isNull()) {
+            file += "\nstream\n";
+            file += object.data;
+            file += "\nendstream";
+        }
+        file += "\nendobj\n";
+        object = {};
     }
     const qsizetype table = file.size();
     file += "xref\n0 " + QByteArray::number(qulonglong(m_objects.size() + 1)) + "\n0000000000 65535 f \n";

@@ -38,10 +38,17 @@ public:
     void putStream(int number, const QByteArray& dictionary, const QByteArray& data, const QByteArray& ownFilter = {});
     int addStream(const QByteArray& dictionary, const QByteArray& data, const QByteArray& ownFilter = {});
 
-    QByteArray finish(int root, int info, const QByteArray& version) const;
+    /// The whole file. The objects go into it, and are not kept.
+    QByteArray finish(int root, int info, const QByteArray& version);
 
 private:
+    struct Object {
+        QByteArray body;
+        /// Of a stream, apart from its dictionary, so that it is not copied once more.
+        QByteArray data;
+    };
+
     bool m_compresses;
     bool m_asHex;
-    std::vector<QByteArray> m_objects;
+    std::vector<Object> m_objects;
 };

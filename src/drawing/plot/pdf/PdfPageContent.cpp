@@ -10,6 +10,8 @@
 #include <QBuffer>
 #include <QTransform>
 
+#include <zlib.h>
+
 #include <cmath>
 
 namespace {
@@ -20,16 +22,40 @@ constexpr double kCapHeight = 0.718;
 /// Its mean advance, for stretching an invisible text over the drawn one.
 constexpr double kMeanAdvance = 0.52;
 
-void number(QByteArray& out, double value)
+/// Dots are fine enough that a tenth of one is below what any printer shows. Written by hand: a page may hold
+/// millions of numbers, and the general conversion is the slowest part of writing them.
+void number(QByteArray& out, double value, int decimals = 1)
 {
-    if (std::abs(value) < 5e-4)
-        value = 0;
-    out += QByteArray::number(value, 'f', 3);
-    while (out.endsWith('0'))
-        out.chop(1);
-    if (out.endsWith('.'))
-        out.chop(1);
-    out += ' ';
+    static constexpr double kScales[] = {1, 10, 100, 1000, 10000};
+    const double scaled = std::round(value * kScales[std::clamp(decimals, 0, 4)]);
+    if (!std::isfinite(scaled) || std::abs(scaled) > 1e15) {
+        out += "0 ";
+        return;
+    }
+    auto digits = static_cast<long long>(scaled);
+    const bool isNegative = digits < 0;
+    digits = std::abs(digits);
+    char buffer[32];
+    int at = sizeof buffer;
+    buffer[--at] = ' ';
+    bool hasFraction = false;
+    for (int i = 0; i < decimals; ++i) {
+        const int digit = int(digits % 10);
+        digits /= 10;
+        if (digit || hasFraction) {
+            buffer[--at] = char('0' + digit);
+            hasFraction = true;
+        }
+    }
+    if (hasFraction)
+        buffer[--at] = '.';
+    do {
+        buffer[--at] = char('0' + digits % 10);
+        digits /= 10;
+    } while (digits);
+    if (isNegative && (hasFraction || buffer[at] != '0'))
+        buffer[--at] = '-';
+    out.append(buffer + at, qsizetype(sizeof buffer) - at);
 }
 
 void point(QByteArray& out, const OdGePoint3d& p)
@@ -40,15 +66,17 @@ void point(QByteArray& out, const OdGePoint3d& p)
 
 void colour(QByteArray& out, QRgb rgb)
 {
-    number(out, qRed(rgb) / 255.0);
-    number(out, qGreen(rgb) / 255.0);
-    number(out, qBlue(rgb) / 255.0);
+    number(out, qRed(rgb) / 255.0, 3);
+    number(out, qGreen(rgb) / 255.0, 3);
+    number(out, qBlue(rgb) / 255.0, 3);
 }
 
 void matrix(QByteArray& out, const QTransform& t)
 {
-    for (const double value : {t.m11(), t.m12(), t.m21(), t.m22(), t.dx(), t.dy()})
-        number(out, value);
+    for (const double value : {t.m11(), t.m12(), t.m21(), t.m22()})
+        number(out, value, 4);
+    number(out, t.dx());
+    number(out, t.dy());
 }
 
 bool isShx(const OdGiFont& font)
@@ -159,12 +187,56 @@ private:
     double m_scale;
 };
 
+/// Deflates the stream as it grows, so that a page of millions of paths never lies whole in memory.
+class StreamDeflater {
+public:
+    StreamDeflater() { deflateInit(&m_stream, Z_BEST_SPEED); }
+    ~StreamDeflater() { deflateEnd(&m_stream); }
+
+    void take(QByteArray& data, bool isLast)
+    {
+        m_stream.next_in = reinterpret_cast<Bytef*>(data.data());
+        m_stream.avail_in = uInt(data.size());
+        int status = Z_OK;
+        do {
+            const qsizetype before = m_out.size();
+            m_out.resize(before + kChunk);
+            m_stream.next_out = reinterpret_cast<Bytef*>(m_out.data() + before);
+            m_stream.avail_out = kChunk;
+            status = deflate(&m_stream, isLast ? Z_FINISH : Z_NO_FLUSH);
+            m_out.resize(m_out.size() - qsizetype(m_stream.avail_out));
+        } while (m_stream.avail_out == 0 || (isLast && status != Z_STREAM_END));
+        data.clear();
+    }
+    QByteArray result() { return std::move(m_out); }
+
+private:
+    static constexpr uInt kChunk = 1 << 16;
+    z_stream m_stream{};
+    QByteArray m_out;
+};
+
 PdfPageContent::PdfPageContent(PdfContentOptions options, QSize dots) : m_options(std::move(options)), m_dots(dots)
 {
+    if (m_options.deflates)
+        m_deflater = std::make_unique<StreamDeflater>();
+    m_stream.reserve(kFlushSize + kFlushSize / 4);
     m_stream = "1 J 1 j\n";
 }
 
 PdfPageContent::~PdfPageContent() = default;
+
+void PdfPageContent::append(const QByteArray& operators)
+{
+    m_stream += operators;
+    flushIfLarge();
+}
+
+void PdfPageContent::flushIfLarge()
+{
+    if (m_deflater && m_stream.size() > kFlushSize)
+        m_deflater->take(m_stream, false);
+}
 
 std::optional<PdfHatchMode> PdfPageContent::hatchMode() const
 {
@@ -319,6 +391,7 @@ void PdfPageContent::polyline(std::span<const OdGePoint3d> points, const Pen& pe
         m_stream += "l\n";
     }
     m_stream += "S\n";
+    flushIfLarge();
 }
 
 void PdfPageContent::fillAsTriangles(const Loops& loops, QRgb rgb)
@@ -362,6 +435,7 @@ void PdfPageContent::fill(const Loops& loops, QRgb rgb, FillKind kind)
     setFillColour(rgb);
     path(loops);
     m_stream += kind == FillKind::Glyph ? "f\n" : "f*\n";
+    flushIfLarge();
 }
 
 void PdfPageContent::triangle(const ColouredPoint& a, const ColouredPoint& b, const ColouredPoint& c)
@@ -388,6 +462,7 @@ void PdfPageContent::triangle(const ColouredPoint& a, const ColouredPoint& b, co
     m_stream += "l\n";
     point(m_stream, c.position);
     m_stream += "l\nb\n";
+    flushIfLarge();
 }
 
 void PdfPageContent::dots(std::span<const ColouredPoint> centres, double size)
@@ -530,7 +605,7 @@ void PdfPageContent::setText(const OdGiText& run, const Projection& toDevice, QR
     m_stream += "BT\n";
     m_stream += isInvisible ? "3 Tr\n" : "0 Tr\n";
     m_stream += "/" + fontResource("Helvetica") + " ";
-    number(m_stream, size);
+    number(m_stream, size, 3);
     m_stream += "Tf\n";
     number(m_stream, stretch);
     m_stream += "Tz\n";
@@ -557,5 +632,8 @@ QByteArray PdfPageContent::finish()
     closeLayer();
     while (m_clipDepth > 0)
         popClip();
-    return m_stream;
+    if (!m_deflater)
+        return std::move(m_stream);
+    m_deflater->take(m_stream, true);
+    return m_deflater->result();
 }

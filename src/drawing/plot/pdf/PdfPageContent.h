@@ -40,6 +40,8 @@ struct PdfContentOptions {
     bool upscalesImages = false;
     /// Lines of one colour and width that meet end to end become one path.
     bool mergesLines = false;
+    /// The stream comes out deflated.
+    bool deflates = false;
     /// Only these entities of the layout, when there are any.
     std::unordered_set<OdDbObjectId> onlyEntities;
 };
@@ -67,7 +69,9 @@ public:
     void setLayer(const OdDbObjectId& layerId) override;
     bool text(const OdGiText& text, const Projection& toDevice, QRgb colour) override;
 
-    /// Closes what is open and gives the stream.
+    /// Operators of the page's own, around what is drawn: its matrix, its stamps.
+    void append(const QByteArray& operators);
+    /// Closes what is open and gives the stream, deflated if asked.
     QByteArray finish();
     /// The resources, by the names that the stream uses.
     const std::map<QByteArray, PdfImage>& images() const { return m_images; }
@@ -80,6 +84,7 @@ public:
 
 private:
     bool isSkipped() const { return m_skipDepth > 0; }
+    void flushIfLarge();
     void prepareDrawing();
     void setStroke(QRgb colour, double width);
     void setFillColour(QRgb colour);
@@ -120,4 +125,6 @@ private:
     HatchKind m_hatch = HatchKind::None;
     /// What a hatch drawn as a picture puts down, before it is turned into one.
     std::unique_ptr<class HatchBitmap> m_bitmap;
+    static constexpr qsizetype kFlushSize = 1 << 20;
+    std::unique_ptr<class StreamDeflater> m_deflater;
 };

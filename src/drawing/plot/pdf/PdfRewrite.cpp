@@ -1,20 +1,36 @@
 #include "drawing/plot/pdf/PdfRewrite.h"
 
-#include <qpdf/Buffer.hh>
+#include <qpdf/Pipeline.hh>
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFWriter.hh>
 
-std::string rewritePdf(const std::string& pdf, const PdfRewriteOptions& options)
+namespace {
+
+class Handing : public Pipeline {
+public:
+    explicit Handing(const std::function<void(const unsigned char*, size_t)>& write)
+        : Pipeline("export", nullptr), m_write(write)
+    {}
+    void write(const unsigned char* data, size_t length) override { m_write(data, length); }
+    void finish() override {}
+
+private:
+    const std::function<void(const unsigned char*, size_t)>& m_write;
+};
+
+} // namespace
+
+void rewritePdf(const char* pdf, size_t size, const PdfRewriteOptions& options,
+                const std::function<void(const unsigned char*, size_t)>& write)
 {
     QPDF document;
-    document.processMemoryFile("export", pdf.data(), pdf.size());
+    document.processMemoryFile("export", pdf, size);
     QPDFWriter writer(document);
-    writer.setOutputMemory();
+    Handing out(write);
+    writer.setOutputPipeline(&out);
     writer.setCompressStreams(false);
     writer.setDecodeLevel(qpdf_dl_none);
     writer.setMinimumPDFVersion(options.minimumVersion);
-    if (options.packsObjects)
-        writer.setObjectStreamMode(qpdf_o_generate);
     writer.setLinearization(options.linearises);
     if (options.encrypts) {
         const std::uint32_t allow = options.permissions;
@@ -23,6 +39,4 @@ std::string rewritePdf(const std::string& pdf, const PdfRewriteOptions& options)
                                          allow & 1, allow & 2, allow & 4, allow & 8, allow & 16, print, true);
     }
     writer.write();
-    const auto buffer = writer.getBufferSharedPointer();
-    return {reinterpret_cast<const char*>(buffer->getBuffer()), buffer->getSize()};
 }

@@ -2,7 +2,9 @@
 // interface is plain standard C++, because qpdf's headers do not build as C++20 here.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 struct PdfRewriteOptions {
@@ -12,9 +14,9 @@ struct PdfRewriteOptions {
     std::uint32_t permissions = 0;
     bool encrypts = false;
     bool linearises = false;
-    bool packsObjects = false;
     std::string minimumVersion = "1.5";
 };
 
-/// Throws std::exception from qpdf when the file does not hold together.
-std::string rewritePdf(const std::string& pdf, const PdfRewriteOptions& options);
+/// Hands the new file to `write` piece by piece. Throws std::exception from qpdf when the file does not hold together.
+void rewritePdf(const char* pdf, size_t size, const PdfRewriteOptions& options,
+                const std::function<void(const unsigned char*, size_t)>& write);
