@@ -126,13 +126,13 @@ OdGsView& LayoutPlot::plottedView() const
     return m_device->isPaperLayout() ? *m_device->overallView() : m_device->activeView();
 }
 
-void LayoutPlot::prepare(double dotsPerMillimetre, const Restyle& restyle, bool withLineweights)
+void LayoutPlot::prepare(double dotsPerMillimetre, const Restyle& restyle, bool withLineweights, bool showsOffLayers)
 {
     const QSizeF page = m_placement.page * dotsPerMillimetre;
     m_device->onSize(QSize(int(std::ceil(page.width())), int(std::ceil(page.height()))));
     m_device->setBackgroundColor(qRgb(255, 255, 255));
     const bool lineweights = withLineweights && m_printsLineweights;
-    m_device->setPlotting(lineweights ? dotsPerMillimetre * kLineweightUnit : 0, restyle);
+    m_device->setPlotting(lineweights ? dotsPerMillimetre * kLineweightUnit : 0, restyle, showsOffLayers);
 
     OdGsView& plotted = plottedView();
     // Only the view that is plotted shows: in the model layout the other tiles stay on the screen.
@@ -169,9 +169,10 @@ void LayoutPlot::prepare(double dotsPerMillimetre, const Restyle& restyle, bool 
                     m_camera.isPerspective);
 }
 
-void LayoutPlot::render(Canvas& canvas, double dotsPerMillimetre, const Restyle& restyle, bool withLineweights)
+void LayoutPlot::render(Canvas& canvas, double dotsPerMillimetre, const Restyle& restyle, bool withLineweights,
+                        bool showsOffLayers)
 {
-    prepare(dotsPerMillimetre, restyle, withLineweights);
+    prepare(dotsPerMillimetre, restyle, withLineweights, showsOffLayers);
     m_device->render(canvas);
 }
 

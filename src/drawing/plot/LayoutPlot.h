@@ -26,7 +26,8 @@ public:
 
     /// Draws the page on a canvas whose units are dots, from the page's top left corner and Y down. `restyle`
     /// applies the plot style and the colour policy.
-    void render(Canvas& canvas, double dotsPerMillimetre, const Restyle& restyle = {}, bool withLineweights = true);
+    void render(Canvas& canvas, double dotsPerMillimetre, const Restyle& restyle = {}, bool withLineweights = true,
+                bool showsOffLayers = false);
     /// The page as a picture, white where nothing is drawn.
     QImage renderImage(const QSize& pixels, const Restyle& restyle = {});
     /// A part of the page drawn at that resolution, in dots from the page's top left corner: pages too large for
@@ -34,7 +35,7 @@ public:
     QImage renderPart(const QRect& part, double dotsPerMillimetre, const Restyle& restyle = {});
 
 private:
-    void prepare(double dotsPerMillimetre, const Restyle& restyle, bool withLineweights);
+    void prepare(double dotsPerMillimetre, const Restyle& restyle, bool withLineweights, bool showsOffLayers = false);
     OdGsView& plottedView() const;
 
     std::unique_ptr<OdGsLayoutHelper> m_device;

@@ -5,6 +5,7 @@
 #include "drawing/database/OdDbDatabase.h"
 #include "drawing/database/layouts/LayoutManager.h"
 #include "drawing/database/tables/OdDbBlockTableRecord.h"
+#include "drawing/database/tables/OdDbLayerTableRecord.h"
 #include "drawing/entities/curves/OdDbLine.h"
 #include "drawing/entities/text/OdDbText.h"
 #include "drawing/plot/PageTransform.h"
@@ -221,4 +222,28 @@ TEST(PdfExport, EachOptionShowsInAFileThatHoldsTogether)
         EXPECT_EQ(check.exitCode, 0) << c.what << check.output.toStdString();
         EXPECT_TRUE(fileContents(path).contains(c.seen)) << c.what;
     }
+}
+
+TEST(PdfExport, LayersThatAreOffGoInHiddenOnlyWhenAsked)
+{
+    const OdDbDatabasePtr database = createDrawing();
+    const OdDbObjectId layer = database->findOrAddSymbol(OdDb::kLayerTable, "Réseaux");
+    layer.safeOpenForWrite<OdDbLayerTableRecord>()->edit().isOff = true;
+    addLine(*database, {0, 0, 0}, {100, 0, 0});
+    const OdDbObjectId hidden = addLine(*database, {0, 50, 0}, {100, 50, 0});
+    hidden.safeOpenForWrite<OdDbEntity>()->setLayer(layer);
+
+    PdfExportParams params = plainPdf();
+    params.flags |= PdfExportParams::kLayers;
+    QByteArray without;
+    ASSERT_EQ(exportPdf(*database, params, without), kPdfOk);
+    params.flags |= PdfExportParams::kOffLayers;
+    QByteArray with;
+    ASSERT_EQ(exportPdf(*database, params, with), kPdfOk);
+
+    const QByteArray name = "/Name <feff0052"
+                            "00e9";
+    EXPECT_FALSE(without.toLower().contains(name.toLower()));
+    EXPECT_TRUE(with.toLower().contains(name.toLower()));
+    EXPECT_TRUE(QString::fromLatin1(with).contains(QRegularExpression(R"(/OFF \[\d+ 0 R)")));
 }

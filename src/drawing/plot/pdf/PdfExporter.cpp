@@ -91,7 +91,9 @@ public:
         const double k = kPointsPerInch / m_params.vectorDpi;
         PdfPageContent content(options, dots);
         content.append("q " + pdfNumber(k, 6) + " 0 0 " + pdfNumber(-k, 6) + " 0 " + pdfNumber(height) + " cm\n");
-        plot.render(content, dotsPerMillimetre, restyleOf(*layout, m_params.colours), true);
+        const bool showsOffLayers =
+            (m_params.flags & PdfExportParams::kLayers) && (m_params.flags & PdfExportParams::kOffLayers);
+        plot.render(content, dotsPerMillimetre, restyleOf(*layout, m_params.colours), true, showsOffLayers);
         content.append("Q\n");
 
         PdfResources resources;
