@@ -1,10 +1,14 @@
 #include "modules/CTessarCommandsModule.h"
 
+#include "app/CTessarIVApp.h"
+#include "app/ShellExtensions.h"
 #include "commands/dimensions/CTsCommandDimStyleManager.h"
 #include "commands/dimensions/CircleDimensionCommands.h"
 #include "commands/dimensions/PointDimensionCommands.h"
 #include "commands/draw/CTsCommandArc.h"
+#include "commands/draw/CTsCommandBoundary.h"
 #include "commands/draw/CTsCommandCircle.h"
+#include "commands/draw/CTsCommandHatch.h"
 #include "commands/draw/CTsCommandInsert.h"
 #include "commands/draw/CTsCommandLine.h"
 #include "commands/draw/CTsCommandPolyline.h"
@@ -24,6 +28,9 @@
 #include "commands/modify/CTsCommandRotate.h"
 #include "commands/modify/CTsCommandScale.h"
 #include "commands/modify/CornerCommands.h"
+#include "commands/solids/BodyCommands.h"
+#include "commands/solids/CTsCommand3DBox.h"
+#include "commands/solids/SolidsOfRevolution.h"
 #include "commands/text/CTsCommandText.h"
 #include "commands/text/CTsCommandTextStyle.h"
 #include "commands/view/CTsCommandBackground.h"
@@ -35,12 +42,18 @@
 #include "commands/view/DrawOrderCommands.h"
 #include "commands/view/IsolateCommands.h"
 #include "io/cloud/CTsCommandCloudPoint.h"
+#include "io/images/CTsCommandImageAttach.h"
+#include "io/pdfimport/CTsCommandImportPDF.h"
+#include "io/points/PointCommands.h"
 #include "io/raster/CTsCommandExportRaster.h"
+#include "io/xref/CTsCommandXrefMan.h"
+#include "io/xref/XrefLoader.h"
 #include "solar/commands/LayoutCommands.h"
 #include "solar/commands/ObstacleCommands.h"
 #include "solar/commands/PresentationCommands.h"
 #include "solar/commands/RoofCommands.h"
 #include "solar/commands/SafetyCommands.h"
+#include "solarsite/commands/SiteCommands.h"
 
 using namespace TsCmd;
 
@@ -57,6 +70,17 @@ CTessarCommandsModule::CTessarCommandsModule() : CommandModule("Tessar Commands"
     add<CTsCommandInsert>("_INSERT", "INSERER");
     add<CTsCommandWipeOut>("_WIPEOUT", "_WIPEOUT");
     add<CTsCommandWipeOutFrame>("_WIPEOUTFRAME", "WIPEOUTFRAME");
+    add<CTsCommandHatch>("_HATCH", "HACHURES");
+    add<CTsCommandBoundary>("_BOUNDARY", "BOUNDARY");
+
+    // Solids and bodies
+    add<CTsCommand3DBox>("_3DBOX", "_3DBOX");
+    add<CTsCommand3DSphere>("_3DSPHERE", "3DSPHERE");
+    add<CTsCommand3DCylinder>("_3DCYLINDER", "3DCYLINDRE");
+    add<CTsCommand3DCone>("_3DCONE", "3DCONE");
+    add<CTsCommand3DTruncatedCone>("_3DTRUNCATEDCONE", "3DTRONCCONE");
+    add<CTsCommandBody>("_BODY", "BODY");
+    add<CTsCommandBodyExtrusion>("_BODYEXTRUSION", "BODYEXTRUSION");
 
     // Modifying
     add<CTsCommandErase>("_ERASE", "EFFACER");
@@ -104,6 +128,17 @@ CTessarCommandsModule::CTessarCommandsModule() : CommandModule("Tessar Commands"
     // Pictures of the drawing
     add<CTsCommandExportRaster>("_EXPORTRASTER", "EXPORTRASTER");
 
+    // Pictures and PDF pages
+    add<CTsCommandImageAttach>("_IMAGEATTACH", "ATTACHEIMAGE");
+    add<CTsCommandImportPDF>("_IMPORTPDF", "IMPORTPDF");
+    add<CTsCommandXrefMan>("_XREFMAN", "XREFMAN");
+
+    // Points and polylines in text files
+    add<CTsCommandImportPoints>("_IMPORTPOINTS", "IMPORTPOINTS");
+    add<CTsCommandExportPoints>("_EXPORTPOINTS", "EXPORTPOINTS");
+    add<TsCommandExportPolyline>("_EXPORTPOLYLINE", "EP");
+    add<TsCommandExportPolylineParam>("_EXPORTPOLYLINEPARAM", "EPP");
+
     // Roofs and panels
     add<CTsSolarToitureRectangle>("_TSSOLARTOITURERECTANGLE", "TSSOLARTOITURERECTANGLE");
     add<CTsSolarToiturePolygone>("_TSSOLARTOITUREPOLYGONE", "TSSOLARTOITUREPOLYGONE");
@@ -122,7 +157,21 @@ CTessarCommandsModule::CTessarCommandsModule() : CommandModule("Tessar Commands"
     add<CTsSolar2D>("_TSSOLAR2D", "TSSOLAR2D");
     add<CTsSolar3D>("_TSSOLAR3D", "TSSOLAR3D");
 
+    // The site
+    add<CTsSolarImgContour>("_TSSOLARIMAGEOUTLINE", "ICONT");
+    add<CTsSolarIgnMap>("_TSSOLARIGNMAP", "IGNMAP");
+    add<CTsSolarGoogleMap>("_TSSOLARGOOGLEMAP", "GOOGLEMAP");
+    add<CTsSolarAligner>("_TSSOLARALIGN", "TSSOLARALIGNER");
+    add<CTsSolarRendement>("_TSSOLARRENDEMENT", "CR");
+    add<CTsSolarShadow>("_SHADOW", "OMBRE");
+
     // Skeletons
     add<CTsCommandTemplate>("_TEMPLATE", "TEMPLATE");
     add<CTsSolarTemplate>("_TSSOLARTEMPLATE", "CT");
+}
+
+void CTessarCommandsModule::initApp()
+{
+    CommandModule::initApp();
+    theApp().extensions().drawingOpened.push_back(loadXrefs);
 }

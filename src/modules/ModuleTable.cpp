@@ -2,6 +2,7 @@
 
 #include "drawing/formats/dgn/DgnImportModule.h"
 #include "drawing/formats/ifc/IfcImportModule.h"
+#include "groundworks/commands/QRTCommandsModule.h"
 #include "groundworks/model/QRTCustObjsBrenvikModule.h"
 #include "io/cloud/PointCloudModule.h"
 #include "io/pdf/PdfExportModule.h"
@@ -17,6 +18,7 @@ void registerModuleTable()
         OdRxModuleEntry::of<TsCustObjsModule>("TsCustObjsModule"),
         OdRxModuleEntry::of<CTessarCommandsMNTModule>("CTessarCommandsMNTModule"),
         OdRxModuleEntry::of<CTessarCustObjsMNTModule>("CTessarCustObjsMNTModule"),
+        OdRxModuleEntry::of<QRTCommandsModule>("QRTCommandsModule"),
         OdRxModuleEntry::of<QRTCustObjsBrenvikModule>("QRTCustObjsBrenvikModule"),
         OdRxModuleEntry::of<PointCloudModule>("AcDbPointCloudObj"),
         OdRxModuleEntry::of<PdfExportModule>("TD_PdfExport"),

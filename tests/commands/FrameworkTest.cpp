@@ -3,6 +3,7 @@
 #include "commands/framework/PickInDrawing.h"
 #include "commands/framework/RectangleInclineTracker.h"
 #include "commands/framework/SelectionFilters.h"
+#include "drawing/database/runtime/OdRxModule.h"
 #include "drawing/editor/commands/OdEdCommandStack.h"
 #include "drawing/entities/curves/OdDbCircle.h"
 #include "drawing/entities/curves/OdDbLine.h"
@@ -84,4 +85,28 @@ TEST(RectangleInclineTracker, WidensToTheLeftInItsOwnPlane)
         tracker.setValue({3, 5, height});
         EXPECT_EQ(wall->points(), (OdGePoint3dArray{{0, 5, 0}, {10, 5, 0}, {10, 5, 4}, {0, 5, 4}}));
     }
+}
+
+TEST_F(CommandFramework, TheModuleOffersItsCommandsByBothNamesUntilItIsUnloaded)
+{
+    app();
+    const std::pair<const char*, const char*> names[] = {
+        {"_CIRCLE", "CERCLE"}, {"_HATCH", "HACHURES"}, {"_3DTRUNCATEDCONE", "3DTRONCCONE"},
+        {"_ZOOM", "_ZOOM"},    {"_LINE", "_LINE"},     {"_WIPEOUT", "_WIPEOUT"},
+        {"_3DBOX", "_3DBOX"},
+    };
+    for (const auto& [global, local] : names) {
+        const OdEdCommand* command = odedRegCmds().lookupCmd(local);
+        ASSERT_TRUE(command) << local;
+        EXPECT_EQ(command, odedRegCmds().lookupCmd(global));
+        EXPECT_EQ(command->groupName, "Tessar Commands");
+        EXPECT_EQ(command->flags, OdEdCommand::kModal);
+    }
+
+    odrxDynamicLinker().unloadModule("CTessarCommandsModule");
+    for (const auto& [global, local] : names)
+        EXPECT_FALSE(odedRegCmds().lookupCmd(global)) << global;
+    EXPECT_TRUE(odedRegCmds().lookupCmd("_MNTLOAD")) << "the terrain's commands stay";
+    odrxDynamicLinker().loadModule("CTessarCommandsModule");
+    EXPECT_TRUE(odedRegCmds().lookupCmd("CERCLE"));
 }

@@ -12,6 +12,7 @@
 #include "drawing/entities/curves/OdDbUnboundedLine.h"
 #include "drawing/entities/dimensions/OdDbDiametricDimension.h"
 #include "drawing/entities/polylines/OdDbPolyline.h"
+#include "drawing/entities/solids/OdDb3dSolid.h"
 #include "drawing/entities/text/OdDbAttribute.h"
 #include "drawing/entities/text/OdDbAttributeDefinition.h"
 #include "drawing/formats/DrawingFile.h"
@@ -57,6 +58,22 @@ const QStringList kDrawingSteps = {
     "type _ROTATE ALL  0,0 20",
     "type _SCALE ALL  0,0 2",
     "type _ERASE Last\ntype",
+    "type _HATCH\nset pattern ANSI31\npress Choisir un point\ntype 2000,1500\npress OK",
+    "type _BOUNDARY 2000,1500",
+    "type _3DBOX 0,0 10,20 5",
+    "type _3DBOX Center 0,0 5,5 -4",
+    "type _3DBOX 0,0 Length 10,10 5 2Point 0,0 0,7",
+    "type _3DSPHERE 50,50 5",
+    "type _3DCYLINDER 0,0 5 10",
+    "type _3DCONE 0,0 5 10",
+    "type _3DTRUNCATEDCONE 0,0 5 10 2",
+};
+
+/// Bodies are made in the world's plane, whatever the UCS.
+const QStringList kWorldSteps = {
+    "type _BODY",
+    "type _RECTANGLE 0,60 10,70",
+    "type _BODYEXTRUSION Last 30",
 };
 
 const QStringList kSettingSteps = {
@@ -133,7 +150,7 @@ protected:
 
 TEST_F(GeneralCommands, EachIsUndoneAndRedoneInOneStep)
 {
-    for (const QString& steps : kDrawingSteps + kSettingSteps) {
+    for (const QString& steps : kDrawingSteps + kWorldSteps + kSettingSteps) {
         SCOPED_TRACE(steps.toStdString());
         const QStringList before = describeAll(database());
         run(steps);
@@ -162,8 +179,11 @@ TEST_F(GeneralCommands, DrawTheSameShapesInATiltedUcs)
         const OdGeExtents3d expected = flat[index]->getGeomExtents();
         const OdGeExtents3d actual = tilted[index]->getTransformedCopy(toWorld.inverse())->getGeomExtents();
         ASSERT_EQ(actual.isValid(), expected.isValid());
+        // The extents of a curved solid are those of its faces' facets, which depend on how it lies.
+        const double tolerance =
+            flat[index]->isKindOf(OdDb3dSolid::desc()) ? 1e-3 * expected.diagonal().length() : 1e-6;
         if (expected.isValid())
-            EXPECT_LT(actual.min.distanceTo(expected.min) + actual.max.distanceTo(expected.max), 1e-6);
+            EXPECT_LT(actual.min.distanceTo(expected.min) + actual.max.distanceTo(expected.max), tolerance);
     }
 }
 
@@ -180,7 +200,7 @@ TEST_F(GeneralCommands, TextsBlocksAndConstructionLinesFollowATurnedUcs)
 
 TEST_F(GeneralCommands, IndependentReadersFindWhatTheyMade)
 {
-    run((kDrawingSteps + kSettingSteps).join('\n') + "\nsave $SCRATCH/all.dwg\nsave $SCRATCH/all.dxf");
+    run((kDrawingSteps + kWorldSteps + kSettingSteps).join('\n') + "\nsave $SCRATCH/all.dwg\nsave $SCRATCH/all.dxf");
     const QString counts = modelSpaceCounts(database());
     for (const char* name : {"all.dwg", "all.dxf"})
         EXPECT_EQ(modelSpaceCounts(*readDrawingFile(scratch(name)).database), counts);
@@ -188,13 +208,17 @@ TEST_F(GeneralCommands, IndependentReadersFindWhatTheyMade)
     const ToolResult audit = runReader("audit_dxf.py", {"-", scratch("all.dxf")});
     EXPECT_EQ(audit.output + audit.errors, "");
     EXPECT_EQ(runReader("count_dxf.py", {scratch("all.dxf")}).output.trimmed(), counts);
-    for (const char* reader : {"acad-ts", "libredwg"}) {
+    // One reader drops solids from files of this version; the other does not know our facet bodies.
+    const std::pair<const char*, QString> readers[] = {{"acad-ts", "3DSOLID"}, {"libredwg", "EXFMBODY"}};
+    for (const auto& [reader, unknown] : readers) {
         const ToolResult result = runReader("read_dwg.mjs", {reader, scratch("all.dwg")});
         const QJsonObject found = QJsonDocument::fromJson(result.output.toUtf8()).object()["counts"].toObject();
         QStringList listed;
         for (const QString& type : found.keys())
             listed << QString("%1=%2").arg(type).arg(found[type].toInt());
-        EXPECT_EQ(listed.join(' '), counts) << reader << result.output.toStdString();
+        QStringList expected = counts.split(' ');
+        expected.removeIf([&](const QString& count) { return count.startsWith(unknown + '='); });
+        EXPECT_EQ(listed.join(' '), expected.join(' ')) << reader << result.output.toStdString();
     }
 }
 

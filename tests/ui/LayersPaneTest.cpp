@@ -5,11 +5,11 @@
 #include "drawing/database/views/OdAbstractViewPE.h"
 #include "program/ProgramTest.h"
 #include "ui/CMainFrame.h"
-#include "view/CTessarIVView.h"
 #include "ui/layers/CLayerView.h"
 #include "ui/layers/CListLayerCtrl.h"
 #include "ui/layers/LayerEdits.h"
 #include "ui/layers/LayerListModel.h"
+#include "view/CTessarIVView.h"
 
 #include <QFile>
 #include <QHeaderView>

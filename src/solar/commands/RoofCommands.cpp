@@ -67,8 +67,8 @@ void addRoof(CTsCommandCommon& command, const OdSmartPtr<OdDbPolyline>& outline,
 
 void TsCmd::CTsSolarToitureRectangle::run(CTsCommandCommon& command)
 {
-    const auto outline = askRectangle(command, "Entrez la Largeur du Batiment:");
-    addRoof(command, outline, roofTiltDegrees());
+    const double tiltDegrees = roofTiltDegrees();
+    addRoof(command, askRectangle(command, "Entrez la Largeur du Batiment:"), tiltDegrees);
 }
 
 void TsCmd::CTsSolarToiturePolygone::run(CTsCommandCommon& command)

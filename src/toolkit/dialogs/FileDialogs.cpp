@@ -8,10 +8,10 @@
 
 namespace {
 
-QString completedName(const QString& path, const QString& filter)
+QString completedName(const QString& path, const QString& filter, const QString& defaultExtension)
 {
     static const QRegularExpression firstPattern(R"(\*(\.\w+))");
-    const QString extension = firstPattern.match(filter).captured(1);
+    const QString extension = defaultExtension.isEmpty() ? firstPattern.match(filter).captured(1) : defaultExtension;
 
     // "Plan 1.25 north" has no extension: only a dot among the last four characters counts.
     constexpr int kExtensionLength = 4;
@@ -39,7 +39,8 @@ QString ShowOpenFileDialog(const QStringList& filters, const QString& title, con
 }
 
 std::optional<ChosenFile> ShowSaveFileDialog(const QStringList& filters, const QString& title,
-                                             const ChosenFile& proposal, const QString& forcedExtension)
+                                             const ChosenFile& proposal, const QString& forcedExtension,
+                                             const QString& defaultExtension)
 {
     QFileDialog dialog(frontWindow(), title);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -53,8 +54,8 @@ std::optional<ChosenFile> ShowSaveFileDialog(const QStringList& filters, const Q
     while (dialog.exec() == QDialog::Accepted) {
         const QString filter = dialog.selectedNameFilter();
         const QString typed = dialog.selectedFiles().value(0);
-        const QString path =
-            forcedExtension.isEmpty() ? completedName(typed, filter) : withExtension(typed, forcedExtension);
+        const QString path = forcedExtension.isEmpty() ? completedName(typed, filter, defaultExtension)
+                                                       : withExtension(typed, forcedExtension);
         if (mayWrite(path, title))
             return ChosenFile{path, std::max<int>(0, shownFilters.indexOf(filter))};
     }

@@ -42,7 +42,8 @@ void CTsInPlaceEditTabCtrl::keyPressEvent(QKeyEvent* event)
 void CTsInPlaceEditTabCtrl::focusOutEvent(QFocusEvent* event)
 {
     QLineEdit::focusOutEvent(event);
-    if (event->reason() != Qt::PopupFocusReason)
+    // A menu, or another window coming to the front, only pauses the typing; a click elsewhere ends it.
+    if (event->reason() != Qt::PopupFocusReason && event->reason() != Qt::ActiveWindowFocusReason)
         finish();
 }
 

@@ -20,7 +20,9 @@ namespace {
 constexpr int kLargestPictureMiB = 1024;
 constexpr std::int32_t kReactorVersion = 2;
 
-QImage readPicture(const QString& path)
+} // namespace
+
+QImage OdDbRasterImageDef::readFile(const QString& path)
 {
     if (path.isEmpty())
         return {};
@@ -29,8 +31,6 @@ QImage readPicture(const QString& path)
     reader.setDecideFormatFromContent(true);
     return reader.read();
 }
-
-} // namespace
 
 OdDbObjectId OdDbRasterImageDef::findOrAdd(OdDbDatabase& database, const QString& name, const QString& path,
                                            const QImage& picture)
@@ -53,8 +53,7 @@ void OdDbRasterImageDef::setSourceFileName(const QString& path)
 QImage OdDbRasterImageDef::image() const
 {
     if (!m_picture && m_isLoaded)
-        m_picture =
-            readPicture(odHostAppServices().findFile(m_path, database(), OdDbHostAppServices::kEmbeddedImageFile));
+        m_picture = readFile(odHostAppServices().findFile(m_path, database(), OdDbHostAppServices::kEmbeddedImageFile));
     return m_picture.value_or(QImage());
 }
 

@@ -10,6 +10,9 @@ class OdDbRasterImageDef : public OdDbObject {
 
     static constexpr const char* kDictionary = "ACAD_IMAGE_DICT";
 
+    /// Null when the file is missing or no picture.
+    static QImage readFile(const QString& path);
+
     /// The drawing's definition of that name. A new one gets the path, as it is to be stored, and the size of the
     /// picture: the one given, else the file's, else 1 by 1.
     static OdDbObjectId findOrAdd(OdDbDatabase& database, const QString& name, const QString& path,

@@ -1,6 +1,7 @@
 #include "drawing/entities/solids/ExFmBody.h"
 
 #include "drawing/database/OdDbProxy.h"
+#include "drawing/database/filing/OdDbDxfFiler.h"
 #include "drawing/database/sink/OdGiWorldDraw.h"
 #include "drawing/entities/meshes/MeshFaces.h"
 
@@ -89,6 +90,15 @@ void ExFmBody::fileDwg(OdDbDwgFiler& file)
     file.list(m_bodies, [&](Body& body) { body.fileFields(file); });
     if (!file.isFile())
         file(m_knownColor);
+}
+
+void ExFmBody::fileDxf(OdDbDxfFiler& file)
+{
+    OdDbEntity::fileDxf(file);
+    if (!file.subclass("ExFmBody") && file.isReading())
+        throw OdError(eBadDxfSequence);
+    file.constant(70, 1);
+    file.counted(91, m_bodies, [&](Body& body) { body.fileFields(file); });
 }
 
 void ExFmBody::afterLoad()

@@ -14,6 +14,7 @@ class ExFmBody : public OdDbEntity {
     void setColorIndex(int index);
 
     void fileDwg(OdDbDwgFiler& file) override;
+    void fileDxf(OdDbDxfFiler& file) override;
     void afterLoad() override;
     void afterAppend() override;
     void afterModify() override;

@@ -1,14 +1,19 @@
 // Surfaces, which only other programs make. Each kind also records how it was made; we keep that without reading it,
-// so it can only be written in the kind of file that it came from.
+// so it can only be written in the kind of file that it came from. Another kind of file gets the shape alone, as a
+// body.
 #pragma once
 
+#include "drawing/database/filing/OdDbSimplifiable.h"
 #include "drawing/entities/solids/OdDbModelerGeometry.h"
 
-class OdDbSurface : public OdDbModelerGeometry {
+class OdDbSurface : public OdDbModelerGeometry, public OdDbSimplifiable {
     ODRX_DECLARE(OdDbSurface)
 
     void fileDwg(OdDbDwgFiler& file) override;
     void fileDxf(OdDbDxfFiler& file) override;
+
+    const OdRxClass* classIn(const OdDbFileFormat& format) const override;
+    bool losesDetailIn(const OdDbFileFormat& format) const override;
 
 private:
     std::int16_t m_uIsolines = 6;

@@ -1,6 +1,7 @@
 #include "drawing/modeler/facet/FacetBody.h"
 
 #include "drawing/database/filing/OdDbDwgFiler.h"
+#include "drawing/database/filing/OdDbDxfFiler.h"
 #include "drawing/geometry/polygons/Polygon.h"
 
 namespace FacetModeler {
@@ -155,16 +156,32 @@ Body Body::intersectedWith(const Body& convex) const
     return rest;
 }
 
-void Body::fileFields(OdDbDwgFiler& file)
+void Body::checkFace(const Face& face) const
 {
     const auto isVertex = [&](std::int32_t index) { return size_t(index) < m_vertices.size(); };
     const auto isLoop = [&](const Loop& loop) { return loop.size() >= 3 && std::ranges::all_of(loop, isVertex); };
+    if (face.loops.empty() || !std::ranges::all_of(face.loops, isLoop))
+        throw OdError(eDamagedFile, "Face de volume incorrecte");
+}
+
+void Body::fileFields(OdDbDwgFiler& file)
+{
     file.list(m_vertices);
     file.list(m_faces, [&](Face& face) {
         file(face.color);
         file.list(face.loops, [&](Loop& loop) { file.list(loop); });
-        if (face.loops.empty() || !std::ranges::all_of(face.loops, isLoop))
-            throw OdError(eDamagedFile, "Face de volume incorrecte");
+        checkFace(face);
+    });
+}
+
+void Body::fileFields(OdDbDxfFiler& file)
+{
+    file.counted(92, m_vertices, [&](OdGePoint3d& vertex) { file(10, vertex); });
+    file.counted(93, m_faces, [&](Face& face) {
+        file(62, face.color);
+        file.counted(94, face.loops,
+                     [&](Loop& loop) { file.counted(95, loop, [&](std::int32_t& index) { file(90, index); }); });
+        checkFace(face);
     });
 }
 

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 class OdDbDwgFiler;
+class OdDbDxfFiler;
 
 namespace FacetModeler {
 
@@ -66,8 +67,12 @@ public:
     Body intersectedWith(const Body& convex) const;
 
     void fileFields(OdDbDwgFiler& file);
+    void fileFields(OdDbDxfFiler& file);
 
 private:
+    /// Throws eDamagedFile unless its loops run round vertices of the body.
+    void checkFace(const Face& face) const;
+
     OdGePoint3dArray m_vertices;
     std::vector<Face> m_faces;
 };

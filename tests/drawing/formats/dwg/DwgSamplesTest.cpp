@@ -153,6 +153,7 @@ TEST(DwgSamples, AgreeWithTheirDxfTwins)
         "^SPLINE (894 40|434 70) ",                       // DWG has only fit points, from which we compute the knots
         "^HATCH \\w+ 450 0 |^POINT 298 62 |^ATTRIB 162 ", // the same meaning in another form
         "^MTEXT \\w+ 46 -|^LEADER \\w+ (40|41|74) |^LAYOUT 22 |^LIGHT 75E 63 |^DIMENSION 45 ", // the files differ
+        "^(3DSOLID|REGION|\\w+SURFACE) \\w+ 1 ", // the twins' writers give solids in their own modeller's version
     };
     int comparedCount = 0;
     for (const SampleDrawing& sample : dwgSamples()) {
@@ -301,9 +302,9 @@ TEST_P(DwgSamplesSavedAs, OpenInAcadTs)
     // It says all this of the samples themselves, where it also drops tables in 2007 and some solids from 2013 on.
     const QString known = "partially mapped|not mapped yet|^Unlisted object|^Class number|DXF class metadata|CadValue|"
                           "^(XRecord reference|Entry|Reactor|Field|Entity in Sort|ViewportEntityHeader).* not found|"
-                          "^Could not read (37|38|71|FIELD|ACAD_TABLE) ";
+                          "^Could not read (37|38|39|71|FIELD|ACAD_TABLE) ";
     const QString dropped = GetParam() == OdDb::kR2007   ? "ACAD_TABLE"
-                            : GetParam() >= OdDb::kR2013 ? "3DSOLID|REGION"
+                            : GetParam() >= OdDb::kR2013 ? "3DSOLID|REGION|BODY"
                                                          : "^$";
     expectTheSameCountsFrom("acad-ts", known, dropped);
 }

@@ -1,0 +1,23 @@
+#include "groundworks/entities/CAxePileEntity.h"
+
+#include "groundworks/model/GroundworksClass.h"
+
+ODRX_DEFINE(CAxePileEntity, OdDbPolyline,
+            groundworksClass("CAxePileEntity", "AXEPILEENTITY", "TESSARAPP|Description: Tessar Application"))
+
+void CAxePileEntity::fileDwg(OdDbDwgFiler& file)
+{
+    OdDbPolyline::fileDwg(file);
+    file.dataVersion(kVersion, kVersion);
+    file(m_name, m_text2, m_text3);
+}
+
+void CAxePileEntity::fileDxf(OdDbDxfFiler& file)
+{
+    OdDbPolyline::fileDxf(file);
+}
+
+int CAxePileEntity::subSetAttributes(OdGiTraits& traits) const
+{
+    return OdDbPolyline::subSetAttributes(traits) | kDrawableRegenDraw;
+}
