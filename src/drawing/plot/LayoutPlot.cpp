@@ -50,6 +50,7 @@ LayoutPlot::LayoutPlot(const OdDbDatabase& database, OdDbObjectId layoutId, Plot
     m_camera = view.camera();
     const OdDbPlotSettings::Data& page = layout->plotSettings();
     m_printsLineweights = page.printsLineweights;
+    m_hidesLines = overrides.hidesLines;
 
     PageSetup setup;
     PlotRequest request;
@@ -138,6 +139,8 @@ void LayoutPlot::prepare(double dotsPerMillimetre, const Restyle& restyle, bool 
     // Only the view that is plotted shows: in the model layout the other tiles stay on the screen.
     for (int index = 0; index < m_device->numViews(); ++index) {
         OdGsView& view = m_device->viewAt(index);
+        if (m_hidesLines)
+            view.setMode(OdGsRenderMode::kHiddenLine);
         if (&view != &plotted && !view.isFloating()) {
             OdGsView::Setup hidden = view.setup();
             hidden.frame = {{0, 0}, {0, 0}};

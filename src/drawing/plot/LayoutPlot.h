@@ -13,6 +13,8 @@ struct PlotOverrides {
     /// Plots the extents of the layout, fitted and centred, on a sheet of that size without margins, in place of
     /// what its page set-up says.
     std::optional<QSizeF> extentsOnPaper;
+    /// Every view hides the lines that lie behind faces.
+    bool hidesLines = false;
 };
 
 class LayoutPlot {
@@ -44,4 +46,5 @@ private:
     OdGeExtents2d m_area;
     OdGsCamera m_camera;
     bool m_printsLineweights = true;
+    bool m_hidesLines = false;
 };

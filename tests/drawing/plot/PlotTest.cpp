@@ -7,6 +7,7 @@
 #include "drawing/database/tables/OdDbBlockTableRecord.h"
 #include "drawing/database/tables/OdDbLayerTableRecord.h"
 #include "drawing/entities/curves/OdDbLine.h"
+#include "drawing/entities/polylines/OdDbPolyline.h"
 #include "drawing/entities/text/OdDbText.h"
 #include "drawing/plot/PageTransform.h"
 #include "drawing/plot/PlotStyleTable.h"
@@ -246,4 +247,34 @@ TEST(PdfExport, LayersThatAreOffGoInHiddenOnlyWhenAsked)
     EXPECT_FALSE(without.toLower().contains(name.toLower()));
     EXPECT_TRUE(with.toLower().contains(name.toLower()));
     EXPECT_TRUE(QString::fromLatin1(with).contains(QRegularExpression(R"(/OFF \[\d+ 0 R)")));
+}
+
+TEST(PdfExport, MergesSimplifiesAndLinksWhenAsked)
+{
+    const OdDbDatabasePtr database = createDrawing();
+    // Three points in a row, then a line that goes on from the last one.
+    const auto polyline = OdDbPolyline::createObject();
+    for (const OdGePoint2d& vertex : {OdGePoint2d(0, 0), OdGePoint2d(50, 0), OdGePoint2d(100, 0)})
+        polyline->appendVertex(vertex);
+    database->getModelSpaceId().safeOpen<OdDbBlockTableRecord>()->appendOdDbEntity(polyline);
+    const OdDbObjectId line = addLine(*database, {100, 0, 0}, {100, 50, 0});
+    database->findOrAddSymbol(OdDb::kRegAppTable, "PE_URL");
+    line.safeOpenForWrite<OdDbEntity>()->setXData("PE_URL", {{1000, QString("https://example.org/plan")}});
+
+    const auto export_ = [&](int flags) {
+        PdfExportParams params = plainPdf();
+        params.flags |= flags;
+        QByteArray pdf;
+        EXPECT_EQ(exportPdf(*database, params, pdf), kPdfOk);
+        return QString::fromLatin1(pdf);
+    };
+    const QRegularExpression moves(R"(\d m\n)");
+    const QRegularExpression lines(R"(\d l\n)");
+    const QString plain = export_(0);
+    EXPECT_EQ(plain.count(moves), 2);
+    EXPECT_EQ(plain.count(lines), 3);
+    EXPECT_EQ(export_(PdfExportParams::kMergeLines).count(moves), 1);
+    EXPECT_EQ(export_(PdfExportParams::kSimpleGeometry).count(lines), 2);
+    EXPECT_FALSE(plain.contains("/URI"));
+    EXPECT_TRUE(export_(PdfExportParams::kHyperlinks).contains("/URI (https://example.org/plan)"));
 }

@@ -57,6 +57,7 @@ public:
         PlotOverrides overrides;
         if (m_params.flags & PdfExportParams::kZoomToExtents)
             overrides.extentsOnPaper = m_params.paper;
+        overrides.hidesLines = m_params.flags & PdfExportParams::kHiddenLines;
         LayoutPlot plot(database, layoutId, overrides);
         const PagePlacement& placement = plot.placement();
         const double dotsPerMillimetre = m_params.vectorDpi / kMillimetresPerInch;
@@ -83,6 +84,8 @@ public:
         options.cropsImages = m_params.cropsImages;
         options.upscalesImages = m_params.upscalesImages;
         options.mergesLines = m_params.flags & PdfExportParams::kMergeLines;
+        options.simplifiesGeometry = m_params.flags & PdfExportParams::kSimpleGeometry;
+        options.exportsHyperlinks = m_params.flags & PdfExportParams::kHyperlinks;
         options.onlyEntities.insert(m_params.selection.begin(), m_params.selection.end());
         options.deflates = m_params.flags & PdfExportParams::kCompressed;
 
@@ -124,6 +127,16 @@ public:
                           ">> /Contents " + pdfReference(contents);
         if (m_params.flags & PdfExportParams::kMeasuring)
             page += " /VP " + viewports(placement, database, plot.isPaperLayout(), title);
+        if (!content.links().empty()) {
+            QByteArray links;
+            for (const PdfLink& link : content.links()) {
+                const QRectF& r = link.dots;
+                links += "<< /Type /Annot /Subtype /Link /Border [0 0 0] /Rect [" + pdfNumber(r.left() * k) + " " +
+                         pdfNumber(height - r.bottom() * k) + " " + pdfNumber(r.right() * k) + " " +
+                         pdfNumber(height - r.top() * k) + "] /A << /S /URI /URI " + pdfText(link.address) + " >> >> ";
+            }
+            page += " /Annots [" + links + "]";
+        }
         m_pages.push_back(m_pdf.add(page + " >>"));
         m_pageTitles.push_back(title);
     }

@@ -1,5 +1,6 @@
 #include "drawing/plot/pdf/PdfPageContent.h"
 
+#include "drawing/database/filing/OdResBuf.h"
 #include "drawing/database/sink/OdGiPrimitives.h"
 #include "drawing/display/camera/Projection.h"
 #include "drawing/display/raster/RasterCanvas.h"
@@ -228,6 +229,7 @@ PdfPageContent::~PdfPageContent() = default;
 
 void PdfPageContent::append(const QByteArray& operators)
 {
+    endPath();
     m_stream += operators;
     flushIfLarge();
 }
@@ -259,6 +261,14 @@ void PdfPageContent::enterEntity(const OdDbObjectId& id, const OdGeMatrix3d&)
         return;
     if (!m_options.onlyEntities.empty() && !m_options.onlyEntities.contains(id))
         ++m_skipDepth;
+    m_linkAddress.clear();
+    m_linkBox = {};
+    if (m_options.exportsHyperlinks) {
+        const auto entity = id.open<OdDbEntity>();
+        const OdResBufList* link = entity ? entity->xData(QStringLiteral("PE_URL")) : nullptr;
+        if (link && !link->empty())
+            m_linkAddress = link->front().text();
+    }
     m_hatch = HatchKind::None;
     if (const auto hatch = id.open<OdDbHatch>()) {
         m_hatch = hatch->gradient().isShown() ? HatchKind::Gradient
@@ -275,6 +285,11 @@ void PdfPageContent::leaveEntity()
     if (--m_entityDepth > 0)
         return;
     flushBitmap();
+    if (!m_linkAddress.isEmpty() && m_linkBox.isValid()) {
+        m_links.push_back({QRectF(QPointF(m_linkBox.min.x, m_linkBox.min.y), QPointF(m_linkBox.max.x, m_linkBox.max.y)),
+                           m_linkAddress});
+    }
+    m_linkAddress.clear();
     m_hatch = HatchKind::None;
     m_skipDepth = 0;
 }
@@ -297,8 +312,23 @@ void PdfPageContent::setLayer(const OdDbObjectId& layerId)
     m_wantedLayer = layerId;
 }
 
+void PdfPageContent::cover(const OdGeExtents3d& box)
+{
+    if (!m_linkAddress.isEmpty())
+        m_linkBox.addExt(box);
+}
+
+void PdfPageContent::endPath()
+{
+    if (m_pathEnd) {
+        m_stream += "S\n";
+        m_pathEnd.reset();
+    }
+}
+
 void PdfPageContent::closeLayer()
 {
+    endPath();
     if (m_openLayer) {
         m_stream += "EMC\n";
         m_openLayer.reset();
@@ -307,6 +337,7 @@ void PdfPageContent::closeLayer()
 
 void PdfPageContent::prepareDrawing()
 {
+    endPath();
     if (!m_options.layersAsOptionalContent || m_openLayer == m_wantedLayer)
         return;
     closeLayer();
@@ -378,19 +409,50 @@ void PdfPageContent::polyline(std::span<const OdGePoint3d> points, const Pen& pe
         m_bitmap->draws.push_back([copy, pen](Canvas& canvas) { canvas.polyline(copy, pen); });
         return;
     }
-    prepareDrawing();
-    setStroke(pen.colour, pen.width);
-    point(m_stream, points[0]);
-    m_stream += "m\n";
-    if (points.size() == 1) {
+    OdGePoint3dArray kept;
+    if (m_options.simplifiesGeometry && points.size() > 2) {
+        // A point goes when it lies within a quarter of a dot of the line from the last one kept to the next.
+        constexpr double kTolerance = 0.25;
+        kept.push_back(points.front());
+        for (size_t i = 1; i + 1 < points.size(); ++i) {
+            const OdGeVector2d chord{points[i + 1].x - kept.back().x, points[i + 1].y - kept.back().y};
+            const OdGeVector2d offset{points[i].x - kept.back().x, points[i].y - kept.back().y};
+            const double length = chord.length();
+            const double distance =
+                length > 0 ? std::abs(chord.x * offset.y - chord.y * offset.x) / length : offset.length();
+            if (distance > kTolerance)
+                kept.push_back(points[i]);
+        }
+        kept.push_back(points.back());
+        points = kept;
+    }
+    OdGeExtents3d box;
+    for (const OdGePoint3d& p : points)
+        box.addPoint(p);
+    cover(box);
+
+    const bool continues = m_options.mergesLines && m_pathEnd && m_pathPen.colour == pen.colour &&
+                           m_pathPen.width == pen.width &&
+                           (!m_options.layersAsOptionalContent || m_openLayer == std::optional(m_wantedLayer)) &&
+                           std::abs(m_pathEnd->x - points[0].x) < 0.05 && std::abs(m_pathEnd->y - points[0].y) < 0.05;
+    if (!continues) {
+        prepareDrawing();
+        setStroke(pen.colour, pen.width);
         point(m_stream, points[0]);
-        m_stream += "l\n";
+        m_stream += "m\n";
+        if (points.size() == 1) {
+            point(m_stream, points[0]);
+            m_stream += "l\n";
+        }
     }
     for (size_t i = 1; i < points.size(); ++i) {
         point(m_stream, points[i]);
         m_stream += "l\n";
     }
-    m_stream += "S\n";
+    m_pathEnd = points.back();
+    m_pathPen = pen;
+    if (!m_options.mergesLines)
+        endPath();
     flushIfLarge();
 }
 
@@ -421,6 +483,7 @@ void PdfPageContent::fill(const Loops& loops, QRgb rgb, FillKind kind)
 {
     if (isSkipped() || loops.empty())
         return;
+    cover(loops.bounds());
     if (m_bitmap) {
         m_bitmap->bounds.addExt(loops.bounds());
         m_bitmap->draws.push_back([loops, rgb, kind](Canvas& canvas) { canvas.fill(loops, rgb, kind); });
@@ -629,6 +692,7 @@ bool PdfPageContent::text(const OdGiText& run, const Projection& toDevice, QRgb 
 
 QByteArray PdfPageContent::finish()
 {
+    endPath();
     closeLayer();
     while (m_clipDepth > 0)
         popClip();

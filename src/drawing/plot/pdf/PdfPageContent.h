@@ -40,10 +40,20 @@ struct PdfContentOptions {
     bool upscalesImages = false;
     /// Lines of one colour and width that meet end to end become one path.
     bool mergesLines = false;
+    /// Points that lie on the line through their neighbours, within a fraction of a dot, are left out.
+    bool simplifiesGeometry = false;
+    /// Entities that name a web address become links.
+    bool exportsHyperlinks = false;
     /// The stream comes out deflated.
     bool deflates = false;
     /// Only these entities of the layout, when there are any.
     std::unordered_set<OdDbObjectId> onlyEntities;
+};
+
+/// A web address over the part of the page that its entity covers, in dots.
+struct PdfLink {
+    QRectF dots;
+    QString address;
 };
 
 struct PdfImage {
@@ -81,6 +91,7 @@ public:
     const std::map<QByteArray, OdDbObjectId>& layers() const { return m_layers; }
     /// Base font names, by their resource names.
     const std::map<QByteArray, QByteArray>& fonts() const { return m_fonts; }
+    const std::vector<PdfLink>& links() const { return m_links; }
 
 private:
     bool isSkipped() const { return m_skipDepth > 0; }
@@ -91,6 +102,9 @@ private:
     void setAlpha(int alpha, bool isStroke);
     void path(const Loops& loops);
     void closeLayer();
+    /// Strokes the lines that were waiting for more to join them.
+    void endPath();
+    void cover(const OdGeExtents3d& box);
     void placeImage(const QImage& picture, const QTransform& unitToDevice, int alpha, bool isMonochrome);
     QByteArray fontResource(const QByteArray& baseFont);
     void setText(const OdGiText& text, const Projection& toDevice, QRgb colour, bool isInvisible);
@@ -106,6 +120,13 @@ private:
     std::map<QByteArray, int> m_opacities;
     std::map<QByteArray, OdDbObjectId> m_layers;
     std::map<QByteArray, QByteArray> m_fonts;
+    std::vector<PdfLink> m_links;
+    /// The entity being drawn, if it names an address, and what it has covered so far.
+    QString m_linkAddress;
+    OdGeExtents3d m_linkBox;
+    /// The end of the lines not yet stroked, and their pen.
+    std::optional<OdGePoint3d> m_pathEnd;
+    Pen m_pathPen;
 
     // What the stream has set, so that it is set again only when it changes. Clips reset them.
     std::optional<QRgb> m_stroke;
