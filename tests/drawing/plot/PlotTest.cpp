@@ -6,6 +6,7 @@
 #include "drawing/database/layouts/LayoutManager.h"
 #include "drawing/database/tables/OdDbBlockTableRecord.h"
 #include "drawing/database/tables/OdDbLayerTableRecord.h"
+#include "drawing/database/tables/OdDbTextStyleTableRecord.h"
 #include "drawing/entities/curves/OdDbLine.h"
 #include "drawing/entities/polylines/OdDbPolyline.h"
 #include "drawing/entities/text/OdDbText.h"
@@ -277,4 +278,31 @@ TEST(PdfExport, MergesSimplifiesAndLinksWhenAsked)
     EXPECT_EQ(export_(PdfExportParams::kSimpleGeometry).count(lines), 2);
     EXPECT_FALSE(plain.contains("/URI"));
     EXPECT_TRUE(export_(PdfExportParams::kHyperlinks).contains("/URI (https://example.org/plan)"));
+}
+
+TEST(PdfExport, EmbedsTheTrueTypeFileOfTextsSetAsText)
+{
+    const OdDbDatabasePtr database = createDrawing();
+    const OdDbObjectId style = database->findOrAddSymbol(OdDb::kTextStyleTable, "Titres");
+    style.safeOpenForWrite<OdDbTextStyleTableRecord>()->setFileName("LiberationSans-Regular.ttf");
+    const auto text = OdDbText::createObject();
+    text->setTextString("ABBA");
+    text->setHeight(5);
+    text->setTextStyle(style);
+    database->getModelSpaceId().safeOpen<OdDbBlockTableRecord>()->appendOdDbEntity(text);
+
+    PdfExportParams params = plainPdf();
+    params.flags = PdfExportParams::kShxAsGeometry | PdfExportParams::kEmbeddedFonts;
+    const QString path = scratchPath("embedded.pdf");
+    ASSERT_EQ(exportPdf(*database, params, path), kPdfOk);
+    const ToolResult fonts = runTool("pdffonts", {path});
+    EXPECT_TRUE(fonts.output.contains("TrueType")) << fonts.output.toStdString();
+    EXPECT_TRUE(fonts.output.contains(QRegularExpression(R"(WinAnsi\s+yes)"))) << fonts.output.toStdString();
+    EXPECT_TRUE(runTool("pdftotext", {path, "-"}).output.contains("ABBA"));
+    EXPECT_TRUE(fileContents(path).contains("/FirstChar 32 /LastChar 255"));
+
+    params.flags |= PdfExportParams::kOptimisedFonts;
+    QByteArray optimised;
+    ASSERT_EQ(exportPdf(*database, params, optimised), kPdfOk);
+    EXPECT_TRUE(optimised.contains("/FirstChar 65 /LastChar 66"));
 }

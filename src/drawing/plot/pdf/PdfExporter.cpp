@@ -12,7 +12,9 @@
 #include "drawing/plot/pdf/PdfWatermarks.h"
 
 #include <QDateTime>
+#include <QFile>
 #include <QFileInfo>
+#include <QRawFont>
 
 #include <cmath>
 
@@ -70,6 +72,7 @@ public:
         const bool shxGeometry = m_params.flags & PdfExportParams::kShxAsGeometry;
         options.trueTypeAsText = !trueTypeGeometry;
         options.shxAsText = !shxGeometry;
+        options.embedsFonts = m_params.flags & PdfExportParams::kEmbeddedFonts;
         options.searchableTrueType = trueTypeGeometry && (m_params.searchableText & 2);
         options.searchableShx = shxGeometry && (m_params.searchableText & 1);
         options.layersAsOptionalContent = m_params.flags & PdfExportParams::kLayers;
@@ -108,6 +111,8 @@ public:
         }
         for (const auto& [name, base] : content.fonts())
             resources.fonts += "/" + name + " " + standardFont(base) + " ";
+        for (const auto& [name, font] : content.embeddedFonts())
+            resources.fonts += "/" + name + " " + pdfReference(embeddedFontObject(font)) + " ";
         for (const auto& [name, layerId] : content.layers())
             resources.properties += "/" + name + " " + pdfReference(layerGroup(layerId)) + " ";
         const int pageIndex = int(m_pages.size());
@@ -206,6 +211,43 @@ private:
         return pdfReference(m_pdf.addStream(size + " /ColorSpace /DeviceRGB" + mask, rgb));
     }
 
+    /// The font program goes in once for the whole file; each page gets the widths of what it uses.
+    int embeddedFontObject(const PdfEmbeddedFont& font)
+    {
+        const QRawFont raw(font.path, 1000);
+        auto program = m_fontPrograms.find(font.path);
+        if (program == m_fontPrograms.end()) {
+            QFile file(font.path);
+            const QByteArray data = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+            const int stream = m_pdf.addStream("/Length1 " + QByteArray::number(data.size()), data);
+            program = m_fontPrograms.emplace(font.path, stream).first;
+        }
+        QByteArray name = raw.familyName().toLatin1();
+        name.replace(' ', "");
+        if (name.isEmpty())
+            name = "Embedded";
+        // Optimised, a page lists only the widths of the characters that it uses.
+        const bool isOptimised = m_params.flags & PdfExportParams::kOptimisedFonts;
+        const int first = isOptimised && !font.characters.empty() ? *font.characters.begin() : 32;
+        const int last = isOptimised && !font.characters.empty() ? *font.characters.rbegin() : 255;
+        QByteArray widths;
+        for (int code = first; code <= last; ++code) {
+            const QList<quint32> glyphs = raw.glyphIndexesForString(QString(QChar(code)));
+            const double advance = glyphs.isEmpty() ? 0 : raw.advancesForGlyphIndexes(glyphs).value(0).x();
+            widths += QByteArray::number(qRound(advance)) + " ";
+        }
+        const QRectF box = raw.boundingRect(raw.glyphIndexesForString("W").value(0));
+        const QByteArray descriptor = "<< /Type /FontDescriptor /FontName " + pdfName(name) +
+                                      " /Flags 32 /FontBBox [-200 " + pdfNumber(-raw.descent()) + " 1200 " +
+                                      pdfNumber(raw.ascent()) + "] /ItalicAngle 0 /Ascent " + pdfNumber(raw.ascent()) +
+                                      " /Descent " + pdfNumber(-raw.descent()) + " /CapHeight " +
+                                      pdfNumber(raw.capHeight() > 0 ? raw.capHeight() : box.height()) +
+                                      " /StemV 80 /FontFile2 " + pdfReference(program->second) + " >>";
+        return m_pdf.add("<< /Type /Font /Subtype /TrueType /BaseFont " + pdfName(name) + " /FirstChar " +
+                         QByteArray::number(first) + " /LastChar " + QByteArray::number(last) + " /Widths [" + widths +
+                         "] /Encoding /WinAnsiEncoding /FontDescriptor " + m_pdf.addAndRefer(descriptor) + " >>");
+    }
+
     int layerGroup(OdDbObjectId layerId)
     {
         if (const auto found = m_layerGroups.find(layerId); found != m_layerGroups.end())
@@ -302,6 +344,7 @@ private:
     std::vector<QString> m_pageTitles;
     std::map<OdDbObjectId, std::pair<int, bool>> m_layerGroups;
     std::vector<int> m_layerOrder;
+    std::map<QString, int> m_fontPrograms;
 };
 
 } // namespace

@@ -34,6 +34,8 @@ public:
     int reserve();
     void put(int number, const QByteArray& body);
     int add(const QByteArray& body);
+    /// Adds it, and gives a reference to it.
+    QByteArray addAndRefer(const QByteArray& body) { return pdfReference(add(body)); }
     /// `dictionary` is without its brackets. `ownFilter` names data encoded already, which is not deflated again.
     void putStream(int number, const QByteArray& dictionary, const QByteArray& data, const QByteArray& ownFilter = {});
     int addStream(const QByteArray& dictionary, const QByteArray& data, const QByteArray& ownFilter = {});

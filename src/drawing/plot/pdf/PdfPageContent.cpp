@@ -8,7 +8,13 @@
 #include "drawing/entities/hatch/OdDbHatch.h"
 #include "drawing/geometry/polygons/AreaFill.h"
 
+#include "drawing/text/Font.h"
+#include "drawing/text/fonts/FontFiles.h"
+#include "drawing/text/fonts/InstalledFonts.h"
+
 #include <QBuffer>
+#include <QFileInfo>
+#include <QRawFont>
 #include <QTransform>
 
 #include <zlib.h>
@@ -648,6 +654,26 @@ QByteArray PdfPageContent::fontResource(const QByteArray& baseFont)
     return name;
 }
 
+std::optional<QByteArray> PdfPageContent::embeddedFont(const OdGiFont& font)
+{
+    QString path = Font::of(font).names().fileName;
+    if (!QFileInfo(path).isFile()) {
+        const QString family = font.typeface.isEmpty() ? fontBaseName(font.fileName) : font.typeface;
+        const auto installed = matchInstalledFont({family}, font.isBold, font.isItalic);
+        path = installed ? installed->path : QString();
+    }
+    // Only a TrueType program goes in as it is; collections and other outlines are drawn.
+    if (!path.endsWith(QLatin1String(".ttf"), Qt::CaseInsensitive))
+        return {};
+    for (const auto& [name, embedded] : m_embedded) {
+        if (embedded.path == path)
+            return name;
+    }
+    const QByteArray name = "T" + QByteArray::number(m_embedded.size() + 1);
+    m_embedded[name].path = path;
+    return name;
+}
+
 void PdfPageContent::setText(const OdGiText& run, const Projection& toDevice, QRgb rgb, bool isInvisible)
 {
     const ClipPoint origin = toDevice * OdGePoint3d(run.box.min.x, 0, 0);
@@ -656,18 +682,40 @@ void PdfPageContent::setText(const OdGiText& run, const Projection& toDevice, QR
     if (!(origin.w > 0))
         return;
     const OdGePoint3d at = origin.onDevice();
-    const double size = 1 / kCapHeight;
     const QString text = run.text;
+    const std::optional<QByteArray> embedded =
+        !isInvisible && m_options.embedsFonts ? embeddedFont(run.font) : std::nullopt;
+
+    double size = 1 / kCapHeight;
+    double setWidth = kMeanAdvance * size * std::max<qsizetype>(1, text.size());
+    QByteArray font;
+    if (embedded) {
+        PdfEmbeddedFont& entry = m_embedded[*embedded];
+        const QRawFont raw(entry.path, 1000);
+        const double capHeight = raw.isValid() && raw.capHeight() > 0 ? raw.capHeight() / 1000 : kCapHeight;
+        size = 1 / capHeight;
+        double advance = 0;
+        for (const QChar c : text) {
+            const int code = c.unicode() < 256 ? c.unicode() : '?';
+            entry.characters.insert(code);
+            const QList<quint32> glyphs = raw.glyphIndexesForString(QString(QChar(code)));
+            if (!glyphs.isEmpty())
+                advance += raw.advancesForGlyphIndexes(glyphs).value(0).x() / 1000;
+        }
+        setWidth = advance * size;
+        font = *embedded;
+    } else {
+        font = fontResource("Helvetica");
+    }
     const double drawnWidth = run.box.isValid() ? run.box.max.x - run.box.min.x : 0;
-    const double setWidth = kMeanAdvance * size * std::max<qsizetype>(1, text.size());
-    const double stretch = drawnWidth > 0 ? 100 * drawnWidth / setWidth : 100;
+    const double stretch = drawnWidth > 0 && setWidth > 0 ? 100 * drawnWidth / setWidth : 100;
 
     prepareDrawing();
     if (!isInvisible)
         setFillColour(rgb);
     m_stream += "BT\n";
     m_stream += isInvisible ? "3 Tr\n" : "0 Tr\n";
-    m_stream += "/" + fontResource("Helvetica") + " ";
+    m_stream += "/" + font + " ";
     number(m_stream, size, 3);
     m_stream += "Tf\n";
     number(m_stream, stretch);

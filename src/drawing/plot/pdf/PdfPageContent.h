@@ -11,10 +11,13 @@
 #include <QString>
 
 #include <map>
+#include <set>
 #include <unordered_set>
 
 /// How areas that hatches fill reach the page.
 enum class PdfHatchMode { Bitmap, Vectorised, Paths, Polygons };
+
+struct OdGiFont;
 
 struct PdfContentOptions {
     double dotsPerMillimetre = 600 / 25.4;
@@ -24,6 +27,8 @@ struct PdfContentOptions {
     /// Texts in those fonts are set as text, in place of their outlines.
     bool trueTypeAsText = false;
     bool shxAsText = false;
+    /// TrueType texts set as text carry their font file.
+    bool embedsFonts = false;
     bool layersAsOptionalContent = false;
     PdfHatchMode solidHatches = PdfHatchMode::Paths;
     /// Bitmap or vectorised only.
@@ -48,6 +53,13 @@ struct PdfContentOptions {
     bool deflates = false;
     /// Only these entities of the layout, when there are any.
     std::unordered_set<OdDbObjectId> onlyEntities;
+};
+
+/// A TrueType file that the page's texts are set in.
+struct PdfEmbeddedFont {
+    QString path;
+    /// In Windows' encoding.
+    std::set<int> characters;
 };
 
 /// A web address over the part of the page that its entity covers, in dots.
@@ -92,6 +104,8 @@ public:
     /// Base font names, by their resource names.
     const std::map<QByteArray, QByteArray>& fonts() const { return m_fonts; }
     const std::vector<PdfLink>& links() const { return m_links; }
+    /// By their resource names.
+    const std::map<QByteArray, PdfEmbeddedFont>& embeddedFonts() const { return m_embedded; }
 
 private:
     bool isSkipped() const { return m_skipDepth > 0; }
@@ -108,6 +122,8 @@ private:
     void placeImage(const QImage& picture, const QTransform& unitToDevice, int alpha, bool isMonochrome);
     QByteArray fontResource(const QByteArray& baseFont);
     void setText(const OdGiText& text, const Projection& toDevice, QRgb colour, bool isInvisible);
+    /// The resource of the TrueType file of that font, if it has one that can be embedded.
+    std::optional<QByteArray> embeddedFont(const OdGiFont& font);
     /// What a hatch being drawn turns into, if it is one.
     std::optional<PdfHatchMode> hatchMode() const;
     void fillAsTriangles(const Loops& loops, QRgb colour);
@@ -121,6 +137,7 @@ private:
     std::map<QByteArray, OdDbObjectId> m_layers;
     std::map<QByteArray, QByteArray> m_fonts;
     std::vector<PdfLink> m_links;
+    std::map<QByteArray, PdfEmbeddedFont> m_embedded;
     /// The entity being drawn, if it names an address, and what it has covered so far.
     QString m_linkAddress;
     OdGeExtents3d m_linkBox;
