@@ -54,6 +54,18 @@ QByteArray pdfText(const QString& text)
     return "<" + utf16.toHex() + ">";
 }
 
+QByteArray pdfLiteral(const QString& text)
+{
+    QByteArray out = "(";
+    for (const QChar c : text) {
+        const char byte = c.unicode() < 256 ? char(c.unicode()) : '?';
+        if (byte == '(' || byte == ')' || byte == '\\')
+            out += '\\';
+        out += byte;
+    }
+    return out + ")";
+}
+
 QByteArray pdfName(const QByteArray& name)
 {
     QByteArray out = "/";

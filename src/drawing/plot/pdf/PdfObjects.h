@@ -19,6 +19,8 @@ inline double points(double millimetres)
 QByteArray pdfNumber(double value, int decimals = 3);
 /// A text string, in UTF-16 when it needs more than ASCII.
 QByteArray pdfText(const QString& text);
+/// A string in Windows' encoding, as texts in the standard fonts want it; other characters become "?".
+QByteArray pdfLiteral(const QString& text);
 /// A name, with the characters that a name cannot hold escaped.
 QByteArray pdfName(const QByteArray& name);
 QByteArray pdfReference(int number);

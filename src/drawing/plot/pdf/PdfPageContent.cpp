@@ -7,6 +7,7 @@
 #include "drawing/display/raster/SoftwareRasterizer.h"
 #include "drawing/entities/hatch/OdDbHatch.h"
 #include "drawing/geometry/polygons/AreaFill.h"
+#include "drawing/plot/pdf/PdfObjects.h"
 
 #include "drawing/text/Font.h"
 #include "drawing/text/fonts/FontFiles.h"
@@ -23,7 +24,6 @@
 
 namespace {
 
-constexpr double kMillimetresPerInch = 25.4;
 /// Helvetica's capitals are this high for a size of 1.
 constexpr double kCapHeight = 0.718;
 /// Its mean advance, for stretching an invisible text over the drawn one.
@@ -90,18 +90,6 @@ bool isShx(const OdGiFont& font)
 {
     const QString name = font.fileName.toLower();
     return name.endsWith(QLatin1String(".shx")) || (!name.isEmpty() && !name.contains(u'.'));
-}
-
-QByteArray literal(const QString& text)
-{
-    QByteArray out = "(";
-    for (const QChar c : text) {
-        const char byte = c.unicode() < 256 ? char(c.unicode()) : '?';
-        if (byte == '(' || byte == ')' || byte == '\\')
-            out += '\\';
-        out += byte;
-    }
-    return out + ")";
 }
 
 } // namespace
@@ -721,7 +709,7 @@ void PdfPageContent::setText(const OdGiText& run, const Projection& toDevice, QR
     number(m_stream, stretch);
     m_stream += "Tz\n";
     matrix(m_stream, QTransform(along.x, along.y, up.x, up.y, at.x, at.y));
-    m_stream += "Tm\n" + literal(text) + " Tj\nET\n";
+    m_stream += "Tm\n" + pdfLiteral(text) + " Tj\nET\n";
 }
 
 bool PdfPageContent::text(const OdGiText& run, const Projection& toDevice, QRgb rgb)

@@ -62,18 +62,6 @@ std::pair<QPointF, double> place(int position, const QSizeF& box, const QSizeF& 
     }
 }
 
-QByteArray literal(const QString& text)
-{
-    QByteArray out = "(";
-    for (const QChar c : text) {
-        const char byte = c.unicode() < 256 ? char(c.unicode()) : '?';
-        if (byte == '(' || byte == ')' || byte == '\\')
-            out += '\\';
-        out += byte;
-    }
-    return out + ")";
-}
-
 QByteArray imageStream(PdfFile& pdf, const QImage& picture)
 {
     const QImage rgb = picture.convertToFormat(QImage::Format_RGB888);
@@ -160,7 +148,7 @@ QByteArray stampWatermarks(PdfFile& pdf, const std::vector<PdfWatermark>& waterm
                       .arg((c >> 8 & 0xFF) / 255.0, 0, 'f', 3)
                       .arg((c >> 16 & 0xFF) / 255.0, 0, 'f', 3)
                       .toLatin1();
-        stream += "BT /" + fontName + " " + QByteArray::number(size, 'f', 2) + " Tf 0 0 Td " + literal(mark.text) +
+        stream += "BT /" + fontName + " " + QByteArray::number(size, 'f', 2) + " Tf 0 0 Td " + pdfLiteral(mark.text) +
                   " Tj ET Q\n";
     }
     return stream;
