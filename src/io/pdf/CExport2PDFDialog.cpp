@@ -1,5 +1,6 @@
 #include "io/pdf/CExport2PDFDialog.h"
 
+#include "app/text/NumberText.h"
 #include "drawing/database/OdDbDatabase.h"
 #include "drawing/plot/PlotSettingsValidator.h"
 #include "io/pdf/CExport2PDFPreview.h"
@@ -61,7 +62,7 @@ const SettingsSection& pdfSection()
 
 double number(const QLineEdit* edit)
 {
-    return QString(edit->text()).replace(u',', u'.').toDouble();
+    return ParseDouble(edit->text());
 }
 
 QString format(double value)

@@ -1,5 +1,6 @@
 #include "io/print/CPageSetupDlg.h"
 
+#include "app/text/NumberText.h"
 #include "drawing/database/OdDbDatabase.h"
 #include "drawing/database/layouts/OdDbLayout.h"
 #include "drawing/database/runtime/OdError.h"
@@ -37,7 +38,7 @@ QString text(double value)
 
 double number(const QLineEdit* edit)
 {
-    return QString(edit->text()).replace(u',', u'.').toDouble();
+    return ParseDouble(edit->text());
 }
 
 /// Singular up to one, plural beyond.
