@@ -10,6 +10,7 @@
 #include "drawing/entities/curves/OdDbLine.h"
 #include "drawing/entities/polylines/OdDbPolyline.h"
 #include "drawing/entities/text/OdDbText.h"
+#include "drawing/plot/LayoutPlot.h"
 #include "drawing/plot/PageTransform.h"
 #include "drawing/plot/PlotStyleTable.h"
 #include "drawing/plot/pdf/PdfExporter.h"
@@ -305,4 +306,50 @@ TEST(PdfExport, EmbedsTheTrueTypeFileOfTextsSetAsText)
     QByteArray optimised;
     ASSERT_EQ(exportPdf(*database, params, optimised), kPdfOk);
     EXPECT_TRUE(optimised.contains("/FirstChar 65 /LastChar 66"));
+}
+
+TEST(LayoutPlot, PrintsAFittedRectangleCentredWithinTheMarginsAsThePdfDoes)
+{
+    // The same sheet held upright and turned, or across as it is: the plot reads the same way.
+    for (const auto& [paper, rotation] : {std::pair{OdGeVector2d(297, 210), OdDbPlotSettings::k0degrees},
+                                          std::pair{OdGeVector2d(210, 297), OdDbPlotSettings::k90degrees},
+                                          std::pair{OdGeVector2d(297, 210), OdDbPlotSettings::k180degrees},
+                                          std::pair{OdGeVector2d(210, 297), OdDbPlotSettings::k270degrees}}) {
+        const OdDbDatabasePtr database = createDrawing();
+        const auto polyline = OdDbPolyline::createObject();
+        for (const OdGePoint2d& vertex : {OdGePoint2d(0, 0), OdGePoint2d(100, 0), OdGePoint2d(100, 50), OdGePoint2d(0, 50)})
+            polyline->appendVertex(vertex);
+        polyline->setClosed(true);
+        database->getModelSpaceId().safeOpen<OdDbBlockTableRecord>()->appendOdDbEntity(polyline);
+        const OdDbObjectId layoutId = findLayoutNamed(*database, kModelLayoutName);
+        {
+            const auto layout = layoutId.safeOpenForWrite<OdDbLayout>();
+            OdDbPlotSettings::Data& page = layout->editPlotSettings();
+            page.paperSize = paper;
+            page.leftMargin = page.rightMargin = page.topMargin = page.bottomMargin = 10;
+            page.rotation = rotation;
+            page.plotType = OdDbPlotSettings::kExtents;
+            page.usesStandardScale = true;
+            page.standardScaleType = OdDbPlotSettings::kScaleToFit;
+            page.isCentered = true;
+        }
+        LayoutPlot plot(*database, layoutId);
+        const QRectF plotted = plot.placement().plotted;
+        EXPECT_NEAR(plotted.width(), 277, 1e-6);
+        EXPECT_NEAR(plotted.height(), 138.5, 1e-6);
+
+        // Ten dots to the millimetre, as a printer or the print preview would be given it.
+        const QImage picture = plot.renderImage({2970, 2100});
+        QRect ink;
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x) {
+                if (qGray(picture.pixel(x, y)) < 128)
+                    ink |= QRect(x, y, 1, 1);
+            }
+        }
+        EXPECT_NEAR(ink.width(), 2770, 4) << rotation;
+        EXPECT_NEAR(ink.height(), 1385, 4) << rotation;
+        EXPECT_NEAR(ink.center().x(), 1485, 4) << rotation;
+        EXPECT_NEAR(ink.center().y(), 1050, 4) << rotation;
+    }
 }
