@@ -370,6 +370,7 @@ void CExport2PDFDialog::refreshPreview()
 void CExport2PDFDialog::UpdatePreview()
 {
     m_previewTimer.stop();
+    ++m_previewCount;
     // Reserved by creating it, so that no other program takes the name meanwhile; the preview removes it.
     QTemporaryFile reserved(QDir::tempPath() + "/tessar-preview-XXXXXX.pdf");
     reserved.setAutoRemove(false);

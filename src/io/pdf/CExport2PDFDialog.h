@@ -30,6 +30,8 @@ public:
     PdfExportChoice choice() const;
     /// Exports to a temporary file and shows it.
     void UpdatePreview();
+    /// How often the preview was made: typing makes it once, when the typing stops.
+    int previewCount() const { return m_previewCount; }
 
     void accept() override;
 
@@ -64,4 +66,5 @@ private:
     QWidget* m_drawingsGroup = nullptr;
     std::unique_ptr<CExport2PDFPreview> m_preview;
     QTimer m_previewTimer;
+    int m_previewCount = 0;
 };
