@@ -317,7 +317,8 @@ TEST(LayoutPlot, PrintsAFittedRectangleCentredWithinTheMarginsAsThePdfDoes)
                                           std::pair{OdGeVector2d(210, 297), OdDbPlotSettings::k270degrees}}) {
         const OdDbDatabasePtr database = createDrawing();
         const auto polyline = OdDbPolyline::createObject();
-        for (const OdGePoint2d& vertex : {OdGePoint2d(0, 0), OdGePoint2d(100, 0), OdGePoint2d(100, 50), OdGePoint2d(0, 50)})
+        for (const OdGePoint2d& vertex :
+             {OdGePoint2d(0, 0), OdGePoint2d(100, 0), OdGePoint2d(100, 50), OdGePoint2d(0, 50)})
             polyline->appendVertex(vertex);
         polyline->setClosed(true);
         database->getModelSpaceId().safeOpen<OdDbBlockTableRecord>()->appendOdDbEntity(polyline);
