@@ -1,6 +1,7 @@
 #include "drawing/database/NewDrawing.h"
 #include "drawing/entities/blocks/OdDbBlockReference.h"
 #include "drawing/entities/curves/OdDbLine.h"
+#include "drawing/formats/DrawingFile.h"
 #include "drawing/formats/ImportModule.h"
 #include "program/ProgramTest.h"
 
@@ -105,4 +106,84 @@ TEST_F(Files, IfcProductsGoToTheLayersThatTheOptionsName)
 
     EXPECT_THAT(tryRun({"open $SCRATCH/bad.ifc"}), Contains("box: Bad file\\nNo header"));
     EXPECT_EQ(app().documents().size(), 1u);
+}
+
+namespace {
+
+struct SaveRow {
+    int row;
+    OdDbFileFormat format;
+};
+
+/// The save list, row by row, as the file that each row writes must say. Rows 30 and 31 write the version that the
+/// drawing was read in.
+const SaveRow kSaveRows[] = {
+    {1, {OdDb::kDxf, OdDb::kR2018}},  {2, {OdDb::kDxf, OdDb::kR2013}},  {3, {OdDb::kDxf, OdDb::kR2010}},
+    {4, {OdDb::kDxf, OdDb::kR2007}},  {5, {OdDb::kDxf, OdDb::kR2004}},  {6, {OdDb::kDxf, OdDb::kR2000}},
+    {7, {OdDb::kDxf, OdDb::kR14}},    {8, {OdDb::kDxf, OdDb::kR13}},    {9, {OdDb::kDxf, OdDb::kR12}},
+    {10, {OdDb::kDxf, OdDb::kR10}},   {11, {OdDb::kDxf, OdDb::kR9}},    {12, {OdDb::kDxb, OdDb::kR2013}},
+    {13, {OdDb::kDxb, OdDb::kR2010}}, {14, {OdDb::kDxb, OdDb::kR2007}}, {15, {OdDb::kDxb, OdDb::kR2004}},
+    {16, {OdDb::kDxb, OdDb::kR2000}}, {17, {OdDb::kDxb, OdDb::kR14}},   {18, {OdDb::kDxb, OdDb::kR13}},
+    {19, {OdDb::kDxb, OdDb::kR12}},   {20, {OdDb::kDxb, OdDb::kR10}},   {21, {OdDb::kDwg, OdDb::kR2018}},
+    {22, {OdDb::kDwg, OdDb::kR2013}}, {23, {OdDb::kDwg, OdDb::kR2010}}, {24, {OdDb::kDwg, OdDb::kR2007}},
+    {25, {OdDb::kDwg, OdDb::kR2004}}, {26, {OdDb::kDwg, OdDb::kR2000}}, {27, {OdDb::kDwg, OdDb::kR14}},
+    {28, {OdDb::kDwg, OdDb::kR13}},   {29, {OdDb::kDwg, OdDb::kR12}},   {30, {OdDb::kDwg, OdDb::kR2000}},
+    {31, {OdDb::kDwg, OdDb::kR2000}},
+};
+
+QString extensionOf(int row)
+{
+    return row <= 20 ? "dxf" : row <= 29 ? "dwg" : row == 30 ? "tig" : "dsf";
+}
+
+/// Of what model space draws, without the unbounded lines that files older than R13 cannot hold.
+OdGeExtents3d drawnExtents(const OdDbDatabase& database)
+{
+    OdGeExtents3d extents;
+    for (const auto& entity : database.getModelSpaceId().safeOpen<OdDbBlockTableRecord>()->entities()) {
+        if (const OdGeExtents3d own = entity->getGeomExtents(); own.isValid())
+            extents.addExt(own);
+    }
+    return extents;
+}
+
+} // namespace
+
+TEST_F(Files, EveryRowOfTheSaveListWritesWhatItNames)
+{
+    REQUIRE_SAMPLES();
+    run("open $SAMPLES/dwg/libredwg/example_2000.dwg");
+    const OdGeExtents3d original = drawnExtents(database());
+    QStringList dxfAudits;
+    QStringList dwgFiles;
+    for (const auto& [row, format] : kSaveRows) {
+        SCOPED_TRACE(row);
+        const QString path = scratch(QString("row%1.%2").arg(row).arg(extensionOf(row)));
+        const QStringList printed = tryRun({QString("save %1 %2").arg(path).arg(row)});
+        if (format.type == OdDb::kDwg && format.version < OdDb::kR13) {
+            EXPECT_EQ(printed.filter("box: Error while writing DB.\\nLe format DWG AC1009").size(), 1);
+            EXPECT_FALSE(QFile::exists(path));
+            continue;
+        }
+        ASSERT_TRUE(QFile::exists(path)) << qPrintable(printed.join('\n'));
+        const OdDbDatabasePtr saved = readDrawingFile(path).database;
+        EXPECT_EQ(saved->originalFormat(), format);
+        const OdGeExtents3d extents = drawnExtents(*saved);
+        EXPECT_LE(extents.min.distanceTo(original.min), 1e-6 * original.diagonal().length());
+        EXPECT_LE(extents.max.distanceTo(original.max), 1e-6 * original.diagonal().length());
+        if (format.type != OdDb::kDwg)
+            dxfAudits << "-" << path;
+        else
+            dwgFiles << path;
+    }
+
+    const ToolResult audit = runReader("audit_dxf.py", dxfAudits);
+    EXPECT_EQ(audit.exitCode, 0) << qPrintable(audit.errors);
+    // R13 names an owner only among the reactors, where ezdxf does not look for that of a record in a dictionary.
+    EXPECT_EQ(
+        QString(audit.output).remove(QRegularExpression(".*row1?8.dxf: Fixed invalid owner handle in XRECORD.*\n")),
+        "");
+    const ToolResult read = runReader("read_dwg.mjs", QStringList("libredwg") + dwgFiles);
+    EXPECT_EQ(read.exitCode, 0) << qPrintable(read.errors.right(500));
+    EXPECT_EQ(read.output.count("\"failure\":\"\""), dwgFiles.size()) << qPrintable(read.output);
 }

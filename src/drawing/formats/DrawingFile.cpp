@@ -5,6 +5,7 @@
 #include "drawing/formats/dwg/DwgFile.h"
 #include "drawing/formats/dxf/Dxf.h"
 #include "drawing/formats/dxf/DxfTagReader.h"
+#include "drawing/formats/legacy/LegacyDrawing.h"
 
 #include <QFileInfo>
 
@@ -30,7 +31,15 @@ DrawingWriteResult writeDrawing(OdDbDatabase& database, const DrawingWriteOption
     database.flushChanges();
     if (options.format.type == OdDb::kDwg)
         return writeDwg(database, options);
-    return writeDxf(database, options);
+    if (!isLegacyVersion(options.format.version))
+        return writeDxf(database, options);
+
+    // The conversion works on a copy, so that the drawing keeps what the file cannot.
+    const LegacyDrawing legacy = legacyCopyOf(
+        readDrawing(writeDwg(database, {{OdDb::kDwg, OdDb::kLatest}}).bytes).database, options.format.version);
+    DrawingWriteResult written = writeDxf(*legacy.database, options);
+    written.losses = legacy.notes + written.losses;
+    return written;
 }
 
 QStringList saveDrawingFile(OdDbDatabase& database, const QString& path, const DrawingWriteOptions& options)

@@ -108,9 +108,10 @@ bool CAureoleEntity::subWorldDraw(OdGiWorldDraw& sink) const
 {
     if (m_displayMode == kHidden)
         return true;
+    // Only a label follows the view.
     if (!(m_distanceBetweenFans > 0)) {
         OdDbLine::subWorldDraw(sink);
-        return false;
+        return !m_showLabel;
     }
     const auto array = fanArray();
     if (!array)
@@ -124,7 +125,7 @@ bool CAureoleEntity::subWorldDraw(OdGiWorldDraw& sink) const
     if (m_showSpacingCircle && !towardsPivot.isZeroLength())
         sink.circle(m_targetFarPoint, m_distanceBetweenFans * 0.5, towardsPivot);
     OdDbLine::subWorldDraw(sink);
-    return false;
+    return !m_showLabel;
 }
 
 QString CAureoleEntity::shownLabel() const

@@ -7,7 +7,6 @@
 #include "drawing/database/sink/OdGiWorldDraw.h"
 #include "drawing/entities/curves/CurveDrawing.h"
 #include "drawing/entities/curves/OdDbCircle.h"
-#include "drawing/geometry/curves/OdGeEllipArc3d.h"
 #include "groundworks/entities/CAureoleEntity.h"
 #include "groundworks/entities/CReseauAureolesEntity.h"
 #include "groundworks/entities/CutViewOfDrawing.h"
@@ -37,13 +36,29 @@ OdCmEntityColor nearestIndex(const OdCmEntityColor& colour)
     return OdCmEntityColor::fromIndex(colour.colorIndex());
 }
 
-/// A circle extruded along its normal by the thickness (against it when negative): a cylinder without ends.
+/// A circle extruded along its normal by the thickness (against it when negative): a cylinder without ends, whose
+/// rims show and whose seams do not. Thousands of them stand on a site, so their facets are few and fixed.
 void drawCylinder(OdGiWorldDraw& sink, const OdGePoint3d& centre, double radius, const OdGeVector3d& normal,
                   double thickness)
 {
+    constexpr int kFacets = 24;
+    constexpr std::uint8_t kSeam = 0;
+    constexpr std::uint8_t kRim = 1;
     const OdGeVector3d major = normal.perpVector() * radius;
     const OdGeVector3d minor = normal.crossProduct(normal.perpVector()).normal() * radius;
-    drawArc(sink, OdGeEllipArc3d{centre, major, minor}, normal * thickness);
+    const OdGeVector3d rise = normal * thickness;
+    std::array<OdGePoint3d, 2 * kFacets> corners;
+    std::array<std::int32_t, 5 * kFacets> faces;
+    std::array<std::uint8_t, 4 * kFacets> edges;
+    for (int j = 0; j < kFacets; ++j) {
+        const double angle = j * kTwoPi / kFacets;
+        corners[j] = centre + major * std::cos(angle) + minor * std::sin(angle);
+        corners[j + kFacets] = corners[j] + rise;
+        const int next = (j + 1) % kFacets;
+        std::ranges::copy(std::array{4, j, j + kFacets, next + kFacets, next}, faces.begin() + 5 * j);
+        std::ranges::copy(std::array{kSeam, kRim, kSeam, kRim}, edges.begin() + 4 * j);
+    }
+    sink.shell({.vertices = corners, .faces = faces, .edgeVisibility = edges});
 }
 
 /// A filled dot in the plane of that normal, or its outline when fills are off.
@@ -82,7 +97,7 @@ QString CForageEntity::shownLabel() const
 bool CForageEntity::subWorldDraw(OdGiWorldDraw& sink) const
 {
     const OdGePoint3d top = startPoint();
-    const CutView cut = cutViewOf(*this);
+    const CutView& cut = cutViewOf(*this);
     if (!cut.contains(top) || cut.kind() == CTessarLayoutDatas::kPolylineCut)
         return true;
     const FanContext context(*this);
@@ -124,7 +139,11 @@ bool CForageEntity::subWorldDraw(OdGiWorldDraw& sink) const
     sink.traits() = own;
     if (m_status != kDrilled3d)
         OdDbLine::subWorldDraw(sink);
-    return false;
+    // The records do not depend on the view: they are kept with the rest, and a pan redraws only the label.
+    if (m_asBuilt.isShown)
+        drawAsBuilt(sink);
+    sink.traits() = own;
+    return !m_showLabel;
 }
 
 void CForageEntity::subViewportDraw(OdGiWorldDraw& sink, const OdGiViewport& viewport) const
@@ -132,8 +151,6 @@ void CForageEntity::subViewportDraw(OdGiWorldDraw& sink, const OdGiViewport& vie
     // The world drawing has already kept out what the cut view hides: it asks for no view of it then.
     if (m_showLabel)
         drawLabel(sink, viewport);
-    if (m_asBuilt.isShown)
-        drawAsBuilt(sink);
 }
 
 void CForageEntity::drawLabel(OdGiWorldDraw& sink, const OdGiViewport& viewport) const

@@ -12,8 +12,9 @@ class Borehole : public ProgramTest {
 protected:
     OdSmartPtr<CForageEntity> ofAFan()
     {
-        registerEntityClasses();
+        // After the program has loaded its modules, which register classes of their own.
         const EntityMaker make(database());
+        registerEntityClasses();
         return make.borehole(make.fan(make.fanArray()->handle())->handle());
     }
 
@@ -94,6 +95,23 @@ TEST_F(Borehole, HidesOutsideTheCutAndWithoutItsFanDrawsOnlyItsLine)
     EXPECT_EQ(alone.counts, (std::map<QString, int>{{"line", 1}}));
     EXPECT_EQ(orphan->getFanPlaneNormal(), OdGeVector3d::kZAxis);
     EXPECT_FALSE(orphan->getEcs().isSingular());
+}
+
+TEST_F(Borehole, FanCutsShowWhatLiesInTheFansPlane)
+{
+    const auto borehole = ofAFan();
+    auto cut = CTessarLayoutDatas::createObject();
+    cut->CutViewKind = CTessarLayoutDatas::kFanCut;
+    cut->FanHandle = borehole->fan()->handle();
+    cut->VisibilityDistance = 0.5;
+    currentLayoutId(database()).safeOpenForWrite()->createExtensionDictionary()->setAt(CTessarLayoutDatas::kKey, cut);
+    EXPECT_GT(drawn(*borehole).total(), 0);
+    // The cut is the fan's own plane, through its line and the array's normal; its top lies on the fan's line.
+    const OdGeVector3d across = borehole->fan()->getFanCoordSystem().zAxis();
+    writable(borehole)->setStartPoint(OdGePoint3d(0, 3, 0) + across * 0.4);
+    EXPECT_GT(drawn(*borehole).total(), 0);
+    writable(borehole)->setStartPoint(OdGePoint3d(0, 3, 0) + across * 0.6);
+    EXPECT_EQ(drawn(*borehole).total(), 0);
 }
 
 } // namespace

@@ -19,7 +19,7 @@ class EntityMaker {
 public:
     explicit EntityMaker(OdDbDatabase& database) : m_database(database) {}
 
-    /// A fan array at the origin whose normal is the world Y axis: its fans stand in the XZ plane.
+    /// A fan array at the origin whose normal is the world Y axis: the plane of each fan holds that axis.
     OdSmartPtr<CReseauAureolesEntity> fanArray(const QString& name = "R1") const;
     /// From a pivot at the origin down to (10, 0, -20), in that array, with its label.
     OdSmartPtr<CAureoleEntity> fan(OdDbHandle array, const QString& name = "A1") const;

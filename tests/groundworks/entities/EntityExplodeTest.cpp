@@ -11,8 +11,9 @@ class EntityExplode : public ProgramTest {
 protected:
     EntityMaker make()
     {
+        const EntityMaker maker(database());
         registerEntityClasses();
-        return EntityMaker(database());
+        return maker;
     }
 };
 

@@ -48,6 +48,9 @@ protected:
         rig->setParentHandle(array);
         rig->setSpareInteger(-9);
         append(rig);
+        auto line = OdDbLine::createObject();
+        line->setEndPoint({5, 5, 0});
+        append(line);
     }
 };
 
@@ -79,13 +82,21 @@ TEST_F(EntityFiling, DwgKeepsEveryFieldAndOtherReadersOpenIt)
         const ToolResult run = runReader("read_dwg.mjs", {reader, path});
         EXPECT_EQ(run.exitCode, 0) << reader << qPrintable(run.errors.right(500));
         EXPECT_TRUE(run.output.contains("\"failure\":\"\"")) << reader << qPrintable(run.output);
+        EXPECT_TRUE(run.output.contains("\"LINE\":1")) << reader << qPrintable(run.output);
     }
+    // One of them lists the classes that it does not know among the entities.
+    const ToolResult listed = runReader("read_dwg.mjs", {"acad-ts", path});
+    for (const char* dxfName : {"PILEENTITY", "PILEDOUBLEENTITY", "AXEPILEENTITY", "TUNNELENTITY",
+                                "RESEAUAUREOLESENTITY", "AUREOLEENTITY", "RIGENTITY", "FORAGEENTITY"})
+        EXPECT_TRUE(listed.output.contains(QString("\"%1\":1").arg(dxfName))) << dxfName;
 }
 
 TEST_F(EntityFiling, DxfKeepsTheStandardPartOfEachEntity)
 {
     everyEntity();
-    const OdDbDatabasePtr read = reopened(*m_database, {OdDb::kDxf, OdDb::kR2018});
+    const QByteArray dxf = writeDrawing(*m_database, {{OdDb::kDxf, OdDb::kR2018}}).bytes;
+    EXPECT_EQ(runReader("audit_dxf.py", {"-", scratchFile("entities.dxf", dxf)}).output, "");
+    const OdDbDatabasePtr read = readDrawing(dxf).database;
     std::map<QString, int> classes;
     for (const auto& entity : read->getModelSpaceId().safeOpen<OdDbBlockTableRecord>()->entities()) {
         ++classes[entity->isA()->name()];
@@ -97,8 +108,9 @@ TEST_F(EntityFiling, DxfKeepsTheStandardPartOfEachEntity)
             EXPECT_EQ(axis->numVerts(), 2);
     }
     const std::map<QString, int> expected{
-        {"CAureoleEntity", 1}, {"CAxePileEntity", 1},     {"CForageEntity", 1}, {"CPileDoubleEntity", 1},
-        {"CPileEntity", 1},    {"CPileMachineEntity", 1}, {"CRIGEntity", 1},    {"CReseauAureolesEntity", 1}};
+        {"AcDbLine", 1},           {"CAureoleEntity", 1},    {"CAxePileEntity", 1},
+        {"CForageEntity", 1},      {"CPileDoubleEntity", 1}, {"CPileEntity", 1},
+        {"CPileMachineEntity", 1}, {"CRIGEntity", 1},        {"CReseauAureolesEntity", 1}};
     EXPECT_EQ(classes, expected);
 }
 

@@ -70,7 +70,8 @@ void OdDbDimStyled::setDimVars(const OdDbDimVars& variables)
 
 void OdDbDimStyled::fileStyle(OdDbDxfFiler& file)
 {
-    if (file.isReading() || m_style.isValid())
+    // Files before R12 have no table of dimension styles to name one from.
+    if (file.isReading() || (m_style.isValid() && file.since(OdDb::kR12)))
         file.symbol(3, m_style, OdDb::kDimStyleTable);
     if (file.isReading() && !m_style)
         m_style = file.database().findOrAddSymbol(OdDb::kDimStyleTable, "Standard");

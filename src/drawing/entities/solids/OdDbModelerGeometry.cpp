@@ -62,11 +62,10 @@ void OdDbModelerGeometry::fileShapeDwg(OdDbDwgFiler& file)
         const Brep* known = m_shape ? m_shape->brep() : nullptr;
         if (!payload.isEmpty())
             fileWireframe(file, m_placement * (known && !known->vertices.empty() ? known->vertices[0] : OdGePoint3d()));
-        // A file of an old version may hold the shape a second time, as a newer modeller has it.
+        // A file of an old version may hold the shape a second time, as a newer modeller has it, with no
+        // wireframe of its own.
         QByteArray twin;
         fileInlinePayload(file, twin);
-        if (!twin.isEmpty())
-            fileWireframe(file, {});
     } else {
         file.sizedBytes(payload);
         for (auto& row : m_placement.entry)

@@ -9,6 +9,10 @@
 class OdDbSurface : public OdDbModelerGeometry, public OdDbSimplifiable {
     ODRX_DECLARE(OdDbSurface)
 
+    /// How many lines across its faces the wireframe shows, each way.
+    int uIsolineDensity() const { return m_uIsolines; }
+    int vIsolineDensity() const { return m_vIsolines; }
+
     void fileDwg(OdDbDwgFiler& file) override;
     void fileDxf(OdDbDxfFiler& file) override;
 

@@ -63,7 +63,8 @@ DrawingWriteResult DxfWriter::write()
     writeSection("BLOCKS", [this] { writeBlocks(); });
     writeSection("ENTITIES", [this] {
         writeEntities(m_database.getModelSpaceId());
-        writeEntities(m_database.getPaperSpaceId());
+        if (m_version >= OdDb::kR12)
+            writeEntities(m_database.getPaperSpaceId());
     });
     if (m_version >= OdDb::kR13)
         writeSection("OBJECTS", [this] { writeObjects(); });

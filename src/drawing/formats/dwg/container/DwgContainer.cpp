@@ -24,7 +24,9 @@ const Release& releaseOf(OdDb::DwgVersion version)
 {
     const auto found = std::ranges::find(kReleases, version, &Release::version);
     if (found == std::end(kReleases))
-        throw OdError(eUnsupportedFileFormat);
+        throw OdError(eUnsupportedFileFormat,
+                      QString("Le format DWG %1 ne peut pas être écrit : le DXF de cette version le peut")
+                          .arg(OdDb::versionTag(version)));
     return *found;
 }
 

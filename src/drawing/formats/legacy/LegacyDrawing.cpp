@@ -1,0 +1,143 @@
+#include "drawing/formats/legacy/LegacyDrawing.h"
+
+#include "drawing/database/filing/OdDbSimplifiable.h"
+#include "drawing/database/tables/OdDbBlockTableRecord.h"
+#include "drawing/database/tables/OdDbSymbolTable.h"
+#include "drawing/entities/polylines/OdDb2dPolyline.h"
+#include "drawing/entities/polylines/OdDbPolyline.h"
+#include "drawing/entities/solids/OdDbModelerGeometry.h"
+#include "drawing/formats/legacy/PictureEntities.h"
+
+#include <map>
+
+namespace {
+
+/// An exploded part that still needs converting is exploded again, to this depth.
+constexpr int kMaxDepth = 6;
+
+struct LegacyEntity {
+    const char* dxfName;
+    OdDb::DwgVersion since;
+};
+
+constexpr LegacyEntity kLegacyEntities[] = {
+    {"LINE", OdDb::kR9},   {"POINT", OdDb::kR9},     {"CIRCLE", OdDb::kR9},    {"ARC", OdDb::kR9},
+    {"TRACE", OdDb::kR9},  {"SOLID", OdDb::kR9},     {"TEXT", OdDb::kR9},      {"SHAPE", OdDb::kR9},
+    {"INSERT", OdDb::kR9}, {"ATTDEF", OdDb::kR9},    {"ATTRIB", OdDb::kR9},    {"POLYLINE", OdDb::kR9},
+    {"3DFACE", OdDb::kR9}, {"DIMENSION", OdDb::kR9}, {"VIEWPORT", OdDb::kR12},
+};
+
+/// Containers and placeholders carry nothing of their own: their loss is not worth a word.
+const QStringList kSilentObjects{"DICTIONARY", "ACDBDICTIONARYWDFLT", "ACDBPLACEHOLDER", "LAYOUT"};
+
+bool isKnownIn(const OdDbEntity& entity, OdDb::DwgVersion version)
+{
+    const QString name = classInFile(entity, {OdDb::kDxf, version})->info().dxfName;
+    return std::ranges::any_of(kLegacyEntities, [&](const LegacyEntity& known) {
+        return name == QLatin1String(known.dxfName) && version >= known.since;
+    });
+}
+
+class Converter {
+public:
+    Converter(OdDbDatabase& database, OdDb::DwgVersion version) : m_database(database), m_version(version) {}
+
+    void convertBlock(const OdDbBlockTableRecord& block)
+    {
+        // Paper space came with R12; the file leaves it out.
+        if (m_version < OdDb::kR12 && block.objectId() == m_database.getPaperSpaceId()) {
+            m_paperSpaceEntities = int(block.entityIds().size());
+            return;
+        }
+        for (const OdDbObjectId id : block.entityIds()) {
+            const auto entity = id.openForWrite<OdDbEntity>();
+            // A layout's viewports belong to it; older files leave layouts out whole.
+            if (!entity || isKnownIn(*entity, m_version) || entity->dxfName() == QLatin1String("VIEWPORT"))
+                continue;
+            const OdDbEntityPtrArray parts = simplerParts(*entity, 0);
+            ++(parts.empty() ? m_dropped : m_converted)[entity->dxfName()];
+            for (const OdDbEntityPtr& part : parts)
+                block.appendOdDbEntity(part);
+            entity->erase();
+        }
+    }
+
+    void countObjects()
+    {
+        for (const OdDbObjectId id : m_database.liveObjects()) {
+            const auto object = id.open();
+            if (!object->isKindOf(OdDbEntity::desc()) && !object->isKindOf(OdDbSymbolTable::desc()) &&
+                !object->isKindOf(OdDbSymbolTableRecord::desc()) && !kSilentObjects.contains(object->dxfName()))
+                ++m_objects[object->dxfName()];
+        }
+    }
+
+    QStringList notes() const
+    {
+        QStringList notes;
+        const auto add = [&](const QString& what, const std::map<QString, int>& counts) {
+            QStringList names;
+            for (const auto& [name, count] : counts)
+                names << QString("%1 %2").arg(count).arg(name);
+            if (!names.isEmpty())
+                notes << what + " : " + names.join(", ");
+        };
+        add("Objets convertis en entités que cette version connaît", m_converted);
+        add("Objets que cette version ne peut pas contenir, non enregistrés", m_dropped);
+        add("Objets que cette version ne peut pas contenir, non enregistrés", m_objects);
+        if (m_paperSpaceEntities > 0)
+            notes << QString("Cette version n'a pas d'espace papier : %1 entité(s) non enregistrée(s)")
+                         .arg(m_paperSpaceEntities);
+        return notes;
+    }
+
+private:
+    OdDbEntityPtrArray simplerParts(const OdDbEntity& entity, int depth)
+    {
+        // The older polyline holds the same bulges and widths.
+        if (const auto* light = dynamic_cast<const OdDbPolyline*>(&entity)) {
+            const auto older = OdDb2dPolyline::createObject();
+            older->setPropertiesFrom(entity);
+            older->setShape(light->shape());
+            return {older};
+        }
+        // A body's faces would explode into more bodies: what it draws are faces already.
+        OdDbEntityPtrArray exploded;
+        if (depth >= kMaxDepth || entity.isKindOf(OdDbModelerGeometry::desc()) || entity.explode(exploded) != eOk)
+            return pictureEntitiesOf(entity);
+        OdDbEntityPtrArray parts;
+        for (const OdDbEntityPtr& part : exploded) {
+            if (isKnownIn(*part, m_version)) {
+                parts.push_back(part);
+                continue;
+            }
+            const OdDbEntityPtrArray simpler = simplerParts(*part, depth + 1);
+            parts.insert(parts.end(), simpler.begin(), simpler.end());
+        }
+        return parts;
+    }
+
+    OdDbDatabase& m_database;
+    OdDb::DwgVersion m_version;
+    std::map<QString, int> m_converted;
+    std::map<QString, int> m_dropped;
+    std::map<QString, int> m_objects;
+    int m_paperSpaceEntities = 0;
+};
+
+} // namespace
+
+bool isLegacyVersion(OdDb::DwgVersion version)
+{
+    return version < OdDb::kR13;
+}
+
+LegacyDrawing legacyCopyOf(const OdDbDatabasePtr& copy, OdDb::DwgVersion version)
+{
+    Converter converter(*copy, version);
+    converter.countObjects();
+    for (const auto& block : openTable(*copy, OdDb::kBlockTable)->records<OdDbBlockTableRecord>())
+        converter.convertBlock(*block);
+    copy->flushChanges();
+    return {copy, converter.notes()};
+}
