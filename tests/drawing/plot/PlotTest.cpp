@@ -8,6 +8,7 @@
 #include "drawing/database/tables/OdDbLayerTableRecord.h"
 #include "drawing/database/tables/OdDbTextStyleTableRecord.h"
 #include "drawing/entities/curves/OdDbLine.h"
+#include "drawing/entities/hatch/OdDbHatch.h"
 #include "drawing/entities/polylines/OdDbPolyline.h"
 #include "drawing/entities/text/OdDbText.h"
 #include "drawing/plot/LayoutPlot.h"
@@ -353,4 +354,50 @@ TEST(LayoutPlot, PrintsAFittedRectangleCentredWithinTheMarginsAsThePdfDoes)
         EXPECT_NEAR(ink.center().x(), 1485, 4) << rotation;
         EXPECT_NEAR(ink.center().y(), 1050, 4) << rotation;
     }
+}
+
+TEST(PdfExport, SolidHatchesAsPicturesPolygonsOrPaths)
+{
+    const OdDbDatabasePtr database = createDrawing();
+    const auto hatch = OdDbHatch::createObject();
+    hatch->setPattern("SOLID");
+    hatch->appendLoop(HatchLoop::kExternal, OdGePolyline2d{{{{0, 0}}, {{50, 0}}, {{50, 50}}, {{0, 50}}}, true});
+    database->getModelSpaceId().safeOpen<OdDbBlockTableRecord>()->appendOdDbEntity(hatch);
+    const auto export_ = [&](PdfHatchMode mode) {
+        PdfExportParams params = plainPdf();
+        params.solidHatches = mode;
+        QByteArray pdf;
+        EXPECT_EQ(exportPdf(*database, params, pdf), kPdfOk);
+        return pdf;
+    };
+    EXPECT_TRUE(export_(PdfHatchMode::Bitmap).contains("/Subtype /Image"));
+    EXPECT_GE(export_(PdfHatchMode::Polygons).count("h f\n"), 2);
+    const QByteArray paths = export_(PdfHatchMode::Paths);
+    EXPECT_TRUE(paths.contains("f*\n"));
+    EXPECT_FALSE(paths.contains("/Subtype /Image"));
+}
+
+TEST(PdfExport, TheSelectionAloneAndThePlotStyleOfTheLayout)
+{
+    const OdDbDatabasePtr database = createDrawing();
+    const OdDbObjectId kept = addLine(*database, {0, 0, 0}, {100, 0, 0});
+    const OdDbObjectId left = addLine(*database, {0, 50, 0}, {100, 50, 0});
+    for (const OdDbObjectId id : {kept, left})
+        id.safeOpenForWrite<OdDbEntity>()->setColorIndex(1);
+    PdfExportParams params = plainPdf();
+    QByteArray pdf;
+    ASSERT_EQ(exportPdf(*database, params, pdf), kPdfOk);
+    EXPECT_EQ(QString::fromLatin1(pdf).count(QRegularExpression(R"(\d m\n)")), 2);
+    EXPECT_TRUE(pdf.contains("1 0 0 RG"));
+
+    params.selection = {kept};
+    ASSERT_EQ(exportPdf(*database, params, pdf), kPdfOk);
+    EXPECT_EQ(QString::fromLatin1(pdf).count(QRegularExpression(R"(\d m\n)")), 1);
+
+    const auto layout = findLayoutNamed(*database, kModelLayoutName).safeOpenForWrite<OdDbLayout>();
+    layout->editPlotSettings().styleSheet = "monochrome.ctb";
+    layout->editPlotSettings().plotsPlotStyles = true;
+    ASSERT_EQ(exportPdf(*database, plainPdf(), pdf), kPdfOk);
+    EXPECT_FALSE(pdf.contains("1 0 0 RG"));
+    EXPECT_TRUE(pdf.contains("0 0 0 RG"));
 }
