@@ -3,6 +3,7 @@
 #include "drawing/database/OdDbDatabase.h"
 #include "drawing/database/layouts/OdDbLayout.h"
 #include "drawing/database/runtime/OdError.h"
+#include "drawing/database/views/OdDbViewTableRecord.h"
 #include "drawing/plot/StandardScales.h"
 
 #include <cmath>
@@ -78,8 +79,22 @@ LayoutPlot::LayoutPlot(const OdDbDatabase& database, OdDbObjectId layoutId, Plot
         const double halfWidth = m_camera.fieldWidth / 2;
         const double halfHeight = m_camera.fieldHeight / 2;
         switch (page.plotType) {
-        case OdDbPlotSettings::kDisplay:
         case OdDbPlotSettings::kView:
+            if (const auto named = database.findSymbol(OdDb::kViewTable, page.viewName).open<OdDbViewTableRecord>()) {
+                const OdDbCamera stored = named->view().camera;
+                m_camera = {stored.lookedAt() + stored.direction.normal(),
+                            stored.lookedAt(),
+                            stored.upVector(),
+                            stored.width,
+                            stored.height,
+                            stored.isPerspective,
+                            stored.lensLength};
+                request.area = {{-stored.width / 2, -stored.height / 2}, {stored.width / 2, stored.height / 2}};
+                break;
+            }
+            // A view that is gone plots what is displayed.
+            [[fallthrough]];
+        case OdDbPlotSettings::kDisplay:
             request.area = {{-halfWidth, -halfHeight}, {halfWidth, halfHeight}};
             break;
         case OdDbPlotSettings::kLimits: {

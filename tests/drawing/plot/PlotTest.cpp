@@ -7,6 +7,7 @@
 #include "drawing/database/tables/OdDbBlockTableRecord.h"
 #include "drawing/database/tables/OdDbLayerTableRecord.h"
 #include "drawing/database/tables/OdDbTextStyleTableRecord.h"
+#include "drawing/database/views/OdDbViewTableRecord.h"
 #include "drawing/entities/curves/OdDbLine.h"
 #include "drawing/entities/hatch/OdDbHatch.h"
 #include "drawing/entities/polylines/OdDbPolyline.h"
@@ -400,4 +401,37 @@ TEST(PdfExport, TheSelectionAloneAndThePlotStyleOfTheLayout)
     ASSERT_EQ(exportPdf(*database, plainPdf(), pdf), kPdfOk);
     EXPECT_FALSE(pdf.contains("1 0 0 RG"));
     EXPECT_TRUE(pdf.contains("0 0 0 RG"));
+}
+
+TEST(LayoutPlot, PlotsANamedViewAsItWasSaved)
+{
+    const OdDbDatabasePtr database = createDrawing();
+    addLine(*database, {10, 25, 0}, {40, 25, 0});
+    addLine(*database, {150, 25, 0}, {190, 25, 0});
+    const OdDbObjectId viewId = database->findOrAddSymbol(OdDb::kViewTable, "Détail");
+    {
+        const auto view = viewId.safeOpenForWrite<OdDbViewTableRecord>();
+        OdDbCamera& camera = view->editView().camera;
+        camera.height = camera.width = 50;
+        camera.lookAt({25, 25, 10}, {25, 25, 0}, OdGeVector3d::kYAxis);
+    }
+    const OdDbObjectId layoutId = findLayoutNamed(*database, kModelLayoutName);
+    {
+        const auto layout = layoutId.safeOpenForWrite<OdDbLayout>();
+        OdDbPlotSettings::Data& page = layout->editPlotSettings();
+        page.paperSize = {100, 100};
+        page.leftMargin = page.rightMargin = page.topMargin = page.bottomMargin = 0;
+        page.rotation = OdDbPlotSettings::k0degrees;
+        page.plotType = OdDbPlotSettings::kView;
+        page.viewName = "Détail";
+        page.usesStandardScale = true;
+        page.standardScaleType = OdDbPlotSettings::kScaleToFit;
+    }
+    LayoutPlot plot(*database, layoutId);
+    EXPECT_NEAR(plot.placement().millimetresPerUnit, 2, 1e-9);
+    QByteArray pdf;
+    ASSERT_EQ(exportPdf(*database, plainPdf(), pdf), kPdfOk);
+    // The line inside the view spans 60 of the page's 100 mm; the one outside is not drawn.
+    EXPECT_NEAR(firstStrokeLength(pdf), 60, 0.05);
+    EXPECT_EQ(QString::fromLatin1(pdf).count(QRegularExpression(R"(\d m\n)")), 1);
 }
