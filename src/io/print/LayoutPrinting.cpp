@@ -2,6 +2,7 @@
 
 #include "drawing/database/layouts/OdDbLayout.h"
 #include "drawing/plot/LayoutPlot.h"
+#include "drawing/plot/PainterCanvas.h"
 #include "drawing/plot/PlotSettingsValidator.h"
 #include "drawing/plot/PlotStyleTable.h"
 
@@ -54,7 +55,8 @@ bool configurePrinter(QPrinter& printer, const OdDbLayout& layout)
     return true;
 }
 
-void printLayout(QPainter& painter, QPrinter& printer, const OdDbDatabase& database, OdDbObjectId layoutId)
+void printLayout(QPainter& painter, QPrinter& printer, const OdDbDatabase& database, OdDbObjectId layoutId,
+                 bool viaPictures)
 {
     const auto layout = layoutId.safeOpen<OdDbLayout>();
     LayoutPlot plot(database, layoutId);
@@ -77,6 +79,13 @@ void printLayout(QPainter& painter, QPrinter& printer, const OdDbDatabase& datab
     const double scale = paper.width() / dots.width();
     painter.save();
     painter.scale(scale, scale);
+    if (!viaPictures) {
+        painter.fillRect(QRect(QPoint(), dots), Qt::white);
+        PainterCanvas canvas(painter);
+        plot.render(canvas, dotsPerMillimetre, restyle);
+        painter.restore();
+        return;
+    }
     for (int top = 0; top < dots.height(); top += kTileSide) {
         for (int left = 0; left < dots.width(); left += kTileSide) {
             const QRect part = QRect(left, top, kTileSide, kTileSide) & QRect(QPoint(), dots);

@@ -16,5 +16,6 @@ class QPrinter;
 std::optional<QString> printerProblem(const OdDbLayout& layout);
 /// The printer, paper and orientation of the page set-up; false when the system has no such printer.
 bool configurePrinter(QPrinter& printer, const OdDbLayout& layout);
-/// Draws the layout on the printer's page.
-void printLayout(QPainter& painter, QPrinter& printer, const OdDbDatabase& database, OdDbObjectId layoutId);
+/// Draws the layout on the printer's page: as pictures in pieces, or as vectors.
+void printLayout(QPainter& painter, QPrinter& printer, const OdDbDatabase& database, OdDbObjectId layoutId,
+                 bool viaPictures = true);

@@ -78,7 +78,7 @@ void print(CTessarIVDoc& document, Road road)
     const auto draw = [&](QPrinter* target) {
         QPainter painter(target);
         try {
-            printLayout(painter, *target, database, layoutId);
+            printLayout(painter, *target, database, layoutId, theApp().settings().printViaBitmap.get());
         } catch (const OdError& error) {
             ShowErrorBox(error.description());
         }
