@@ -1,5 +1,7 @@
 #include "drawing/database/NewDrawing.h"
 #include "drawing/database/tables/OdDbBlockTableRecord.h"
+#include "drawing/database/views/OdAbstractViewPE.h"
+#include "drawing/database/views/OdDbViewportTableRecord.h"
 #include "drawing/entities/curves/OdDbEllipse.h"
 #include "drawing/entities/curves/OdDbLine.h"
 #include "drawing/entities/curves/OdDbUnboundedLine.h"
@@ -54,6 +56,18 @@ TEST(Dxf, DamageIsReportedWithItsCauseAndLine)
     };
     for (const auto& [bytes, message] : cases)
         EXPECT_THAT([bytes = bytes] { readDrawing(bytes); }, testing::ThrowsMessage<OdError>(HasSubstr(message)));
+}
+
+TEST(Dxf, AFileWithoutViewOrExtentsOpensOnItsEntities)
+{
+    // Survey drawings lie far from the origin, where the drawing's limits would show nothing.
+    const OdDbDatabasePtr drawing =
+        readDrawing(withEntities("0|LINE|8|0|10|652000|20|6861000|11|652100|21|6861050|")).database;
+    const OdDbCamera camera = activeTileId(*drawing).safeOpen<OdDbViewportTableRecord>()->view().camera;
+    EXPECT_NEAR(camera.lookedAt().x, 652050, 1e-6);
+    EXPECT_NEAR(camera.lookedAt().y, 6861025, 1e-6);
+    EXPECT_GE(camera.width, 100);
+    EXPECT_LT(camera.width, 110);
 }
 
 TEST(Dxf, RecoveryReadsPastBadLines)
