@@ -211,5 +211,12 @@ TEST(Dxf, OldVersionsGetWhatTheyLackAsEntitiesTheyKnow)
         ASSERT_EQ(texts.size(), 2u);
         EXPECT_EQ(texts[0]->textString() + texts[1]->textString(), "HautBas");
     }
+    // R13 lacks only the lightweight polyline, which came with R14.
+    for (const OdDb::SaveType type : {OdDb::kDxf, OdDb::kDwg}) {
+        const DrawingWriteResult written = writeDrawing(*drawing, {{type, OdDb::kR13}});
+        EXPECT_THAT(written.losses.join('\n').toStdString(), HasSubstr("connaît : 1 LWPOLYLINE"));
+        EXPECT_EQ(modelSpaceCounts(*readDrawing(written.bytes).database),
+                  "3DSOLID=1 ELLIPSE=1 MTEXT=1 POLYLINE=1 RAY=1");
+    }
     EXPECT_EQ(modelSpaceCounts(*drawing), "3DSOLID=1 ELLIPSE=1 LWPOLYLINE=1 MTEXT=1 RAY=1");
 }
