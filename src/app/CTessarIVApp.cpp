@@ -150,6 +150,8 @@ void CTessarIVApp::LoadModules()
         {"CTessarCommandsMNTModule", m_edition.terrain},
         {"CTessarCustObjsMNTModule", true},
         {"AcDbPointCloudObj", true},
+        {"TD_PdfExport", true},
+        {"PlotSettingsValidator", true},
     };
     try {
         for (const auto& [name, isWanted] : modules) {

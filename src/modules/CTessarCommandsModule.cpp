@@ -45,6 +45,7 @@
 #include "io/images/CTsCommandImageAttach.h"
 #include "io/pdfimport/CTsCommandImportPDF.h"
 #include "io/points/PointCommands.h"
+#include "io/raster/CTsCommandExportRaster.h"
 #include "io/xref/CTsCommandXrefMan.h"
 #include "io/xref/XrefLoader.h"
 #include "solar/commands/LayoutCommands.h"
@@ -123,6 +124,9 @@ CTessarCommandsModule::CTessarCommandsModule() : CommandModule("Tessar Commands"
 
     // Point clouds
     add<CTsCommandCloudPoint>("_TSPOINTCLOUD", "TSPOINTCLOUD");
+
+    // Pictures of the drawing
+    add<CTsCommandExportRaster>("_EXPORTRASTER", "EXPORTRASTER");
 
     // Pictures and PDF pages
     add<CTsCommandImageAttach>("_IMAGEATTACH", "ATTACHEIMAGE");

@@ -5,6 +5,8 @@
 #include "groundworks/commands/QRTCommandsModule.h"
 #include "groundworks/model/QRTCustObjsBrenvikModule.h"
 #include "io/cloud/PointCloudModule.h"
+#include "io/pdf/PdfExportModule.h"
+#include "io/print/PrintModule.h"
 #include "modules/CTessarCommandsModule.h"
 #include "solar/TsCustObjsModule.h"
 #include "terrain/TerrainModules.h"
@@ -19,6 +21,8 @@ void registerModuleTable()
         OdRxModuleEntry::of<QRTCommandsModule>("QRTCommandsModule"),
         OdRxModuleEntry::of<QRTCustObjsBrenvikModule>("QRTCustObjsBrenvikModule"),
         OdRxModuleEntry::of<PointCloudModule>("AcDbPointCloudObj"),
+        OdRxModuleEntry::of<PdfExportModule>("TD_PdfExport"),
+        OdRxModuleEntry::of<PrintModule>("PlotSettingsValidator"),
         OdRxModuleEntry::of<DgnImportModule>(kDgnImportModule),
         OdRxModuleEntry::of<IfcImportModule>(kIfcImportModule),
     });

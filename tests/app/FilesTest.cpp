@@ -161,7 +161,7 @@ TEST_F(Files, EveryRowOfTheSaveListWritesWhatItNames)
         const QString path = scratch(QString("row%1.%2").arg(row).arg(extensionOf(row)));
         const QStringList printed = tryRun({QString("save %1 %2").arg(path).arg(row)});
         if (format.type == OdDb::kDwg && format.version < OdDb::kR13) {
-            EXPECT_EQ(printed.filter("box: Error while writing DB.\\nLe format DWG AC1009").size(), 1);
+            EXPECT_EQ(printed.filter("box: Error while writing DB.\\nLe format DWG R11/12 ne peut pas").size(), 1);
             EXPECT_FALSE(QFile::exists(path));
             continue;
         }

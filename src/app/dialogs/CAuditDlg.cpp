@@ -5,13 +5,14 @@
 #include "toolkit/dialogs/MessageBox.h"
 
 #include <QBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QTreeWidget>
 
 #include <algorithm>
 
 namespace {
+
+constexpr int kColumnWidth = 100;
 
 QTreeWidget* createList(const char* name, const QStringList& columns)
 {
@@ -54,7 +55,11 @@ void CAuditDlg::PrintReport(const DrawingReadResult& recovery)
 {
     for (const OdDbAuditFinding& finding : recovery.findings)
         new QTreeWidgetItem(m_errors, {finding.name, finding.value, finding.validation, finding.defaultValue});
-    m_errors->header()->resizeSections(QHeaderView::ResizeToContents);
+    // Wide enough for the titles when the list is empty, and for the longest finding otherwise.
+    for (int column = 0; column < m_errors->columnCount(); ++column) {
+        m_errors->resizeColumnToContents(column);
+        m_errors->setColumnWidth(column, std::max(kColumnWidth, m_errors->columnWidth(column)));
+    }
 
     const int found = static_cast<int>(recovery.findings.size());
     const int fixed = std::count_if(recovery.findings.begin(), recovery.findings.end(),

@@ -49,10 +49,11 @@ void OdGsDevice::setBackgroundColor(QRgb colour)
         invalidate();
 }
 
-void OdGsDevice::setPlotting(double lineweightScale, Restyle restyle)
+void OdGsDevice::setPlotting(double lineweightScale, Restyle restyle, bool showsOffLayers)
 {
     m_plotLineweightScale = lineweightScale;
     m_restyle = std::move(restyle);
+    m_showsOffLayers = showsOffLayers;
     invalidate();
 }
 

@@ -36,7 +36,7 @@ public:
     void setBackgroundColor(QRgb colour);
     /// Draws for paper or for a file: no layers that do not plot, no sheet and no borders. `lineweightScale` is pixels
     /// to a hundredth of a millimetre, and 0 for no lineweights.
-    void setPlotting(double lineweightScale, Restyle restyle = {});
+    void setPlotting(double lineweightScale, Restyle restyle = {}, bool showsOffLayers = false);
 
     /// In a paper layout the first is that of the sheet. Views live until their viewport goes from the drawing.
     int numViews() const { return int(m_views.size()); }
@@ -104,6 +104,7 @@ private:
     /// Has a value while plotting.
     std::optional<double> m_plotLineweightScale;
     Restyle m_restyle;
+    bool m_showsOffLayers = false;
     OdDbObjectIdArray m_highlighted;
 
     /// Each picture is the one before it with more on it, and null when it has to be made again.

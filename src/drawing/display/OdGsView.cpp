@@ -216,6 +216,7 @@ RenderOptions OdGsView::renderOptions(double pixelRatio) const
                           .style = OdGsStyle::of(m_mode, m_visualStyle),
                           .viewport = isFloating() ? m_setup.viewport : OdDbObjectId(),
                           .isPlotting = m_device.m_plotLineweightScale.has_value(),
+                          .showsOffLayers = m_device.m_showsOffLayers,
                           .restyle = m_device.m_restyle,
                           .linetypeScale = header.ltscale};
     options.style.overhang *= pixelRatio;

@@ -116,7 +116,9 @@ const Gallery kGalleries[] = {
     {ID_BUTTONLINE, {"_LINE", "_XLINE"}},
     {ID_BUTTONCIRCLE, {"_Circle ", "_Circle D ", "_Circle 2P ", "_Circle 3P "}},
     {ID_BUTTONARC, {"_ARC ", "_ARC C "}},
-    {ID_UCS, {"_UCS", "_UCS Gé"}},
+    // The command asks for an origin and then for two axis points, which an Enter keeps as they are: it serves both
+    // the three-point and the origin-only choice.
+    {ID_UCS, {"_UCS", "_UCS Gé", "_UCS", "_UCS"}},
 };
 
 constexpr std::pair<CommandId, PaneId> kPaneSwitches[] = {

@@ -101,3 +101,49 @@ TEST(Solids, SurfacesOfAnotherProgramHaveTheFieldsOfTheirDxfTwin)
     }
     EXPECT_EQ(compared, 5);
 }
+
+TEST(Solids, ThoseOfAnotherProgramFollowATransformIntoEveryVersion)
+{
+    REQUIRE_SAMPLES();
+    const OdDbDatabasePtr drawing = readDrawingFile(samplePath("dxf/ezdxf/3dsolids.dxf")).database;
+    const OdGeMatrix3d move = OdGeMatrix3d::translation({1000, 2000, 30}) * OdGeMatrix3d::rotation(0.7, {0, 0, 1});
+    std::map<OdDbHandle, OdGeExtents3d> expected;
+    for (const OdDbObjectId id : drawing->getModelSpaceId().safeOpen<OdDbBlockTableRecord>()->entityIds()) {
+        const auto solid = id.openForWrite<OdDb3dSolid>();
+        if (!solid)
+            continue;
+        const OdGeExtents3d before = solid->getGeomExtents();
+        ASSERT_EQ(solid->transformBy(move), eOk);
+        expected[solid->handle()] = solid->getGeomExtents();
+        EXPECT_GT(expected[solid->handle()].min.distanceTo(before.min), 100);
+    }
+    ASSERT_FALSE(expected.empty());
+    for (const OdDbFileFormat& format : kSolidFormats) {
+        SCOPED_TRACE(qPrintable(fileName(format)));
+        const OdDbDatabasePtr back = readDrawing(writeDrawing(*drawing, {format}).bytes).database;
+        for (const auto& [handle, extents] : expected) {
+            const auto solid = back->getOdDbObjectId(handle).open<OdDb3dSolid>();
+            ASSERT_TRUE(solid);
+            const OdGeExtents3d found = solid->getGeomExtents();
+            EXPECT_LE(found.min.distanceTo(extents.min), 1e-6);
+            EXPECT_LE(found.max.distanceTo(extents.max), 1e-6);
+        }
+    }
+
+    // Another reader finds the same faces in the moved payloads.
+    const auto bodies = [](const QStringList& paths) {
+        const ToolResult read = runReader("acis_bodies.py", paths);
+        EXPECT_EQ(read.exitCode, 0) << qPrintable(read.errors);
+        QStringList found = read.output.split('\n', Qt::SkipEmptyParts);
+        for (QString& line : found)
+            line = line.section(' ', 1);
+        return found;
+    };
+    const QStringList source = bodies({samplePath("dxf/ezdxf/3dsolids.dxf")});
+    EXPECT_FALSE(source.isEmpty());
+    for (const OdDbFileFormat& format : kSolidFormats) {
+        if (format.type != OdDb::kDwg)
+            EXPECT_EQ(bodies({scratchFile("moved-" + fileName(format), writeDrawing(*drawing, {format}).bytes)}),
+                      source);
+    }
+}

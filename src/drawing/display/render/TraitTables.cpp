@@ -100,6 +100,8 @@ ResolvedTraits TraitResolver::resolve(const OdGiTraits& traits, const ResolvedTr
 {
     const TraitTables::Layer& ofLayer = layer(traits.layer, block);
     ResolvedTraits result = ofLayer.traits;
+    if (m_options.showsOffLayers && !ofLayer.isFrozen)
+        result.isHidden = false;
     result.isHidden |= m_options.isPlotting && !ofLayer.isPlottable;
 
     if (!traits.color.isByLayer())

@@ -35,6 +35,8 @@ struct RenderOptions {
     /// The floating viewport whose frozen layers and layer overrides apply.
     OdDbObjectId viewport;
     bool isPlotting = false;
+    /// Layers that are off are drawn too, for a file that shows them as layers hidden at first.
+    bool showsOffLayers = false;
     Restyle restyle;
     /// Device units to a hundredth of a millimetre; 0 draws every line thin.
     double lineweightScale = 0;

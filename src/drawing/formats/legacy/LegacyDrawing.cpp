@@ -32,27 +32,43 @@ const QStringList kSilentObjects{"DICTIONARY", "ACDBDICTIONARYWDFLT", "ACDBPLACE
 
 bool isKnownIn(const OdDbEntity& entity, OdDb::DwgVersion version)
 {
-    const QString name = classInFile(entity, {OdDb::kDxf, version})->info().dxfName;
+    // From R13 on, a class of another program or a newer version is a class of the file, and the others are those of
+    // the version.
+    const OdRxClassInfo& info = classInFile(entity, {OdDb::kDxf, version})->info();
+    if (version >= OdDb::kR13)
+        return info.isCustom || info.since <= version;
+    const QString name = info.dxfName;
     return std::ranges::any_of(kLegacyEntities, [&](const LegacyEntity& known) {
         return name == QLatin1String(known.dxfName) && version >= known.since;
     });
+}
+
+/// A layout's viewports belong to it; older files leave layouts out whole.
+bool needsConverting(const OdDbEntity& entity, OdDb::DwgVersion version)
+{
+    return !isKnownIn(entity, version) && entity.dxfName() != QLatin1String("VIEWPORT");
+}
+
+/// Paper space came with R12; the file leaves it out.
+bool isLeftOut(const OdDbDatabase& database, const OdDbBlockTableRecord& block, OdDb::DwgVersion version)
+{
+    return version < OdDb::kR12 && block.objectId() == database.getPaperSpaceId();
 }
 
 class Converter {
 public:
     Converter(OdDbDatabase& database, OdDb::DwgVersion version) : m_database(database), m_version(version) {}
 
-    void convertBlock(const OdDbBlockTableRecord& block)
+    /// Without `convert`, only counts what is left out.
+    void convertBlock(const OdDbBlockTableRecord& block, bool convert)
     {
-        // Paper space came with R12; the file leaves it out.
-        if (m_version < OdDb::kR12 && block.objectId() == m_database.getPaperSpaceId()) {
+        if (isLeftOut(m_database, block, m_version)) {
             m_paperSpaceEntities = int(block.entityIds().size());
             return;
         }
-        for (const OdDbObjectId id : block.entityIds()) {
+        for (const OdDbObjectId id : convert ? block.entityIds() : OdDbObjectIdArray()) {
             const auto entity = id.openForWrite<OdDbEntity>();
-            // A layout's viewports belong to it; older files leave layouts out whole.
-            if (!entity || isKnownIn(*entity, m_version) || entity->dxfName() == QLatin1String("VIEWPORT"))
+            if (!entity || !needsConverting(*entity, m_version))
                 continue;
             const OdDbEntityPtrArray parts = simplerParts(*entity, 0);
             ++(parts.empty() ? m_dropped : m_converted)[entity->dxfName()];
@@ -132,12 +148,40 @@ bool isLegacyVersion(OdDb::DwgVersion version)
     return version < OdDb::kR13;
 }
 
+bool mayNeedLegacyCopy(OdDb::DwgVersion version)
+{
+    return version < OdDb::kR14;
+}
+
+bool needsLegacyCopy(const OdDbDatabase& database, OdDb::DwgVersion version)
+{
+    for (const auto& block : openTable(database, OdDb::kBlockTable)->records<OdDbBlockTableRecord>()) {
+        if (isLeftOut(database, *block, version))
+            continue;
+        for (const auto& entity : block->entities()) {
+            if (needsConverting(*entity, version))
+                return true;
+        }
+    }
+    return false;
+}
+
+QStringList legacyLossesOf(OdDbDatabase& database, OdDb::DwgVersion version)
+{
+    Converter converter(database, version);
+    converter.countObjects();
+    for (const auto& block : openTable(database, OdDb::kBlockTable)->records<OdDbBlockTableRecord>())
+        converter.convertBlock(*block, false);
+    return converter.notes();
+}
+
 LegacyDrawing legacyCopyOf(const OdDbDatabasePtr& copy, OdDb::DwgVersion version)
 {
     Converter converter(*copy, version);
-    converter.countObjects();
+    if (isLegacyVersion(version))
+        converter.countObjects();
     for (const auto& block : openTable(*copy, OdDb::kBlockTable)->records<OdDbBlockTableRecord>())
-        converter.convertBlock(*block);
+        converter.convertBlock(*block, true);
     copy->flushChanges();
     return {copy, converter.notes()};
 }

@@ -3,6 +3,7 @@
 #include "drawing/database/OdDbProxy.h"
 #include "drawing/database/tables/OdDbBlockTableRecord.h"
 #include "drawing/database/tables/OdDbSymbolTable.h"
+#include "drawing/database/views/OdDbViewport.h"
 #include "drawing/entities/annotation/OdDbTable.h"
 #include "drawing/entities/curves/OdDbLine.h"
 #include "support/SampleDrawings.h"
@@ -233,6 +234,32 @@ TEST(DwgSamples, TablesKeepTheirCellsFromOneLayoutToAnother)
             EXPECT_EQ(cellsOf(*reopened(*drawing, version)), cellsOf(*drawing)) << qPrintable(tag) << ' ' << version;
         EXPECT_EQ(cellsOf(*drawing).size(), expected.size());
     }
+}
+
+TEST(DwgSamples, ViewportsKeepTheirViewInTheOldestVersions)
+{
+    REQUIRE_SAMPLES();
+    const OdDbDatabasePtr source = readDrawingFile(samplePath("dwg/acadsharp/sample_AC1015.dwg")).database;
+    int compared = 0;
+    for (const OdDb::DwgVersion version : {OdDb::kR13, OdDb::kR14}) {
+        const OdDbDatabasePtr saved = reopened(*source, version);
+        for (OdDbObjectId id : source->liveObjects()) {
+            const auto viewport = id.open<OdDbViewport>();
+            if (!viewport)
+                continue;
+            SCOPED_TRACE(qPrintable(OdDb::versionTag(version) + ' ' + id.handle().toString()));
+            const auto back = saved->getOdDbObjectId(id.handle()).open<OdDbViewport>();
+            ASSERT_TRUE(back);
+            const OdDbCamera& expected = viewport->view().camera;
+            const OdDbCamera& camera = back->view().camera;
+            EXPECT_NEAR(camera.height, expected.height, 1e-9 * expected.height);
+            EXPECT_LE(camera.center.distanceTo(expected.center), 1e-9 * expected.height);
+            EXPECT_LE(camera.target.distanceTo(expected.target), 1e-9 * expected.height);
+            EXPECT_LE((camera.direction - expected.direction).length(), 1e-9);
+            ++compared;
+        }
+    }
+    EXPECT_GT(compared, 10);
 }
 
 TEST(DwgNewDrawing, OpensEverywhereInEveryVersionWithItsPreview)

@@ -23,10 +23,11 @@ constexpr Release kReleases[] = {
 const Release& releaseOf(OdDb::DwgVersion version)
 {
     const auto found = std::ranges::find(kReleases, version, &Release::version);
-    if (found == std::end(kReleases))
-        throw OdError(eUnsupportedFileFormat,
-                      QString("Le format DWG %1 ne peut pas être écrit : le DXF de cette version le peut")
-                          .arg(OdDb::versionTag(version)));
+    if (found == std::end(kReleases)) {
+        const QString release = version == OdDb::kR12 ? "R12" : version == OdDb::kR10 ? "R10" : "R9";
+        throw OdError(eUnsupportedFileFormat, QString("Le format DWG %1 ne peut pas être écrit : enregistrez en DXF %2")
+                                                  .arg(version == OdDb::kR12 ? "R11/12" : release, release));
+    }
     return *found;
 }
 

@@ -6,6 +6,7 @@
 #include "drawing/database/files/ByteCursor.h"
 #include "drawing/database/filing/OdDbSimplifiable.h"
 #include "drawing/database/tables/OdDbBlockTableRecord.h"
+#include "drawing/database/views/OdDbViewport.h"
 #include "drawing/formats/dwg/container/DwgChecksums.h"
 #include "drawing/formats/dwg/records/DwgCommonFields.h"
 #include "drawing/formats/dwg/records/DwgExtendedData.h"
@@ -20,6 +21,23 @@ constexpr char kWrapped[] = "Entités inconnues d'une autre version, enregistré
 constexpr char kSimplified[] = "Objets enregistrés sous une forme plus simple";
 constexpr char kTextCut[] = "Textes trop longs, tronqués";
 constexpr char kExtendedDataLost[] = "Données étendues non enregistrées";
+
+/// Before the 2000 format a viewport keeps its view in the extended data of "ACAD".
+std::vector<OdXData> extendedDataOf(const OdDbObject& object, OdDb::DwgVersion version)
+{
+    std::vector<OdXData> xData = object.attachments().xData;
+    const auto* viewport = dynamic_cast<const OdDbViewport*>(&object);
+    if (!viewport || version >= OdDb::kR2000)
+        return xData;
+    const auto own = std::ranges::find(xData, QString("ACAD"), &OdXData::appName);
+    OdResBufList items = viewport->legacyViewData();
+    if (own != xData.end()) {
+        items.insert(items.end(), own->items.begin(), own->items.end());
+        xData.erase(own);
+    }
+    xData.push_back({"ACAD", items});
+    return xData;
+}
 
 /// A kept record stands as it is only in a file of its own version.
 bool needsWrapping(const OdDbProxyData& proxy, OdDb::DwgVersion version)
@@ -227,7 +245,7 @@ std::uint64_t DwgObjectWriter::fileRecord(const OdDbObject& object)
     if (version >= OdDb::kR2000 && version < OdDb::kR2010)
         reserveSize();
     out.handle({0, handle});
-    if (!writeExtendedData(out, object.attachments().xData, m_format, m_database))
+    if (!writeExtendedData(out, extendedDataOf(object, version), m_format, m_database))
         noteLoss(kExtendedDataLost, object);
     if (entity)
         writeGraphics(*entity);

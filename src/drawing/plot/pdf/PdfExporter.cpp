@@ -1,0 +1,400 @@
+#include "drawing/plot/pdf/PdfExporter.h"
+
+#include "drawing/database/OdDbDatabase.h"
+#include "drawing/database/files/WholeFile.h"
+#include "drawing/database/layouts/LayoutManager.h"
+#include "drawing/database/runtime/OdError.h"
+#include "drawing/database/tables/OdDbLayerTableRecord.h"
+#include "drawing/plot/LayoutPlot.h"
+#include "drawing/plot/PlotSettingsValidator.h"
+#include "drawing/plot/pdf/PdfObjects.h"
+#include "drawing/plot/pdf/PdfRewrite.h"
+#include "drawing/plot/pdf/PdfWatermarks.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QRawFont>
+
+#include <cmath>
+
+namespace {
+
+Restyle restyleOf(const OdDbLayout& layout, PdfExportParams::Colours colours)
+{
+    const OdDbPlotSettings::Data& page = layout.plotSettings();
+    std::optional<PlotStyleTable> table;
+    if (page.plotsPlotStyles && !page.styleSheet.isEmpty()) {
+        try {
+            table = PlotSettingsValidator::instance().loadPlotStyleTable(page.styleSheet);
+        } catch (const OdError&) {
+            // A table that cannot be read plots the colours as they are, as on the screen.
+        }
+    }
+    if (!table && colours == PdfExportParams::Colours::AsTheyAre)
+        return {};
+    Restyle styled = table ? table->restyle() : Restyle();
+    return [styled, colours](ResolvedTraits& traits) {
+        if (styled)
+            styled(traits);
+        if (colours == PdfExportParams::Colours::Monochrome)
+            traits.rgba = qRgba(0, 0, 0, qAlpha(traits.rgba));
+        else if (colours == PdfExportParams::Colours::Greyscale)
+            traits.rgba = toGrey(traits.rgba);
+    };
+}
+
+class Assembly {
+public:
+    Assembly(const PdfExportParams& params)
+        : m_params(params),
+          m_pdf(params.flags & PdfExportParams::kCompressed, params.flags & PdfExportParams::kAsciiHex)
+    {
+        m_pagesObject = m_pdf.reserve();
+    }
+
+    void addPage(const OdDbDatabase& database, OdDbObjectId layoutId, const QString& title)
+    {
+        const auto layout = layoutId.safeOpen<OdDbLayout>();
+        PlotOverrides overrides;
+        if (m_params.flags & PdfExportParams::kZoomToExtents)
+            overrides.extentsOnPaper = m_params.paper;
+        overrides.hidesLines = m_params.flags & PdfExportParams::kHiddenLines;
+        LayoutPlot plot(database, layoutId, overrides);
+        const PagePlacement& placement = plot.placement();
+        const double dotsPerMillimetre = m_params.vectorDpi / kMillimetresPerInch;
+        const QSize dots(int(std::ceil(placement.page.width() * dotsPerMillimetre)),
+                         int(std::ceil(placement.page.height() * dotsPerMillimetre)));
+
+        PdfContentOptions options;
+        options.dotsPerMillimetre = dotsPerMillimetre;
+        const bool trueTypeGeometry = m_params.flags & PdfExportParams::kTrueTypeAsGeometry;
+        const bool shxGeometry = m_params.flags & PdfExportParams::kShxAsGeometry;
+        options.trueTypeAsText = !trueTypeGeometry;
+        options.shxAsText = !shxGeometry;
+        options.embedsFonts = m_params.flags & PdfExportParams::kEmbeddedFonts;
+        options.searchableTrueType = trueTypeGeometry && (m_params.searchableText & 2);
+        options.searchableShx = shxGeometry && (m_params.searchableText & 1);
+        options.layersAsOptionalContent = m_params.flags & PdfExportParams::kLayers;
+        options.solidHatches = m_params.solidHatches;
+        options.gradientHatches = m_params.gradientHatches;
+        options.otherHatches = m_params.otherHatches;
+        options.hatchDotsPerInch = m_params.hatchDpi;
+        options.colourImageDotsPerInch = m_params.colourImageDpi;
+        options.monochromeImageDotsPerInch = m_params.monochromeImageDpi;
+        options.imageQuality = m_params.imageQuality;
+        options.compressesImages = m_params.compressesImages;
+        options.cropsImages = m_params.cropsImages;
+        options.upscalesImages = m_params.upscalesImages;
+        options.mergesLines = m_params.flags & PdfExportParams::kMergeLines;
+        options.simplifiesGeometry = m_params.flags & PdfExportParams::kSimpleGeometry;
+        options.exportsHyperlinks = m_params.flags & PdfExportParams::kHyperlinks;
+        options.onlyEntities.insert(m_params.selection.begin(), m_params.selection.end());
+        options.deflates = m_params.flags & PdfExportParams::kCompressed;
+
+        const double width = points(placement.page.width());
+        const double height = points(placement.page.height());
+        const double k = kPointsPerInch / m_params.vectorDpi;
+        PdfPageContent content(options, dots);
+        content.append("q " + pdfNumber(k, 6) + " 0 0 " + pdfNumber(-k, 6) + " 0 " + pdfNumber(height) + " cm\n");
+        const bool showsOffLayers =
+            (m_params.flags & PdfExportParams::kLayers) && (m_params.flags & PdfExportParams::kOffLayers);
+        plot.render(content, dotsPerMillimetre, restyleOf(*layout, m_params.colours), true, showsOffLayers);
+        content.append("Q\n");
+
+        PdfResources resources;
+        for (const auto& [name, image] : content.images())
+            resources.images += "/" + name + " " + imageObject(image) + " ";
+        for (const auto& [name, percent] : content.opacities()) {
+            resources.states += "/" + name + (percent < 0 ? " << /CA " : " << /ca ") +
+                                pdfNumber((percent < 0 ? -percent - 1 : percent) / 100.0, 2) + " >> ";
+        }
+        for (const auto& [name, base] : content.fonts())
+            resources.fonts += "/" + name + " " + standardFont(base) + " ";
+        for (const auto& [name, font] : content.embeddedFonts())
+            resources.fonts += "/" + name + " " + pdfReference(embeddedFontObject(font)) + " ";
+        for (const auto& [name, layerId] : content.layers())
+            resources.properties += "/" + name + " " + pdfReference(layerGroup(layerId)) + " ";
+        const int pageIndex = int(m_pages.size());
+        content.append(stampWatermarks(m_pdf, m_params.watermarks, pageIndex, placement.page, resources));
+
+        QByteArray dictionary;
+        for (const auto& [key, entries] :
+             {std::pair{"/XObject", resources.images}, std::pair{"/ExtGState", resources.states},
+              std::pair{"/Font", resources.fonts}, std::pair{"/Properties", resources.properties}}) {
+            if (!entries.isEmpty())
+                dictionary += QByteArray(key) + " << " + entries + ">> ";
+        }
+        const int contents = options.deflates ? m_pdf.addStream({}, content.finish(), "/FlateDecode")
+                                              : m_pdf.addStream({}, content.finish());
+        QByteArray page = "<< /Type /Page /Parent " + pdfReference(m_pagesObject) + " /MediaBox [0 0 " +
+                          pdfNumber(width) + " " + pdfNumber(height) + "] /Resources << " + dictionary +
+                          ">> /Contents " + pdfReference(contents);
+        if (m_params.flags & PdfExportParams::kMeasuring)
+            page += " /VP " + viewports(placement, database, plot.isPaperLayout(), title);
+        if (!content.links().empty()) {
+            QByteArray links;
+            for (const PdfLink& link : content.links()) {
+                const QRectF& r = link.dots;
+                links += "<< /Type /Annot /Subtype /Link /Border [0 0 0] /Rect [" + pdfNumber(r.left() * k) + " " +
+                         pdfNumber(height - r.bottom() * k) + " " + pdfNumber(r.right() * k) + " " +
+                         pdfNumber(height - r.top() * k) + "] /A << /S /URI /URI " + pdfText(link.address) + " >> >> ";
+            }
+            page += " /Annots [" + links + "]";
+        }
+        m_pages.push_back(m_pdf.add(page + " >>"));
+        m_pageTitles.push_back(title);
+    }
+
+    QByteArray write()
+    {
+        QByteArray kids;
+        for (const int page : m_pages)
+            kids += pdfReference(page) + " ";
+        m_pdf.put(m_pagesObject, "<< /Type /Pages /Kids [" + kids + "] /Count " +
+                                     QByteArray::number(qsizetype(m_pages.size())) + " >>");
+        QByteArray catalogue = "<< /Type /Catalog /Pages " + pdfReference(m_pagesObject);
+        if (m_params.bookmarks)
+            catalogue += bookmarks();
+        catalogue += optionalContent();
+        const QString now = QDateTime::currentDateTimeUtc().toString(QStringLiteral("'D:'yyyyMMddHHmmss'Z'"));
+        if (m_params.pdfA)
+            catalogue += addPdfAMetadata(m_pdf, m_params, now);
+        const int root = m_pdf.add(catalogue + " >>");
+        const int info = m_pdf.add(infoOf(now));
+        const QByteArray version = m_params.pdfA == 1 ? "1.4" : m_params.pdfA == 2 ? "1.7" : "1.5";
+        QByteArray plain = m_pdf.finish(root, info, version);
+
+        PdfRewriteOptions rewrite;
+        rewrite.userPassword = m_params.userPassword.toStdString();
+        rewrite.ownerPassword = m_params.ownerPassword.toStdString();
+        rewrite.permissions = m_params.permissions;
+        rewrite.encrypts = !m_params.userPassword.isEmpty() || !m_params.ownerPassword.isEmpty();
+        rewrite.linearises = m_params.flags & PdfExportParams::kLinearised;
+        rewrite.minimumVersion = version.toStdString();
+        // Our file stands as it is unless it is to be encrypted or linearised.
+        if (!rewrite.encrypts && !rewrite.linearises)
+            return plain;
+        QByteArray written;
+        written.reserve(plain.size() + plain.size() / 16);
+        rewritePdf(plain.constData(), size_t(plain.size()), rewrite, [&](const unsigned char* data, size_t length) {
+            written.append(reinterpret_cast<const char*>(data), qsizetype(length));
+        });
+        return written;
+    }
+
+    int pageCount() const { return int(m_pages.size()); }
+
+private:
+    QByteArray imageObject(const PdfImage& image)
+    {
+        const QImage& picture = image.picture;
+        const QByteArray size = "/Type /XObject /Subtype /Image /Width " + QByteArray::number(picture.width()) +
+                                " /Height " + QByteArray::number(picture.height()) + " /BitsPerComponent 8";
+        if (image.isJpeg)
+            return pdfReference(m_pdf.addStream(size + " /ColorSpace /DeviceRGB", image.jpeg, "/DCTDecode"));
+        QByteArray rgb;
+        QByteArray alpha;
+        rgb.reserve(qsizetype(picture.width()) * picture.height() * 3);
+        for (int y = 0; y < picture.height(); ++y) {
+            const auto* line = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+            for (int x = 0; x < picture.width(); ++x) {
+                rgb += char(qRed(line[x]));
+                rgb += char(qGreen(line[x]));
+                rgb += char(qBlue(line[x]));
+                alpha += char(qAlpha(line[x]));
+            }
+        }
+        QByteArray mask;
+        if (picture.hasAlphaChannel())
+            mask = " /SMask " + pdfReference(m_pdf.addStream(size + " /ColorSpace /DeviceGray", alpha));
+        return pdfReference(m_pdf.addStream(size + " /ColorSpace /DeviceRGB" + mask, rgb));
+    }
+
+    /// The font program goes in once for the whole file; each page gets the widths of what it uses.
+    int embeddedFontObject(const PdfEmbeddedFont& font)
+    {
+        const QRawFont raw(font.path, 1000);
+        auto program = m_fontPrograms.find(font.path);
+        if (program == m_fontPrograms.end()) {
+            QFile file(font.path);
+            const QByteArray data = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+            const int stream = m_pdf.addStream("/Length1 " + QByteArray::number(data.size()), data);
+            program = m_fontPrograms.emplace(font.path, stream).first;
+        }
+        QByteArray name = raw.familyName().toLatin1();
+        name.replace(' ', "");
+        if (name.isEmpty())
+            name = "Embedded";
+        // Optimised, a page lists only the widths of the characters that it uses.
+        const bool isOptimised = m_params.flags & PdfExportParams::kOptimisedFonts;
+        const int first = isOptimised && !font.characters.empty() ? *font.characters.begin() : 32;
+        const int last = isOptimised && !font.characters.empty() ? *font.characters.rbegin() : 255;
+        QByteArray widths;
+        for (int code = first; code <= last; ++code) {
+            const QList<quint32> glyphs = raw.glyphIndexesForString(QString(QChar(code)));
+            const double advance = glyphs.isEmpty() ? 0 : raw.advancesForGlyphIndexes(glyphs).value(0).x();
+            widths += QByteArray::number(qRound(advance)) + " ";
+        }
+        const QRectF box = raw.boundingRect(raw.glyphIndexesForString("W").value(0));
+        const QByteArray descriptor = "<< /Type /FontDescriptor /FontName " + pdfName(name) +
+                                      " /Flags 32 /FontBBox [-200 " + pdfNumber(-raw.descent()) + " 1200 " +
+                                      pdfNumber(raw.ascent()) + "] /ItalicAngle 0 /Ascent " + pdfNumber(raw.ascent()) +
+                                      " /Descent " + pdfNumber(-raw.descent()) + " /CapHeight " +
+                                      pdfNumber(raw.capHeight() > 0 ? raw.capHeight() : box.height()) +
+                                      " /StemV 80 /FontFile2 " + pdfReference(program->second) + " >>";
+        return m_pdf.add("<< /Type /Font /Subtype /TrueType /BaseFont " + pdfName(name) + " /FirstChar " +
+                         QByteArray::number(first) + " /LastChar " + QByteArray::number(last) + " /Widths [" + widths +
+                         "] /Encoding /WinAnsiEncoding /FontDescriptor " + m_pdf.addAndRefer(descriptor) + " >>");
+    }
+
+    int layerGroup(OdDbObjectId layerId)
+    {
+        if (const auto found = m_layerGroups.find(layerId); found != m_layerGroups.end())
+            return found->second.first;
+        const auto layer = layerId.open<OdDbLayerTableRecord>();
+        const int group =
+            m_pdf.add("<< /Type /OCG /Name " + pdfText(layer ? layer->getName() : QStringLiteral("0")) + " >>");
+        m_layerGroups.emplace(layerId, std::pair{group, layer && layer->isOff()});
+        m_layerOrder.push_back(group);
+        return group;
+    }
+
+    QByteArray optionalContent() const
+    {
+        if (m_layerOrder.empty())
+            return {};
+        QByteArray groups;
+        QByteArray off;
+        for (const int group : m_layerOrder)
+            groups += pdfReference(group) + " ";
+        for (const auto& [id, entry] : m_layerGroups) {
+            if (entry.second)
+                off += pdfReference(entry.first) + " ";
+        }
+        return " /OCProperties << /OCGs [" + groups + "] /D << /Order [" + groups + "] /OFF [" + off + "] >> >>";
+    }
+
+    QByteArray bookmarks()
+    {
+        if (m_pages.empty())
+            return {};
+        const int outlines = m_pdf.reserve();
+        std::vector<int> items;
+        for (size_t i = 0; i < m_pages.size(); ++i)
+            items.push_back(m_pdf.reserve());
+        for (size_t i = 0; i < items.size(); ++i) {
+            QByteArray item = "<< /Title " + pdfText(m_pageTitles[i]) + " /Parent " + pdfReference(outlines) +
+                              " /Dest [" + pdfReference(m_pages[i]) + " /Fit]";
+            if (i > 0)
+                item += " /Prev " + pdfReference(items[i - 1]);
+            if (i + 1 < items.size())
+                item += " /Next " + pdfReference(items[i + 1]);
+            m_pdf.put(items[i], item + " >>");
+        }
+        m_pdf.put(outlines, "<< /Type /Outlines /First " + pdfReference(items.front()) + " /Last " +
+                                pdfReference(items.back()) + " /Count " + QByteArray::number(qsizetype(items.size())) +
+                                " >>");
+        return " /Outlines " + pdfReference(outlines) + " /PageMode /UseOutlines";
+    }
+
+    QByteArray infoOf(const QString& date) const
+    {
+        QByteArray info = "<<";
+        const auto put = [&](const char* key, const QString& value) {
+            if (!value.isEmpty())
+                info += " " + QByteArray(key) + " " + pdfText(value);
+        };
+        put("/Title", m_params.title);
+        put("/Author", m_params.author);
+        put("/Subject", m_params.subject);
+        put("/Keywords", m_params.keywords);
+        put("/Creator", m_params.creator.isEmpty() ? QStringLiteral("TessarIV") : m_params.creator);
+        put("/Producer", m_params.producer.isEmpty() ? QStringLiteral("TessarIV") : m_params.producer);
+        put("/CreationDate", date);
+        return info + " >>";
+    }
+
+    /// The page's scale, for the measuring tools of viewers: one viewport over what was plotted.
+    QByteArray viewports(const PagePlacement& placement, const OdDbDatabase& database, bool isPaper,
+                         const QString& title)
+    {
+        const QRectF plotted = placement.plotted & placement.printable;
+        const int insunits = database.header().insunits;
+        const double unitMillimetres = isPaper || !insunits ? 1 : millimetresPerDrawingUnit(insunits);
+        // Millimetres of the drawing in one point of paper.
+        const double perPoint = kMillimetresPerInch / kPointsPerInch / placement.millimetresPerUnit * unitMillimetres;
+        const auto format = [&](const QString& unit, double factor) {
+            return "[<< /Type /NumberFormat /U " + pdfText(unit) + " /C " + pdfNumber(factor, 8) + " /D 100 >>]";
+        };
+        const double ratio = unitMillimetres / placement.millimetresPerUnit;
+        const QByteArray measure = "<< /Type /Measure /Subtype /RL /R " +
+                                   pdfText(QStringLiteral("1 mm = %1 mm").arg(ratio, 0, 'g', 6)) + " /X " +
+                                   format("mm", perPoint) + " /D " + format("mm", 1) + " /A " +
+                                   format(QStringLiteral("mm\u00b2"), perPoint) + " >>";
+        return "[<< /Type /Viewport /Name " + pdfText(title) + " /BBox [" + pdfNumber(points(plotted.left())) + " " +
+               pdfNumber(points(plotted.top())) + " " + pdfNumber(points(plotted.right())) + " " +
+               pdfNumber(points(plotted.bottom())) + "] /Measure " + measure + " >>]";
+    }
+
+    const PdfExportParams& m_params;
+    PdfFile m_pdf;
+    int m_pagesObject = 0;
+    std::vector<int> m_pages;
+    std::vector<QString> m_pageTitles;
+    std::map<OdDbObjectId, std::pair<int, bool>> m_layerGroups;
+    std::vector<int> m_layerOrder;
+    std::map<QString, int> m_fontPrograms;
+};
+
+} // namespace
+
+int exportPdf(const OdDbDatabase& database, const PdfExportParams& params, QByteArray& out)
+{
+    out.clear();
+    try {
+        Assembly assembly(params);
+        std::vector<PdfExportParams::Page> pages = params.pages;
+        if (pages.empty()) {
+            const auto layout = currentLayoutId(database).safeOpen<OdDbLayout>();
+            pages.push_back({&database, layout->getLayoutName()});
+        }
+        const bool namesDrawings = std::ranges::any_of(
+            pages, [&](const auto& page) { return page.database && page.database != pages.front().database; });
+        for (const PdfExportParams::Page& page : pages) {
+            const OdDbDatabase& drawing = page.database ? *page.database : database;
+            const OdDbObjectId layoutId = findLayoutNamed(drawing, page.layout);
+            if (!layoutId)
+                return kPdfLayoutNotFound;
+            const QString title =
+                namesDrawings ? page.layout + " - " + QFileInfo(drawing.filename()).fileName() : page.layout;
+            assembly.addPage(drawing, layoutId, title);
+        }
+        if (!assembly.pageCount())
+            return kPdfNoPages;
+        out = assembly.write();
+        return kPdfOk;
+    } catch (const OdError& error) {
+        return error.code() == eNotApplicable  ? kPdfNoPaper
+               : error.code() == eCantOpenFile ? kPdfBadWatermark
+                                               : kPdfCannotWrite;
+    } catch (const std::bad_alloc&) {
+        return kPdfOutOfMemory;
+    } catch (const std::exception&) {
+        return kPdfCannotWrite;
+    }
+}
+
+int exportPdf(const OdDbDatabase& database, const PdfExportParams& params, const QString& path)
+{
+    QByteArray file;
+    const int result = exportPdf(database, params, file);
+    if (result != kPdfOk)
+        return result;
+    try {
+        writeWholeFile(path, file);
+    } catch (const OdError&) {
+        return kPdfCannotWrite;
+    }
+    return kPdfOk;
+}

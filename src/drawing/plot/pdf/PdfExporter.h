@@ -1,0 +1,11 @@
+// Writes the pages that the parameters ask for to one PDF file. The drawing is plotted by the same renderer as the
+// screen, page by page, and the file is assembled, compressed, encrypted and linearised by qpdf.
+#pragma once
+
+#include "drawing/plot/pdf/PdfExportParams.h"
+
+/// The current layout of `database` when the parameters name no pages. Returns a PdfExportResult. The file is written
+/// through a temporary beside it, so a failure leaves the file that was there.
+int exportPdf(const OdDbDatabase& database, const PdfExportParams& params, const QString& path);
+/// The same, into memory; empty unless it succeeds.
+int exportPdf(const OdDbDatabase& database, const PdfExportParams& params, QByteArray& out);

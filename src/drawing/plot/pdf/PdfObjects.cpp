@@ -1,0 +1,165 @@
+#include "drawing/plot/pdf/PdfObjects.h"
+
+#include <zlib.h>
+
+#include <cmath>
+
+namespace {
+
+QByteArray deflated(const QByteArray& data)
+{
+    uLongf length = compressBound(uLong(data.size()));
+    QByteArray out(qsizetype(length), Qt::Uninitialized);
+    compress2(reinterpret_cast<Bytef*>(out.data()), &length, reinterpret_cast<const Bytef*>(data.constData()),
+              uLong(data.size()), Z_BEST_SPEED);
+    out.resize(qsizetype(length));
+    return out;
+}
+
+} // namespace
+
+QByteArray pdfNumber(double value, int decimals)
+{
+    if (!std::isfinite(value) || std::abs(value) < std::pow(10.0, -decimals) / 2)
+        return "0";
+    QByteArray out = QByteArray::number(value, 'f', decimals);
+    if (out.contains('.')) {
+        while (out.endsWith('0'))
+            out.chop(1);
+        if (out.endsWith('.'))
+            out.chop(1);
+    }
+    return out == "-0" ? "0" : out;
+}
+
+QByteArray pdfText(const QString& text)
+{
+    bool isAscii = true;
+    for (const QChar c : text)
+        isAscii &= c.unicode() >= 32 && c.unicode() < 127;
+    if (isAscii) {
+        QByteArray out = "(";
+        for (const QChar c : text) {
+            if (c == u'(' || c == u')' || c == u'\\')
+                out += '\\';
+            out += char(c.unicode());
+        }
+        return out + ")";
+    }
+    QByteArray utf16 = "\xFE\xFF";
+    for (const QChar c : text) {
+        utf16 += char(c.unicode() >> 8);
+        utf16 += char(c.unicode() & 0xFF);
+    }
+    return "<" + utf16.toHex() + ">";
+}
+
+QByteArray pdfLiteral(const QString& text)
+{
+    QByteArray out = "(";
+    for (const QChar c : text) {
+        const char byte = c.unicode() < 256 ? char(c.unicode()) : '?';
+        if (byte == '(' || byte == ')' || byte == '\\')
+            out += '\\';
+        out += byte;
+    }
+    return out + ")";
+}
+
+QByteArray pdfName(const QByteArray& name)
+{
+    QByteArray out = "/";
+    for (const char c : name) {
+        const auto byte = std::uint8_t(c);
+        if (byte < 33 || byte > 126 || QByteArray("#()<>[]{}/%").contains(c))
+            out += "#" + QByteArray::number(byte, 16).rightJustified(2, '0');
+        else
+            out += c;
+    }
+    return out;
+}
+
+QByteArray pdfReference(int number)
+{
+    return QByteArray::number(number) + " 0 R";
+}
+
+int PdfFile::reserve()
+{
+    m_objects.emplace_back();
+    return int(m_objects.size());
+}
+
+void PdfFile::put(int number, const QByteArray& body)
+{
+    m_objects.at(size_t(number - 1)) = {body, {}};
+}
+
+int PdfFile::add(const QByteArray& body)
+{
+    const int number = reserve();
+    put(number, body);
+    return number;
+}
+
+void PdfFile::putStream(int number, const QByteArray& dictionary, const QByteArray& data, const QByteArray& ownFilter)
+{
+    QByteArray encoded = data;
+    QByteArrayList filters;
+    const bool isPlain = ownFilter == kUnfiltered;
+    if (isPlain) {
+    } else if (!ownFilter.isEmpty()) {
+        filters << ownFilter;
+    } else if (m_compresses) {
+        encoded = deflated(encoded);
+        filters << "/FlateDecode";
+    }
+    if (m_asHex && !isPlain) {
+        encoded = encoded.toHex() + '>';
+        filters.prepend("/ASCIIHexDecode");
+    }
+    QByteArray body = "<< " + dictionary + " /Length " + QByteArray::number(encoded.size());
+    if (!filters.isEmpty())
+        body += " /Filter [" + filters.join(' ') + "]";
+    body += " >>";
+    m_objects.at(size_t(number - 1)) = {body, std::move(encoded)};
+}
+
+int PdfFile::addStream(const QByteArray& dictionary, const QByteArray& data, const QByteArray& ownFilter)
+{
+    const int number = reserve();
+    putStream(number, dictionary, data, ownFilter);
+    return number;
+}
+
+QByteArray PdfFile::finish(int root, int info, const QByteArray& version)
+{
+    qsizetype size = 0;
+    for (const Object& object : m_objects)
+        size += object.body.size() + object.data.size() + 64;
+    QByteArray file;
+    file.reserve(size + 1024);
+    file += "%PDF-" + version + "\n%\xE2\xE3\xCF\xD3\n";
+    std::vector<qsizetype> offsets;
+    for (size_t i = 0; i < m_objects.size(); ++i) {
+        Object& object = m_objects[i];
+        offsets.push_back(file.size());
+        file += QByteArray::number(qulonglong(i + 1)) + " 0 obj\n";
+        file += object.body.isEmpty() ? QByteArray("null") : object.body;
+        if (!object.data.isNull()) {
+            file += "\nstream\n";
+            file += object.data;
+            file += "\nendstream";
+        }
+        file += "\nendobj\n";
+        object = {};
+    }
+    const qsizetype table = file.size();
+    file += "xref\n0 " + QByteArray::number(qulonglong(m_objects.size() + 1)) + "\n0000000000 65535 f \n";
+    for (const qsizetype offset : offsets)
+        file += QByteArray::number(offset).rightJustified(10, '0') + " 00000 n \n";
+    file += "trailer\n<< /Size " + QByteArray::number(qulonglong(m_objects.size() + 1)) + " /Root " +
+            pdfReference(root) + " /Info " + pdfReference(info) + " >>\nstartxref\n" + QByteArray::number(table) +
+            "\n%%EOF\n";
+    return file;
+}

@@ -1,0 +1,42 @@
+#include "drawing/plot/pdf/PdfRewrite.h"
+
+#include <qpdf/Pipeline.hh>
+#include <qpdf/QPDF.hh>
+#include <qpdf/QPDFWriter.hh>
+
+namespace {
+
+class Handing : public Pipeline {
+public:
+    explicit Handing(const std::function<void(const unsigned char*, size_t)>& write)
+        : Pipeline("export", nullptr), m_write(write)
+    {}
+    void write(const unsigned char* data, size_t length) override { m_write(data, length); }
+    void finish() override {}
+
+private:
+    const std::function<void(const unsigned char*, size_t)>& m_write;
+};
+
+} // namespace
+
+void rewritePdf(const char* pdf, size_t size, const PdfRewriteOptions& options,
+                const std::function<void(const unsigned char*, size_t)>& write)
+{
+    QPDF document;
+    document.processMemoryFile("export", pdf, size);
+    QPDFWriter writer(document);
+    Handing out(write);
+    writer.setOutputPipeline(&out);
+    writer.setCompressStreams(false);
+    writer.setDecodeLevel(qpdf_dl_none);
+    writer.setMinimumPDFVersion(options.minimumVersion);
+    writer.setLinearization(options.linearises);
+    if (options.encrypts) {
+        const std::uint32_t allow = options.permissions;
+        const qpdf_r3_print_e print = allow & 32 ? qpdf_r3p_full : allow & 64 ? qpdf_r3p_low : qpdf_r3p_none;
+        writer.setR6EncryptionParameters(options.userPassword.c_str(), options.ownerPassword.c_str(), allow & 1,
+                                         allow & 1, allow & 2, allow & 4, allow & 8, allow & 16, print, true);
+    }
+    writer.write();
+}

@@ -1,0 +1,30 @@
+// The export behind the dialog: which layouts become pages, the plot device that they are switched to, the
+// monochrome table that they are given, and the file written.
+#pragma once
+
+#include "drawing/plot/pdf/PdfExportParams.h"
+
+class OdDbDatabase;
+
+struct PdfExportChoice {
+    enum Layouts { kActive, kAll, kAllButModel, kSelected };
+    int layouts = kActive;
+    /// Several drawings: all those that are open.
+    bool allDrawings = false;
+    QStringList selectedLayouts;
+    /// "Style de tracé monochrome": the layouts plot with our monochrome table.
+    bool monochromeTable = false;
+};
+
+/// In the order of their tabs, each drawing after the one before; layouts with nothing on them make no page.
+std::vector<PdfExportParams::Page> collectLayouts(const OdDbDatabase& active,
+                                                  const std::vector<const OdDbDatabase*>& drawings,
+                                                  const PdfExportChoice& choice);
+
+/// The table of the monochrome policy for that drawing: ".ctb" when it plots by colour.
+QString monochromeTableName(const OdDbDatabase& database);
+
+/// A preview leaves the drawings as they were; an export leaves the layouts on the PDF device, and on the monochrome
+/// table when it is chosen. Returns a PdfExportResult.
+int runPdfExport(OdDbDatabase& active, const std::vector<const OdDbDatabase*>& drawings, PdfExportParams params,
+                 const PdfExportChoice& choice, const QString& path, bool isPreview);

@@ -1,0 +1,21 @@
+// Prints a layout as its page set-up says: the printer it names, its paper the way round that the plot reads, and the
+// plot drawn in pieces at the printer's resolution, so that the print preview shows the same page.
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+class OdDbDatabase;
+class OdDbLayout;
+class OdDbObjectId;
+class QPainter;
+class QPrinter;
+
+/// Why the layout cannot be printed, if it cannot.
+std::optional<QString> printerProblem(const OdDbLayout& layout);
+/// The printer, paper and orientation of the page set-up; false when the system has no such printer.
+bool configurePrinter(QPrinter& printer, const OdDbLayout& layout);
+/// Draws the layout on the printer's page: as pictures in pieces, or as vectors.
+void printLayout(QPainter& painter, QPrinter& printer, const OdDbDatabase& database, OdDbObjectId layoutId,
+                 bool viaPictures = true);

@@ -1,0 +1,117 @@
+#include "io/print/PrintModule.h"
+
+#include "app/CTessarIVApp.h"
+#include "app/CTessarIVDoc.h"
+#include "app/ShellExtensions.h"
+#include "drawing/database/layouts/LayoutManager.h"
+#include "drawing/plot/PlotSettingsValidator.h"
+#include "io/print/CPageSetupDlg.h"
+#include "io/print/CTsPrintDialog.h"
+#include "io/print/LayoutPrinting.h"
+#include "toolkit/dialogs/FileDialogs.h"
+#include "toolkit/dialogs/MessageBox.h"
+
+#include <QPainter>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+namespace {
+
+enum class Road { WithDialog, Direct, Preview };
+
+std::vector<PlotDevice> systemPrinters()
+{
+    std::vector<PlotDevice> printers;
+    for (const QPrinterInfo& info : QPrinterInfo::availablePrinters()) {
+        PlotDevice device{info.printerName(), {}};
+
+        for (const QPageSize& size : info.supportedPageSizes()) {
+            const QSizeF mm = size.size(QPageSize::Millimeter);
+            PlotMedia media;
+            media.canonicalName = size.key();
+            media.localName = size.name();
+            media.size = {mm.width(), mm.height()};
+            // What the printer cannot reach round the sheet.
+            QPrinter printer(info);
+            printer.setPageSize(size);
+            QPageLayout page = printer.pageLayout();
+            page.setUnits(QPageLayout::Millimeter);
+            const QMarginsF margins = page.minimumMargins();
+            media.leftMargin = margins.left();
+            media.bottomMargin = margins.bottom();
+            media.rightMargin = margins.right();
+            media.topMargin = margins.top();
+            device.media.push_back(media);
+        }
+        printers.push_back(std::move(device));
+    }
+    return printers;
+}
+
+bool pageSetup(CTessarIVDoc& document)
+{
+    const auto layout = currentLayoutId(document.database()).safeOpenForWrite<OdDbLayout>();
+    CPageSetupDlg dialog(*layout, frontWindow());
+    return dialog.exec() == QDialog::Accepted;
+}
+
+void print(CTessarIVDoc& document, Road road)
+{
+    OdDbDatabase& database = document.database();
+    const OdDbObjectId layoutId = currentLayoutId(database);
+    const auto layout = layoutId.safeOpen<OdDbLayout>();
+    if (const auto problem = printerProblem(*layout)) {
+        ShowMessageBox(*problem);
+        return;
+    }
+    QPrinter printer(QPrinter::HighResolution);
+    configurePrinter(printer, *layout);
+    if (printer.outputFormat() == QPrinter::PdfFormat && road != Road::Preview) {
+        // The PDF device prints to a file.
+        const auto chosen = ShowSaveFileDialog({"fichier PDF (*.pdf)"}, "Imprimer dans un fichier",
+                                               {document.proposedExportPath(".pdf"), 0}, "pdf");
+        if (!chosen)
+            return;
+        printer.setOutputFileName(chosen->path);
+    }
+    const auto draw = [&](QPrinter* target) {
+        QPainter painter(target);
+        try {
+            printLayout(painter, *target, database, layoutId, theApp().settings().printViaBitmap.get());
+        } catch (const OdError& error) {
+            ShowErrorBox(error.description());
+        }
+    };
+    switch (road) {
+    case Road::WithDialog:
+        if (printer.outputFormat() == QPrinter::NativeFormat &&
+            CTsPrintDialog(printer, frontWindow()).exec() != QDialog::Accepted)
+            return;
+        draw(&printer);
+        break;
+    case Road::Direct:
+        draw(&printer);
+        break;
+    case Road::Preview: {
+        QPrintPreviewDialog preview(&printer, frontWindow());
+        preview.setObjectName("printPreview");
+        QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview, draw);
+        preview.exec();
+        break;
+    }
+    }
+}
+
+} // namespace
+
+void PrintModule::initApp()
+{
+    PlotSettingsValidator::setPrinterSource(systemPrinters);
+    ShellExtensions& extensions = theApp().extensions();
+    extensions.pageSetupDialog = pageSetup;
+    extensions.commandHandlers[ID_FILE_PRINT] = [](CTessarIVDoc& document) { print(document, Road::WithDialog); };
+    extensions.commandHandlers[ID_FILE_PRINT_DIRECT] = [](CTessarIVDoc& document) { print(document, Road::Direct); };
+    extensions.commandHandlers[ID_FILE_PRINT_PREVIEW] = [](CTessarIVDoc& document) { print(document, Road::Preview); };
+    extensions.commandHandlers[ID_FILE_PRINT_SETUP] = [](CTessarIVDoc& document) { document.OnPageSetup(); };
+}

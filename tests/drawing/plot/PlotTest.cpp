@@ -1,0 +1,437 @@
+// The page transform, plot style tables, and PDF files read back by qpdf and poppler's tools.
+#include "support/TestFiles.h"
+
+#include "drawing/database/NewDrawing.h"
+#include "drawing/database/OdDbDatabase.h"
+#include "drawing/database/layouts/LayoutManager.h"
+#include "drawing/database/tables/OdDbBlockTableRecord.h"
+#include "drawing/database/tables/OdDbLayerTableRecord.h"
+#include "drawing/database/tables/OdDbTextStyleTableRecord.h"
+#include "drawing/database/views/OdDbViewTableRecord.h"
+#include "drawing/entities/curves/OdDbLine.h"
+#include "drawing/entities/hatch/OdDbHatch.h"
+#include "drawing/entities/polylines/OdDbPolyline.h"
+#include "drawing/entities/text/OdDbText.h"
+#include "drawing/plot/LayoutPlot.h"
+#include "drawing/plot/PageTransform.h"
+#include "drawing/plot/PlotStyleTable.h"
+#include "drawing/plot/pdf/PdfExporter.h"
+
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr double kPointsPerMillimetre = 72 / 25.4;
+
+OdDbObjectId addLine(OdDbDatabase& database, const OdGePoint3d& from, const OdGePoint3d& to)
+{
+    const auto line = OdDbLine::createObject();
+    line->setStartPoint(from);
+    line->setEndPoint(to);
+    return database.getModelSpaceId().safeOpen<OdDbBlockTableRecord>()->appendOdDbEntity(line);
+}
+
+/// The page set-up of the model layout: no margins, A3 across, at this scale.
+void plotModelAt(OdDbDatabase& database, int standardScale)
+{
+    const auto layout = findLayoutNamed(database, kModelLayoutName).safeOpenForWrite<OdDbLayout>();
+    OdDbPlotSettings::Data& page = layout->editPlotSettings();
+    page.paperSize = {420, 297};
+    page.leftMargin = page.rightMargin = page.topMargin = page.bottomMargin = 0;
+    page.rotation = OdDbPlotSettings::k0degrees;
+    page.plotType = OdDbPlotSettings::kExtents;
+    page.usesStandardScale = true;
+    page.standardScaleType = std::int16_t(standardScale);
+    page.isCentered = true;
+}
+
+/// The length of the first stroked segment of the first page, in millimetres of paper.
+double firstStrokeLength(const QByteArray& pdf)
+{
+    const QRegularExpression matrix(R"(q ([-\d.]+) 0 0 ([-\d.]+) 0 ([-\d.]+) cm)");
+    const QRegularExpression segment(R"(([-\d.]+) ([-\d.]+) m\n([-\d.]+) ([-\d.]+) l\nS)");
+    const QString text = QString::fromLatin1(pdf);
+    const auto scale = matrix.match(text);
+    const auto stroke = segment.match(text);
+    if (!scale.hasMatch() || !stroke.hasMatch())
+        return -1;
+    const double k = scale.captured(1).toDouble();
+    const double dx = stroke.captured(3).toDouble() - stroke.captured(1).toDouble();
+    const double dy = stroke.captured(4).toDouble() - stroke.captured(2).toDouble();
+    return std::hypot(dx, dy) * k / kPointsPerMillimetre;
+}
+
+PdfExportParams plainPdf()
+{
+    PdfExportParams params;
+    params.flags = PdfExportParams::kTrueTypeAsGeometry | PdfExportParams::kShxAsGeometry;
+    return params;
+}
+
+} // namespace
+
+TEST(PageTransform, FitsAndCentresWithinTheMargins)
+{
+    const PageSetup a4{{297, 210}, 10, 10, 10, 10, 0};
+    const PagePlacement placed = placePlot(a4, {.area = {{0, 0}, {100, 50}}, .isCentred = true});
+    EXPECT_NEAR(placed.plotted.width(), 277, 1e-9);
+    EXPECT_NEAR(placed.plotted.height(), 138.5, 1e-9);
+    EXPECT_NEAR(placed.plotted.center().x(), 148.5, 1e-9);
+    EXPECT_NEAR(placed.plotted.center().y(), 105, 1e-9);
+}
+
+TEST(PageTransform, TurnsThePaperAndItsMargins)
+{
+    struct Case {
+        int rotation;
+        QSizeF page;
+        QRectF printable;
+    };
+    // Margins left 1, bottom 2, right 3, top 4 on a sheet 210 wide and 297 high.
+    for (const Case& c : {Case{0, {210, 297}, {1, 2, 206, 291}}, Case{1, {297, 210}, {4, 1, 291, 206}},
+                          Case{2, {210, 297}, {3, 4, 206, 291}}, Case{3, {297, 210}, {2, 3, 291, 206}}}) {
+        const PagePlacement placed = placePlot({{210, 297}, 1, 2, 3, 4, c.rotation}, {.area = {{0, 0}, {1, 1}}});
+        EXPECT_EQ(placed.page, c.page) << c.rotation;
+        EXPECT_EQ(placed.printable, c.printable) << c.rotation;
+        EXPECT_EQ(placed.isUpsideDown, c.rotation >= 2);
+    }
+}
+
+TEST(PlotStyleTable, ReadsWhatItWrote)
+{
+    PlotStyleTable table = PlotStyleTable::monochrome(true);
+    const PlotStyleTable read = PlotStyleTable::read(table.write(), true);
+    ASSERT_EQ(read.styles().size(), 255u);
+    EXPECT_EQ(read.styles()[0].name, "Color_1");
+    ResolvedTraits traits;
+    traits.color = OdCmEntityColor::fromIndex(1);
+    traits.rgba = qRgba(255, 0, 0, 128);
+    read.apply(traits, {});
+    EXPECT_EQ(traits.rgba, qRgba(0, 0, 0, 128));
+    EXPECT_THROW(PlotStyleTable::read("not a table", true), OdError);
+}
+
+TEST(PdfExport, PlotsToScaleInTheUnitsOfTheDrawing)
+{
+    struct Case {
+        int insunits;
+        double length;
+        int standardScale;
+    };
+    // 100 mm at 1:1; 10 m at 1:100 in a drawing in metres.
+    for (const Case& c : {Case{4, 100, 16}, Case{6, 10, 27}}) {
+        const OdDbDatabasePtr database = createDrawing();
+        database->editHeader().insunits = std::int16_t(c.insunits);
+        addLine(*database, {0, 0, 0}, {c.length, 0, 0});
+        plotModelAt(*database, c.standardScale);
+        QByteArray pdf;
+        ASSERT_EQ(exportPdf(*database, plainPdf(), pdf), kPdfOk);
+        EXPECT_NEAR(firstStrokeLength(pdf), 100, 0.01) << c.insunits;
+    }
+}
+
+TEST(PdfExport, FitsTheExtentsOnThePaperAsked)
+{
+    const OdDbDatabasePtr database = createDrawing();
+    addLine(*database, {0, 0, 0}, {50, 0, 0});
+    addLine(*database, {0, 10, 0}, {50, 10, 0});
+    PdfExportParams params = plainPdf();
+    params.flags |= PdfExportParams::kZoomToExtents;
+    params.paper = {297, 210};
+    QByteArray pdf;
+    ASSERT_EQ(exportPdf(*database, params, pdf), kPdfOk);
+    EXPECT_NEAR(firstStrokeLength(pdf), 297, 0.05);
+    EXPECT_TRUE(QString::fromLatin1(pdf).contains(QRegularExpression(R"(/MediaBox \[ ?0 0 841.89 595.276 ?\])")));
+}
+
+TEST(PdfExport, FailsWithoutPaperAndKeepsTheFileThatWasThere)
+{
+    const OdDbDatabasePtr database = createDrawing();
+    addLine(*database, {0, 0, 0}, {10, 0, 0});
+    findLayoutNamed(*database, kModelLayoutName).safeOpenForWrite<OdDbLayout>()->editPlotSettings().paperSize = {};
+    const QString path = scratchFile("kept.pdf", "before");
+    EXPECT_EQ(exportPdf(*database, plainPdf(), path), kPdfNoPaper);
+    EXPECT_EQ(fileContents(path), "before");
+}
+
+TEST(PdfExport, IsReadByOthersWithItsTextsPasswordAndPermissions)
+{
+    const OdDbDatabasePtr database = createDrawing();
+    const auto text = OdDbText::createObject();
+    text->setTextString("Façade nord");
+    text->setHeight(5);
+    database->getModelSpaceId().safeOpen<OdDbBlockTableRecord>()->appendOdDbEntity(text);
+    addLine(*database, {0, 0, 0}, {100, 20, 0});
+
+    PdfExportParams params;
+    params.flags |= PdfExportParams::kLinearised;
+    params.searchableText = 3;
+    params.userPassword = "ouvre";
+    params.ownerPassword = "maitre";
+    params.permissions = 32;
+    const QString path = scratchPath("secured.pdf");
+    ASSERT_EQ(exportPdf(*database, params, path), kPdfOk);
+
+    const ToolResult check = runTool("qpdf", {"--check", "--password=ouvre", path});
+    EXPECT_EQ(check.exitCode, 0) << check.output.toStdString();
+    EXPECT_TRUE(check.output.contains("File is linearized"));
+    EXPECT_NE(runTool("pdftotext", {path, "-"}).exitCode, 0) << "a user password is needed";
+    const ToolResult found = runTool("pdftotext", {"-upw", "ouvre", path, "-"});
+    EXPECT_TRUE(found.output.contains("Façade nord")) << found.output.toStdString();
+    const ToolResult allowed = runTool("qpdf", {"--show-encryption", "--password=ouvre", path});
+    EXPECT_TRUE(allowed.output.contains("print high resolution: allowed"));
+    EXPECT_TRUE(allowed.output.contains("extract for any purpose: not allowed"));
+}
+
+TEST(PdfExport, EachOptionShowsInAFileThatHoldsTogether)
+{
+    const OdDbDatabasePtr database = createDrawing();
+    addLine(*database, {0, 0, 0}, {100, 20, 0});
+    const auto text = OdDbText::createObject();
+    text->setTextString("Coupe AA");
+    text->setHeight(5);
+    database->getModelSpaceId().safeOpen<OdDbBlockTableRecord>()->appendOdDbEntity(text);
+
+    struct Case {
+        const char* what;
+        std::function<void(PdfExportParams&)> set;
+        const char* seen;
+    };
+    const Case cases[] = {
+        {"layers", [](PdfExportParams& p) { p.flags |= PdfExportParams::kLayers; }, "/OCProperties"},
+        {"bookmarks", [](PdfExportParams& p) { p.bookmarks = true; }, "/Outlines"},
+        {"measuring", [](PdfExportParams& p) { p.flags |= PdfExportParams::kMeasuring; }, "/Measure"},
+        {"hexadecimal", [](PdfExportParams& p) { p.flags |= PdfExportParams::kAsciiHex; }, "/ASCIIHexDecode"},
+        {"compressed", [](PdfExportParams& p) { p.flags |= PdfExportParams::kCompressed; }, "/FlateDecode"},
+        {"linearised", [](PdfExportParams& p) { p.flags |= PdfExportParams::kLinearised; }, "/Linearized"},
+        {"text as text",
+         [](PdfExportParams& p) {
+             p.flags &= ~(PdfExportParams::kShxAsGeometry | PdfExportParams::kTrueTypeAsGeometry);
+         },
+         "(Coupe AA) Tj"},
+        {"searchable", [](PdfExportParams& p) { p.searchableText = 3; }, "3 Tr"},
+        {"metadata", [](PdfExportParams& p) { p.title = "Plan de masse"; }, "/Title (Plan de masse)"},
+        {"PDF/A", [](PdfExportParams& p) { p.pdfA = 2; }, "pdfaid:part>2"},
+        {"monochrome", [](PdfExportParams& p) { p.colours = PdfExportParams::Colours::Monochrome; }, "0 0 0 RG"},
+        {"stamp", [](PdfExportParams& p) { p.watermarks.push_back({.text = "COPIE"}); }, "(COPIE) Tj"},
+        {"resolution", [](PdfExportParams& p) { p.vectorDpi = 72; }, "q 1 0 0 -1 0"},
+    };
+    for (const Case& c : cases) {
+        PdfExportParams params = plainPdf();
+        c.set(params);
+        const QString path = scratchPath(QString("option-%1.pdf").arg(c.what));
+        ASSERT_EQ(exportPdf(*database, params, path), kPdfOk) << c.what;
+        const ToolResult check = runTool("qpdf", {"--check", path});
+        EXPECT_EQ(check.exitCode, 0) << c.what << check.output.toStdString();
+        EXPECT_TRUE(fileContents(path).contains(c.seen)) << c.what;
+    }
+}
+
+TEST(PdfExport, LayersThatAreOffGoInHiddenOnlyWhenAsked)
+{
+    const OdDbDatabasePtr database = createDrawing();
+    const OdDbObjectId layer = database->findOrAddSymbol(OdDb::kLayerTable, "Réseaux");
+    layer.safeOpenForWrite<OdDbLayerTableRecord>()->edit().isOff = true;
+    addLine(*database, {0, 0, 0}, {100, 0, 0});
+    const OdDbObjectId hidden = addLine(*database, {0, 50, 0}, {100, 50, 0});
+    hidden.safeOpenForWrite<OdDbEntity>()->setLayer(layer);
+
+    PdfExportParams params = plainPdf();
+    params.flags |= PdfExportParams::kLayers;
+    QByteArray without;
+    ASSERT_EQ(exportPdf(*database, params, without), kPdfOk);
+    params.flags |= PdfExportParams::kOffLayers;
+    QByteArray with;
+    ASSERT_EQ(exportPdf(*database, params, with), kPdfOk);
+
+    const QByteArray name = "/Name <feff0052"
+                            "00e9";
+    EXPECT_FALSE(without.toLower().contains(name.toLower()));
+    EXPECT_TRUE(with.toLower().contains(name.toLower()));
+    EXPECT_TRUE(QString::fromLatin1(with).contains(QRegularExpression(R"(/OFF \[\d+ 0 R)")));
+}
+
+TEST(PdfExport, MergesSimplifiesAndLinksWhenAsked)
+{
+    const OdDbDatabasePtr database = createDrawing();
+    // Three points in a row, then a line that goes on from the last one.
+    const auto polyline = OdDbPolyline::createObject();
+    for (const OdGePoint2d& vertex : {OdGePoint2d(0, 0), OdGePoint2d(50, 0), OdGePoint2d(100, 0)})
+        polyline->appendVertex(vertex);
+    database->getModelSpaceId().safeOpen<OdDbBlockTableRecord>()->appendOdDbEntity(polyline);
+    const OdDbObjectId line = addLine(*database, {100, 0, 0}, {100, 50, 0});
+    database->findOrAddSymbol(OdDb::kRegAppTable, "PE_URL");
+    line.safeOpenForWrite<OdDbEntity>()->setXData("PE_URL", {{1000, QString("https://example.org/plan")}});
+
+    const auto export_ = [&](int flags) {
+        PdfExportParams params = plainPdf();
+        params.flags |= flags;
+        QByteArray pdf;
+        EXPECT_EQ(exportPdf(*database, params, pdf), kPdfOk);
+        return QString::fromLatin1(pdf);
+    };
+    const QRegularExpression moves(R"(\d m\n)");
+    const QRegularExpression lines(R"(\d l\n)");
+    const QString plain = export_(0);
+    EXPECT_EQ(plain.count(moves), 2);
+    EXPECT_EQ(plain.count(lines), 3);
+    EXPECT_EQ(export_(PdfExportParams::kMergeLines).count(moves), 1);
+    EXPECT_EQ(export_(PdfExportParams::kSimpleGeometry).count(lines), 2);
+    EXPECT_FALSE(plain.contains("/URI"));
+    EXPECT_TRUE(export_(PdfExportParams::kHyperlinks).contains("/URI (https://example.org/plan)"));
+}
+
+TEST(PdfExport, EmbedsTheTrueTypeFileOfTextsSetAsText)
+{
+    const OdDbDatabasePtr database = createDrawing();
+    const OdDbObjectId style = database->findOrAddSymbol(OdDb::kTextStyleTable, "Titres");
+    style.safeOpenForWrite<OdDbTextStyleTableRecord>()->setFileName("LiberationSans-Regular.ttf");
+    const auto text = OdDbText::createObject();
+    text->setTextString("ABBA");
+    text->setHeight(5);
+    text->setTextStyle(style);
+    database->getModelSpaceId().safeOpen<OdDbBlockTableRecord>()->appendOdDbEntity(text);
+
+    PdfExportParams params = plainPdf();
+    params.flags = PdfExportParams::kShxAsGeometry | PdfExportParams::kEmbeddedFonts;
+    const QString path = scratchPath("embedded.pdf");
+    ASSERT_EQ(exportPdf(*database, params, path), kPdfOk);
+    const ToolResult fonts = runTool("pdffonts", {path});
+    EXPECT_TRUE(fonts.output.contains("TrueType")) << fonts.output.toStdString();
+    EXPECT_TRUE(fonts.output.contains(QRegularExpression(R"(WinAnsi\s+yes)"))) << fonts.output.toStdString();
+    EXPECT_TRUE(runTool("pdftotext", {path, "-"}).output.contains("ABBA"));
+    EXPECT_TRUE(fileContents(path).contains("/FirstChar 32 /LastChar 255"));
+
+    params.flags |= PdfExportParams::kOptimisedFonts;
+    QByteArray optimised;
+    ASSERT_EQ(exportPdf(*database, params, optimised), kPdfOk);
+    EXPECT_TRUE(optimised.contains("/FirstChar 65 /LastChar 66"));
+}
+
+TEST(LayoutPlot, PrintsAFittedRectangleCentredWithinTheMarginsAsThePdfDoes)
+{
+    // The same sheet held upright and turned, or across as it is: the plot reads the same way.
+    for (const auto& [paper, rotation] : {std::pair{OdGeVector2d(297, 210), OdDbPlotSettings::k0degrees},
+                                          std::pair{OdGeVector2d(210, 297), OdDbPlotSettings::k90degrees},
+                                          std::pair{OdGeVector2d(297, 210), OdDbPlotSettings::k180degrees},
+                                          std::pair{OdGeVector2d(210, 297), OdDbPlotSettings::k270degrees}}) {
+        const OdDbDatabasePtr database = createDrawing();
+        const auto polyline = OdDbPolyline::createObject();
+        for (const OdGePoint2d& vertex :
+             {OdGePoint2d(0, 0), OdGePoint2d(100, 0), OdGePoint2d(100, 50), OdGePoint2d(0, 50)})
+            polyline->appendVertex(vertex);
+        polyline->setClosed(true);
+        database->getModelSpaceId().safeOpen<OdDbBlockTableRecord>()->appendOdDbEntity(polyline);
+        const OdDbObjectId layoutId = findLayoutNamed(*database, kModelLayoutName);
+        {
+            const auto layout = layoutId.safeOpenForWrite<OdDbLayout>();
+            OdDbPlotSettings::Data& page = layout->editPlotSettings();
+            page.paperSize = paper;
+            page.leftMargin = page.rightMargin = page.topMargin = page.bottomMargin = 10;
+            page.rotation = rotation;
+            page.plotType = OdDbPlotSettings::kExtents;
+            page.usesStandardScale = true;
+            page.standardScaleType = OdDbPlotSettings::kScaleToFit;
+            page.isCentered = true;
+        }
+        LayoutPlot plot(*database, layoutId);
+        const QRectF plotted = plot.placement().plotted;
+        EXPECT_NEAR(plotted.width(), 277, 1e-6);
+        EXPECT_NEAR(plotted.height(), 138.5, 1e-6);
+
+        // Ten dots to the millimetre, as a printer or the print preview would be given it.
+        const QImage picture = plot.renderImage({2970, 2100});
+        QRect ink;
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x) {
+                if (qGray(picture.pixel(x, y)) < 128)
+                    ink |= QRect(x, y, 1, 1);
+            }
+        }
+        EXPECT_NEAR(ink.width(), 2770, 4) << rotation;
+        EXPECT_NEAR(ink.height(), 1385, 4) << rotation;
+        EXPECT_NEAR(ink.center().x(), 1485, 4) << rotation;
+        EXPECT_NEAR(ink.center().y(), 1050, 4) << rotation;
+    }
+}
+
+TEST(PdfExport, SolidHatchesAsPicturesPolygonsOrPaths)
+{
+    const OdDbDatabasePtr database = createDrawing();
+    const auto hatch = OdDbHatch::createObject();
+    hatch->setPattern("SOLID");
+    hatch->appendLoop(HatchLoop::kExternal, OdGePolyline2d{{{{0, 0}}, {{50, 0}}, {{50, 50}}, {{0, 50}}}, true});
+    database->getModelSpaceId().safeOpen<OdDbBlockTableRecord>()->appendOdDbEntity(hatch);
+    const auto export_ = [&](PdfHatchMode mode) {
+        PdfExportParams params = plainPdf();
+        params.solidHatches = mode;
+        QByteArray pdf;
+        EXPECT_EQ(exportPdf(*database, params, pdf), kPdfOk);
+        return pdf;
+    };
+    EXPECT_TRUE(export_(PdfHatchMode::Bitmap).contains("/Subtype /Image"));
+    EXPECT_GE(export_(PdfHatchMode::Polygons).count("h f\n"), 2);
+    const QByteArray paths = export_(PdfHatchMode::Paths);
+    EXPECT_TRUE(paths.contains("f*\n"));
+    EXPECT_FALSE(paths.contains("/Subtype /Image"));
+}
+
+TEST(PdfExport, TheSelectionAloneAndThePlotStyleOfTheLayout)
+{
+    const OdDbDatabasePtr database = createDrawing();
+    const OdDbObjectId kept = addLine(*database, {0, 0, 0}, {100, 0, 0});
+    const OdDbObjectId left = addLine(*database, {0, 50, 0}, {100, 50, 0});
+    for (const OdDbObjectId id : {kept, left})
+        id.safeOpenForWrite<OdDbEntity>()->setColorIndex(1);
+    PdfExportParams params = plainPdf();
+    QByteArray pdf;
+    ASSERT_EQ(exportPdf(*database, params, pdf), kPdfOk);
+    EXPECT_EQ(QString::fromLatin1(pdf).count(QRegularExpression(R"(\d m\n)")), 2);
+    EXPECT_TRUE(pdf.contains("1 0 0 RG"));
+
+    params.selection = {kept};
+    ASSERT_EQ(exportPdf(*database, params, pdf), kPdfOk);
+    EXPECT_EQ(QString::fromLatin1(pdf).count(QRegularExpression(R"(\d m\n)")), 1);
+
+    const auto layout = findLayoutNamed(*database, kModelLayoutName).safeOpenForWrite<OdDbLayout>();
+    layout->editPlotSettings().styleSheet = "monochrome.ctb";
+    layout->editPlotSettings().plotsPlotStyles = true;
+    ASSERT_EQ(exportPdf(*database, plainPdf(), pdf), kPdfOk);
+    EXPECT_FALSE(pdf.contains("1 0 0 RG"));
+    EXPECT_TRUE(pdf.contains("0 0 0 RG"));
+}
+
+TEST(LayoutPlot, PlotsANamedViewAsItWasSaved)
+{
+    const OdDbDatabasePtr database = createDrawing();
+    addLine(*database, {10, 25, 0}, {40, 25, 0});
+    addLine(*database, {150, 25, 0}, {190, 25, 0});
+    const OdDbObjectId viewId = database->findOrAddSymbol(OdDb::kViewTable, "Détail");
+    {
+        const auto view = viewId.safeOpenForWrite<OdDbViewTableRecord>();
+        OdDbCamera& camera = view->editView().camera;
+        camera.height = camera.width = 50;
+        camera.lookAt({25, 25, 10}, {25, 25, 0}, OdGeVector3d::kYAxis);
+    }
+    const OdDbObjectId layoutId = findLayoutNamed(*database, kModelLayoutName);
+    {
+        const auto layout = layoutId.safeOpenForWrite<OdDbLayout>();
+        OdDbPlotSettings::Data& page = layout->editPlotSettings();
+        page.paperSize = {100, 100};
+        page.leftMargin = page.rightMargin = page.topMargin = page.bottomMargin = 0;
+        page.rotation = OdDbPlotSettings::k0degrees;
+        page.plotType = OdDbPlotSettings::kView;
+        page.viewName = "Détail";
+        page.usesStandardScale = true;
+        page.standardScaleType = OdDbPlotSettings::kScaleToFit;
+    }
+    LayoutPlot plot(*database, layoutId);
+    EXPECT_NEAR(plot.placement().millimetresPerUnit, 2, 1e-9);
+    QByteArray pdf;
+    ASSERT_EQ(exportPdf(*database, plainPdf(), pdf), kPdfOk);
+    // The line inside the view spans 60 of the page's 100 mm; the one outside is not drawn.
+    EXPECT_NEAR(firstStrokeLength(pdf), 60, 0.05);
+    EXPECT_EQ(QString::fromLatin1(pdf).count(QRegularExpression(R"(\d m\n)")), 1);
+}
