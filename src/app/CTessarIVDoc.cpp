@@ -53,6 +53,8 @@ std::unique_ptr<CTessarIVDoc> CTessarIVDoc::OnOpenDocument(const QString& path, 
     const DrawingReadResult opened = OpenFile(path, recover);
     if (!opened.database)
         return nullptr;
+    for (const auto& complete : theApp().extensions().drawingOpened)
+        complete(*opened.database);
 
     std::unique_ptr<CTessarIVDoc> document(new CTessarIVDoc(opened.database, {}));
     document->setPath(path);

@@ -11,6 +11,7 @@
 #include <vector>
 
 class CTessarIVDoc;
+class OdDbDatabase;
 class OdDbEntity;
 class QWidget;
 struct PropertyItem;
@@ -31,6 +32,8 @@ public:
     /// Shows the page setup of the active layout and answers whether the user accepted it.
     std::function<bool(CTessarIVDoc&)> pageSetupDialog;
 
+    /// Each completes a drawing just read, before its window opens: the external references are loaded so.
+    std::vector<std::function<void(OdDbDatabase&)>> drawingOpened;
     /// Each appends what it has to show of an entity, if anything, to the properties pane's items.
     std::vector<std::function<void(const OdDbEntity&, std::vector<PropertyItem>&)>> propertyBuilders;
 

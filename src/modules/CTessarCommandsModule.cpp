@@ -1,5 +1,7 @@
 #include "modules/CTessarCommandsModule.h"
 
+#include "app/CTessarIVApp.h"
+#include "app/ShellExtensions.h"
 #include "commands/dimensions/CTsCommandDimStyleManager.h"
 #include "commands/dimensions/CircleDimensionCommands.h"
 #include "commands/dimensions/PointDimensionCommands.h"
@@ -41,7 +43,10 @@
 #include "commands/view/IsolateCommands.h"
 #include "io/cloud/CTsCommandCloudPoint.h"
 #include "io/images/CTsCommandImageAttach.h"
+#include "io/pdfimport/CTsCommandImportPDF.h"
 #include "io/points/PointCommands.h"
+#include "io/xref/CTsCommandXrefMan.h"
+#include "io/xref/XrefLoader.h"
 #include "solar/commands/LayoutCommands.h"
 #include "solar/commands/ObstacleCommands.h"
 #include "solar/commands/PresentationCommands.h"
@@ -119,8 +124,10 @@ CTessarCommandsModule::CTessarCommandsModule() : CommandModule("Tessar Commands"
     // Point clouds
     add<CTsCommandCloudPoint>("_TSPOINTCLOUD", "TSPOINTCLOUD");
 
-    // Pictures
+    // Pictures and PDF pages
     add<CTsCommandImageAttach>("_IMAGEATTACH", "ATTACHEIMAGE");
+    add<CTsCommandImportPDF>("_IMPORTPDF", "IMPORTPDF");
+    add<CTsCommandXrefMan>("_XREFMAN", "XREFMAN");
 
     // Points and polylines in text files
     add<CTsCommandImportPoints>("_IMPORTPOINTS", "IMPORTPOINTS");
@@ -157,4 +164,10 @@ CTessarCommandsModule::CTessarCommandsModule() : CommandModule("Tessar Commands"
     // Skeletons
     add<CTsCommandTemplate>("_TEMPLATE", "TEMPLATE");
     add<CTsSolarTemplate>("_TSSOLARTEMPLATE", "CT");
+}
+
+void CTessarCommandsModule::initApp()
+{
+    CommandModule::initApp();
+    theApp().extensions().drawingOpened.push_back(loadXrefs);
 }

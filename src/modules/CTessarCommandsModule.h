@@ -6,4 +6,5 @@
 class CTessarCommandsModule : public CommandModule {
 public:
     CTessarCommandsModule();
+    void initApp() override;
 };

@@ -2,6 +2,7 @@
 
 #include "drawing/formats/dgn/DgnImportModule.h"
 #include "drawing/formats/ifc/IfcImportModule.h"
+#include "groundworks/commands/QRTCommandsModule.h"
 #include "groundworks/model/QRTCustObjsBrenvikModule.h"
 #include "io/cloud/PointCloudModule.h"
 #include "modules/CTessarCommandsModule.h"
@@ -15,6 +16,7 @@ void registerModuleTable()
         OdRxModuleEntry::of<TsCustObjsModule>("TsCustObjsModule"),
         OdRxModuleEntry::of<CTessarCommandsMNTModule>("CTessarCommandsMNTModule"),
         OdRxModuleEntry::of<CTessarCustObjsMNTModule>("CTessarCustObjsMNTModule"),
+        OdRxModuleEntry::of<QRTCommandsModule>("QRTCommandsModule"),
         OdRxModuleEntry::of<QRTCustObjsBrenvikModule>("QRTCustObjsBrenvikModule"),
         OdRxModuleEntry::of<PointCloudModule>("AcDbPointCloudObj"),
         OdRxModuleEntry::of<DgnImportModule>(kDgnImportModule),

@@ -1,6 +1,8 @@
 #include "GroundworksFixture.h"
 #include "drawing/database/layouts/LayoutManager.h"
 #include "drawing/database/layouts/OdDbLayout.h"
+#include "groundworks/entities/CAureoleEntity.h"
+#include "groundworks/entities/CReseauAureolesEntity.h"
 #include "groundworks/model/CCutViewPolylineEntity.h"
 #include "groundworks/model/CTessarLayoutDatas.h"
 #include "toolkit/settings/SettingsSection.h"
@@ -103,6 +105,22 @@ TEST_F(CutViewTest, FanCutWithoutFanTakesTheCurrentUcs)
     datas->FanName = "Fan 1";
     datas->FanHandle = OdDbHandle{0xFFFFF};
     EXPECT_FALSE(IsInCutViewRange(*m_database, {1, 2, 0.5}));
+}
+
+TEST_F(CutViewTest, FanCutTakesThePlaneOfTheFan)
+{
+    auto fans = CReseauAureolesEntity::createObject();
+    const OdDbHandle fansHandle = append(fans).handle();
+    auto fan = CAureoleEntity::createObject();
+    fan->setFanArrayHandle(fansHandle);
+    fan->setStartPoint({0, 0, 0});
+    fan->setEndPoint({10, 0, 0});
+    auto datas = cutView(CTessarLayoutDatas::kFanCut);
+    datas->FanName = "Fan 1";
+    datas->FanHandle = append(fan).handle();
+    // The fan's plane is spanned by its line and the fan array's normal, here the world Z axis.
+    EXPECT_TRUE(IsInCutViewRange(*m_database, {5, 0.05, 7}));
+    EXPECT_FALSE(IsInCutViewRange(*m_database, {5, 0.5, 0}));
 }
 
 TEST_F(CutViewTest, LayoutDataSurvivesDwg)

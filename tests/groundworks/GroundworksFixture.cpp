@@ -1,15 +1,24 @@
 #include "GroundworksFixture.h"
 
 #include "drawing/database/objects/OdDbDictionary.h"
-#include "drawing/database/runtime/OdRxModule.h"
 #include "drawing/database/tables/OdDbBlockTableRecord.h"
-#include "modules/ModuleTable.h"
+#include "groundworks/model/QRTCustObjsBrenvikModule.h"
 
 void GroundworksDrawing::SetUpTestSuite()
 {
-    // Through the linker, as the program does, so that a program started later in the same run finds it loaded.
-    registerModuleTable();
-    odrxDynamicLinker().loadModule("QRTCustObjsBrenvikModule");
+    for (const OdRxClass* rxClass : groundworksClasses()) {
+        if (!rxClass->isRegistered())
+            odrxRegisterClass(rxClass);
+    }
+}
+
+// So that a program started later loads its module as it would on its own.
+void GroundworksDrawing::TearDownTestSuite()
+{
+    for (const OdRxClass* rxClass : groundworksClasses()) {
+        if (rxClass->isRegistered())
+            odrxUnregisterClass(rxClass);
+    }
 }
 
 OdDbObjectId GroundworksDrawing::append(const OdDbEntityPtr& entity) const

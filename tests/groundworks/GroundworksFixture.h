@@ -23,7 +23,9 @@ private:
 
 class GroundworksDrawing : public testing::Test {
 protected:
+    /// Registers the ground-works classes, as the program's module does; the end of the suite takes them back.
     static void SetUpTestSuite();
+    static void TearDownTestSuite();
 
     /// Appended to model space.
     OdDbObjectId append(const OdDbEntityPtr& entity) const;

@@ -140,3 +140,34 @@ TEST_F(PointCloudCommand, AttachesOnTheSourcesCoordinatesAndSurvivesSaving)
     EXPECT_EQ(printed.filter(QRegularExpression("^box: .*ne sont pas pris en charge")).size(), 1);
     EXPECT_EQ(entities().size(), 1u);
 }
+
+TEST(TextClouds, EverySampleGivesAsManyPointsAsItHolds)
+{
+    REQUIRE_SAMPLES();
+    for (const QFileInfo& file : QDir(samplePath("points")).entryInfoList({"*.pts", "*.asc"})) {
+        SCOPED_TRACE(qPrintable(file.fileName()));
+        const QStringList lines = QString::fromLatin1(fileContents(file.filePath())).split('\n', Qt::SkipEmptyParts);
+        if (file.suffix() == "pts") {
+            const auto ours = pointsOf<OdPointCloudPtsDataSource>(file.filePath());
+            ASSERT_EQ(std::ssize(ours), lines[0].trimmed().toInt());
+            const QStringList last = lines[ours.size()].simplified().split(' ');
+            EXPECT_EQ(ours.back().position, (OdGePoint3d{last[0].toDouble(), last[1].toDouble(), last[2].toDouble()}));
+            continue;
+        }
+        const QString noData = lines[5].simplified().section(' ', -1);
+        std::size_t cells = 0;
+        // Rows after the announced ones are no part of the grid.
+        for (const QString& row : lines.mid(6, lines[1].simplified().section(' ', -1).toInt())) {
+            for (const QString& value : row.simplified().split(' ', Qt::SkipEmptyParts))
+                cells += value != noData;
+        }
+        const auto ours = pointsOf<OdPointCloudAscDataSource>(file.filePath());
+        EXPECT_EQ(ours.size(), cells);
+        // The first row is the northernmost.
+        const double top =
+            lines[3].simplified().section(' ', -1).toDouble() +
+            (lines[1].simplified().section(' ', -1).toInt() - 1) * lines[4].simplified().section(' ', -1).toDouble();
+        EXPECT_NEAR(std::ranges::max(ours, {}, [](const OdSourcePoint& point) { return point.position.y; }).position.y,
+                    top, 1e-6);
+    }
+}

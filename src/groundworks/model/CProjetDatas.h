@@ -6,6 +6,7 @@
 // metres. Members that nothing shows are kept so that they reach the file again as they came.
 #pragma once
 
+#include "drawing/database/OdDbDatabase.h"
 #include "drawing/database/OdDbObject.h"
 #include "drawing/geometry/OdGeTol.h"
 
@@ -166,14 +167,15 @@ class CProjetDatas : public OdDbObject {
     QString ExtraText132;
     double DesignValue132 = 0;
 
-    // Not filed: what the project tree hands to the command that it starts.
+    // Not filed: what the project tree hands to the command that it starts. They may be set on a settings object
+    // open for read, since they are no part of the drawing.
     /// The zone for "_BRENVIKFANS", the fan array for "_BRENVIKFAN" and "_BRENVIKFANSVIEW".
-    OdDbObjectId ContextObjectId;
+    mutable OdDbObjectId ContextObjectId;
     /// The fan array of "_BRENVIKFANSCUTVIEW".
-    OdDbObjectId CutViewObjectId;
-    /// The grout target solids under the context object.
-    OdDbObjectIdArray ContextSolidIds;
-    OdDbObjectIdArray CutViewSolidIds;
+    mutable OdDbObjectId CutViewObjectId;
+    /// The grout target solids of the project, for the fan commands.
+    mutable OdDbObjectIdArray ContextSolidIds;
+    mutable OdDbObjectIdArray CutViewSolidIds;
 
 protected:
     /// Writes the record as that older version wrote it; reads any version up to `kVersion`.

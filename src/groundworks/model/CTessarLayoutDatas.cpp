@@ -3,6 +3,7 @@
 #include "drawing/database/layouts/LayoutManager.h"
 #include "drawing/database/layouts/OdDbLayout.h"
 #include "drawing/database/views/OdAbstractViewPE.h"
+#include "groundworks/entities/CAureoleEntity.h"
 #include "groundworks/model/CCutViewPolylineEntity.h"
 #include "groundworks/model/GroundworksClass.h"
 #include "toolkit/settings/SettingsSection.h"
@@ -28,6 +29,19 @@ OdGePlane currentUcsPlane(const OdDbDatabase& database)
 {
     const OdDbUcs ucs = workingUcs(database);
     return planeThrough(ucs.origin, ucs.xAxis, ucs.yAxis);
+}
+
+/// The plane of the named fan; that of the current UCS for "*", or when the fan is gone.
+OdGePlane fanPlane(const OdDbDatabase& database, const CTessarLayoutDatas& datas)
+{
+    if (datas.FanName != "*") {
+        if (const auto fan = openHandle<CAureoleEntity>(&database, datas.FanHandle)) {
+            const OdGeMatrix3d axes = fan->getFanCoordSystem();
+            const OdGeVector3d normal = axes.zAxis();
+            return {axes.origin(), normal.isZeroLength() ? OdGeVector3d::kZAxis : normal.normal()};
+        }
+    }
+    return currentUcsPlane(database);
 }
 
 } // namespace
@@ -61,7 +75,7 @@ CutView CutView::current(const OdDbDatabase& database)
     cut.m_distance = datas->VisibilityDistance != 0 ? datas->VisibilityDistance : GetCutViewVisibilityDistance();
     switch (kind) {
     case CTessarLayoutDatas::kFanCut:
-        cut.m_plane = currentUcsPlane(database);
+        cut.m_plane = fanPlane(database, *datas);
         break;
     case CTessarLayoutDatas::kPlaneCut:
         cut.m_plane = planeThrough(datas->Origin, datas->XAxis, datas->YAxis);

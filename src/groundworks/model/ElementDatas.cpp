@@ -25,12 +25,6 @@ ODRX_DEFINE(CManchetteDatas, OdDbObject,
             groundworksClass("CManchetteDatas", "ManchetteDatas",
                              "RIZEZAVUZAVORAZEDID|Adavuzizovi: Zoraza Vod-oziz Ezizorudo Darudad"))
 
-void CElementDatas::SetCachedObject(const OdRxObjectPtr& object)
-{
-    assertWriteEnabled();
-    m_cachedObject = object;
-}
-
 void CObstacleDatas::fileDwg(OdDbDwgFiler& file)
 {
     OdDbObject::fileDwg(file);

@@ -22,9 +22,10 @@ public:
     QString GetText5() const { return m_text5; }
     void SetText5(const QString& text) { change(m_text5, text); }
 
-    /// What the project tree derives from the element's solid, once. It lives only in memory: null after reading.
+    /// What the project tree derives from the element's solid, once. It lives only in memory, null after reading, so
+    /// keeping one is no change of the drawing.
     OdRxObjectPtr GetCachedObject() const { return m_cachedObject; }
-    void SetCachedObject(const OdRxObjectPtr& object);
+    void SetCachedObject(const OdRxObjectPtr& object) const { m_cachedObject = object; }
 
 protected:
     void fileNames(OdDbDwgFiler& file) { file(m_shortName, m_longName, m_description); }
@@ -42,7 +43,7 @@ protected:
     QString m_text5;
 
 private:
-    OdRxObjectPtr m_cachedObject;
+    mutable OdRxObjectPtr m_cachedObject;
 };
 
 /// The kinds whose record reached version 200, which added three values at its end.

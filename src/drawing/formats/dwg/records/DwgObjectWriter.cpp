@@ -36,6 +36,10 @@ DwgObjectWriter::DwgObjectWriter(OdDbDatabase& database, const DwgFormat& format
     for (OdDbObjectId id : m_objects) {
         if (!canHold(*id.open()))
             unheld.insert(id);
+        // What an external reference shows comes from its file each time the drawing is opened.
+        if (const auto block = id.open<OdDbBlockTableRecord>();
+            block && (block->data().isXref || block->data().isOverlay))
+            unheld.insert(block->entityIds().begin(), block->entityIds().end());
     }
     leaveOut(std::move(unheld));
     m_contents = {&database, {m_objects.begin(), m_objects.end(), m_objects.size()}};

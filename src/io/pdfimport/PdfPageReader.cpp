@@ -1,0 +1,421 @@
+#include "io/pdfimport/PdfPageReader.h"
+
+#include "drawing/database/runtime/OdError.h"
+#include "io/pdfimport/PdfGeometry.h"
+
+#include <poppler/Annot.h>
+#include <poppler/GfxFont.h>
+#include <poppler/GfxState.h>
+#include <poppler/GlobalParams.h>
+#include <poppler/Link.h>
+#include <poppler/OutputDev.h>
+#include <poppler/PDFDoc.h>
+#include <poppler/Page.h>
+#include <poppler/Stream.h>
+
+#include <QLineF>
+
+#include <cmath>
+
+namespace {
+
+/// Poppler's settings live as long as the program; its complaints about damaged files are not the user's business.
+void initPoppler()
+{
+    static const GlobalParamsIniter initer([](ErrorCategory, Goffset, const char*) {});
+}
+
+QRgb rgbOf(const GfxRGB& rgb)
+{
+    return qRgb(colToByte(rgb.r), colToByte(rgb.g), colToByte(rgb.b));
+}
+
+std::unique_ptr<PDFDoc> openDocument(const QString& path, const QString& password)
+{
+    initPoppler();
+    std::optional<GooString> secret;
+    if (!password.isEmpty())
+        secret.emplace(password.toStdString());
+    return std::make_unique<PDFDoc>(std::make_unique<GooString>(QFile::encodeName(path).toStdString()), secret, secret);
+}
+
+/// Records what the interpreter paints, in the points of the page.
+class ItemRecorder : public OutputDev {
+public:
+    ItemRecorder(PdfPageItems& items, const PdfReadChoices& choices) : m_items(items), m_choices(choices) {}
+
+    bool upsideDown() override { return false; }
+    bool useDrawChar() override { return true; }
+    bool interpretType3Chars() override { return !m_choices.type3AsText; }
+    bool useShadedFills(int) override { return true; }
+    bool needCharCount() override { return false; }
+
+    void startPage(int, GfxState* state, XRef*) override
+    {
+        m_clips = {nullptr};
+        if (m_choices.clipping && m_choices.pageBorderClipping) {
+            const OdGePoint2d corner{state->getPageWidth(), state->getPageHeight()};
+            m_clips.back() = std::make_shared<std::vector<OdGePoint2dArray>>(
+                std::vector<OdGePoint2dArray>{{{0, 0}, {corner.x, 0}, corner, {0, corner.y}}});
+        }
+    }
+
+    void saveState(GfxState*) override { m_clips.push_back(m_clips.back()); }
+    void restoreState(GfxState*) override
+    {
+        if (m_clips.size() > 1)
+            m_clips.pop_back();
+    }
+
+    void clip(GfxState* state) override { addClip(state); }
+    void eoClip(GfxState* state) override { addClip(state); }
+
+    void beginMarkedContent(const char* name, Dict* properties) override
+    {
+        QString layer = m_layers.empty() ? QString() : m_layers.back();
+        if (properties && std::string_view(name) == "OC") {
+            if (const Object title = properties->lookup("Name"); title.isString())
+                layer = QString::fromStdString(title.getString()->toStr());
+        }
+        m_layers.push_back(layer);
+    }
+    void endMarkedContent(GfxState*) override
+    {
+        if (!m_layers.empty())
+            m_layers.pop_back();
+    }
+
+    void stroke(GfxState* state) override
+    {
+        GfxRGB rgb;
+        state->getStrokeRGB(&rgb);
+        PdfPath path{pathOf(state), styleOf(rgbOf(rgb), state->getStrokeOpacity())};
+        path.lineWidth = state->getTransformedLineWidth();
+        path.isGlyph = m_inType3Glyph;
+        m_items.paths.push_back(std::move(path));
+    }
+    void fill(GfxState* state) override { addFill(state, false); }
+    void eoFill(GfxState* state) override { addFill(state, true); }
+
+    bool axialShadedFill(GfxState* state, GfxAxialShading* shading, double, double) override
+    {
+        double x0, y0, x1, y1;
+        shading->getCoords(&x0, &y0, &x1, &y1);
+        addShading(state, shading, PdfShading::kAxial, {x0, y0}, {x1, y1});
+        return true;
+    }
+    bool radialShadedFill(GfxState* state, GfxRadialShading* shading, double, double) override
+    {
+        double x0, y0, r0, x1, y1, r1;
+        shading->getCoords(&x0, &y0, &r0, &x1, &y1, &r1);
+        addShading(state, shading, PdfShading::kRadial, {x0, y0}, {x1 + r1, y1});
+        return true;
+    }
+    bool functionShadedFill(GfxState* state, GfxFunctionShading* shading) override
+    {
+        addShading(state, shading, PdfShading::kOther, {}, {});
+        return true;
+    }
+    bool gouraudTriangleShadedFill(GfxState* state, GfxGouraudTriangleShading* shading) override
+    {
+        addShading(state, shading, PdfShading::kOther, {}, {});
+        return true;
+    }
+    bool patchMeshShadedFill(GfxState* state, GfxPatchMeshShading* shading) override
+    {
+        addShading(state, shading, PdfShading::kOther, {}, {});
+        return true;
+    }
+
+    void beginString(GfxState* state, const GooString*) override
+    {
+        m_text.reset();
+        if (state->getRender() % 4 == 3 || !state->getFont())
+            return; // invisible, as the words of a scan often are
+        const GfxFont& font = *state->getFont();
+        GfxRGB rgb;
+        state->getFillRGB(&rgb);
+        double m11, m12, m21, m22;
+        state->getFontTransMat(&m11, &m12, &m21, &m22);
+        PdfText& text = m_text.emplace();
+        text.height = state->getTransformedFontSize();
+        text.rotation = std::atan2(m12, m11);
+        text.fontName = QString::fromStdString(font.getName().value_or(std::string()));
+        text.isBold = font.isBold() || text.fontName.contains("Bold", Qt::CaseInsensitive);
+        text.isItalic = font.isItalic() || text.fontName.contains("Italic", Qt::CaseInsensitive);
+        text.isType3 = font.getType() == fontType3;
+        text.style = styleOf(rgbOf(rgb), state->getFillOpacity());
+    }
+
+    /// The position and the advance are in user space, before the transform of the page.
+    void drawChar(GfxState* state, double x, double y, double dx, double dy, double, double, CharCode code, int,
+                  const Unicode* unicode, int length) override
+    {
+        if (!m_text)
+            return;
+        double pageX, pageY, pageDx, pageDy;
+        state->transform(x, y, &pageX, &pageY);
+        state->transformDelta(dx, dy, &pageDx, &pageDy);
+        if (m_text->text.isEmpty())
+            m_text->start = {pageX, pageY};
+        m_text->end = {pageX + pageDx, pageY + pageDy};
+        if (length == 0 || !unicode || unicode[0] == 0) {
+            m_text->isValid = false;
+            m_text->text += QChar(char16_t(code));
+            return;
+        }
+        for (int i = 0; i < length; ++i)
+            m_text->text += QString::fromUcs4(reinterpret_cast<const char32_t*>(unicode + i), 1);
+    }
+
+    void endString(GfxState*) override
+    {
+        if (m_text && !m_text->text.trimmed().isEmpty())
+            m_items.texts.push_back(std::move(*m_text));
+        m_text.reset();
+    }
+
+    bool beginType3Char(GfxState*, double, double, double, double, CharCode, const Unicode*, int) override
+    {
+        m_inType3Glyph = true;
+        return false;
+    }
+    void endType3Char(GfxState*) override { m_inType3Glyph = false; }
+
+    void drawImage(GfxState* state, Object*, Stream* stream, int width, int height, GfxImageColorMap* colors, bool,
+                   const int*, bool) override
+    {
+        addImage(state, readPixels(stream, width, height, *colors));
+    }
+
+    void drawMaskedImage(GfxState* state, Object*, Stream* stream, int width, int height, GfxImageColorMap* colors,
+                         bool, Stream*, int, int, bool, bool) override
+    {
+        addImage(state, readPixels(stream, width, height, *colors));
+    }
+
+    void drawSoftMaskedImage(GfxState* state, Object*, Stream* stream, int width, int height, GfxImageColorMap* colors,
+                             bool, Stream* maskStream, int maskWidth, int maskHeight, GfxImageColorMap* maskColors,
+                             bool) override
+    {
+        QImage pixels = readPixels(stream, width, height, *colors);
+        if (maskWidth == width && maskHeight == height) {
+            const QImage alpha = readPixels(maskStream, maskWidth, maskHeight, *maskColors);
+            pixels = pixels.convertToFormat(QImage::Format_ARGB32);
+            for (int row = 0; row < height; ++row) {
+                auto* line = reinterpret_cast<QRgb*>(pixels.scanLine(row));
+                const auto* mask = reinterpret_cast<const QRgb*>(alpha.constScanLine(row));
+                for (int column = 0; column < width; ++column)
+                    line[column] = (line[column] & RGB_MASK) | uint(qGray(mask[column])) << 24;
+            }
+        }
+        addImage(state, pixels);
+    }
+
+    void drawImageMask(GfxState* state, Object*, Stream* stream, int width, int height, bool invert, bool,
+                       bool) override
+    {
+        GfxRGB rgb;
+        state->getFillRGB(&rgb);
+        QImage pixels(width, height, QImage::Format_ARGB32);
+        pixels.fill(Qt::transparent);
+        ImageStream bits(stream, width, 1, 1);
+        bits.reset();
+        for (int row = 0; row < height; ++row) {
+            const unsigned char* line = bits.getLine();
+            for (int column = 0; line && column < width; ++column) {
+                if ((line[column] != 0) == invert)
+                    pixels.setPixel(column, row, rgbOf(rgb));
+            }
+        }
+        bits.close();
+        addImage(state, pixels);
+    }
+
+private:
+    PdfStyle styleOf(QRgb color, double opacity) const
+    {
+        return {color, opacity, m_layers.empty() ? QString() : m_layers.back(), m_clips.back()};
+    }
+
+    /// In the points of the page.
+    static std::vector<PdfSubpath> pathOf(const GfxState* state)
+    {
+        std::vector<PdfSubpath> subpaths;
+        const GfxPath& path = *state->getPath();
+        for (int index = 0; index < path.getNumSubpaths(); ++index) {
+            const GfxSubpath& from = *path.getSubpath(index);
+            PdfSubpath& to = subpaths.emplace_back();
+            for (int point = 0; point < from.getNumPoints(); ++point) {
+                double x, y;
+                state->transform(from.getX(point), from.getY(point), &x, &y);
+                to.points.push_back({x, y});
+                to.isControl.push_back(from.getCurve(point));
+            }
+            to.isClosed = from.isClosed();
+        }
+        return subpaths;
+    }
+
+    void addFill(GfxState* state, bool isEvenOdd)
+    {
+        GfxRGB rgb;
+        state->getFillRGB(&rgb);
+        PdfPath path{pathOf(state), styleOf(rgbOf(rgb), state->getFillOpacity())};
+        path.isFill = true;
+        path.isEvenOdd = isEvenOdd;
+        path.isGlyph = m_inType3Glyph;
+        m_items.paths.push_back(std::move(path));
+    }
+
+    void addClip(GfxState* state)
+    {
+        if (!m_choices.clipping)
+            return;
+        // Curves are flattened by their control polygons: a clip only decides what is kept.
+        std::vector<OdGePoint2dArray> outlines;
+        for (PdfSubpath& subpath : pathOf(state)) {
+            if (subpath.points.size() > 2)
+                outlines.push_back(std::move(subpath.points));
+        }
+        m_clips.back() = std::make_shared<std::vector<OdGePoint2dArray>>(
+            m_clips.back() ? intersectAreas(*m_clips.back(), outlines) : std::move(outlines));
+    }
+
+    void addShading(GfxState* state, GfxUnivariateShading* shading, PdfShading::Kind kind, OdGePoint2d start,
+                    OdGePoint2d end)
+    {
+        if (!m_choices.shadings)
+            return;
+        GfxColor first, last;
+        shading->getColor(shading->getDomain0(), &first);
+        shading->getColor(shading->getDomain1(), &last);
+        addShadingArea(state, shading, kind, start, end, first, last);
+    }
+
+    void addShading(GfxState* state, GfxShading* shading, PdfShading::Kind kind, OdGePoint2d start, OdGePoint2d end)
+    {
+        if (!m_choices.shadings)
+            return;
+        GfxColor color{};
+        if (shading->getHasBackground())
+            color = *shading->getBackground();
+        addShadingArea(state, shading, kind, start, end, color, color);
+    }
+
+    void addShadingArea(GfxState* state, GfxShading* shading, PdfShading::Kind kind, OdGePoint2d start, OdGePoint2d end,
+                        const GfxColor& first, const GfxColor& last)
+    {
+        GfxRGB rgb;
+        PdfShading& painted = m_items.shadings.emplace_back();
+        painted.kind = kind;
+        shading->getColorSpace()->getRGB(&first, &rgb);
+        painted.startColor = rgbOf(rgb);
+        shading->getColorSpace()->getRGB(&last, &rgb);
+        painted.endColor = rgbOf(rgb);
+        double x, y;
+        state->transform(start.x, start.y, &x, &y);
+        painted.start = {x, y};
+        state->transform(end.x, end.y, &x, &y);
+        painted.end = {x, y};
+        painted.style = styleOf(painted.startColor, state->getFillOpacity());
+        if (painted.style.clip) {
+            painted.area = *painted.style.clip;
+        } else {
+            double xMin, yMin, xMax, yMax;
+            state->getClipBBox(&xMin, &yMin, &xMax, &yMax);
+            painted.area = {{{xMin, yMin}, {xMax, yMin}, {xMax, yMax}, {xMin, yMax}}};
+        }
+    }
+
+    static QImage readPixels(Stream* stream, int width, int height, GfxImageColorMap& colors)
+    {
+        QImage pixels(width, height, QImage::Format_RGB32);
+        ImageStream samples(stream, width, colors.getNumPixelComps(), colors.getBits());
+        samples.reset();
+        for (int row = 0; row < height; ++row) {
+            unsigned char* line = samples.getLine();
+            if (!line) {
+                pixels.fill(Qt::white);
+                break;
+            }
+            colors.getRGBLine(line, reinterpret_cast<unsigned int*>(pixels.scanLine(row)), width);
+            auto* packed = reinterpret_cast<QRgb*>(pixels.scanLine(row));
+            for (int column = 0; column < width; ++column)
+                packed[column] |= 0xFF000000;
+        }
+        samples.close();
+        return pixels;
+    }
+
+    void addImage(GfxState* state, QImage pixels)
+    {
+        const double* ctm = state->getCTM();
+        PdfImage& image = m_items.images.emplace_back();
+        image.pixels = std::move(pixels);
+        image.origin = {ctm[4], ctm[5]};
+        image.width = {ctm[0], ctm[1]};
+        image.height = {ctm[2], ctm[3]};
+        image.style = styleOf(qRgb(255, 255, 255), state->getFillOpacity());
+    }
+
+    PdfPageItems& m_items;
+    PdfReadChoices m_choices;
+    std::vector<PdfClip> m_clips{nullptr};
+    std::vector<QString> m_layers;
+    std::optional<PdfText> m_text;
+    bool m_inType3Glyph = false;
+};
+
+void readLinks(PDFDoc& document, int page, PdfPageItems& items)
+{
+    Page* pdfPage = document.getPage(page);
+    Annots* annotations = pdfPage ? pdfPage->getAnnots() : nullptr;
+    if (!annotations)
+        return;
+    const PDFRectangle* crop = pdfPage->getCropBox();
+    for (Annot* annotation : annotations->getAnnots()) {
+        if (annotation->getType() != Annot::typeLink)
+            continue;
+        auto* link = static_cast<AnnotLink*>(annotation);
+        const LinkAction* action = link->getAction();
+        if (!action || action->getKind() != actionURI)
+            continue;
+        double x1, y1, x2, y2;
+        link->getRect(&x1, &y1, &x2, &y2);
+        items.links.push_back({{std::min(x1, x2) - crop->x1, std::min(y1, y2) - crop->y1},
+                               {std::max(x1, x2) - crop->x1, std::max(y1, y2) - crop->y1},
+                               QString::fromStdString(static_cast<const LinkURI*>(action)->getURI())});
+    }
+}
+
+} // namespace
+
+int pdfPageCount(const QString& path, const QString& password)
+{
+    const auto document = openDocument(path, password);
+    return document->isOk() ? document->getNumPages() : 0;
+}
+
+PdfPageItems readPdfPage(const QString& path, const QString& password, int page, const PdfReadChoices& choices)
+{
+    const auto document = openDocument(path, password);
+    if (!document->isOk()) {
+        throw OdError(eCantOpenFile, document->getErrorCode() == errEncrypted
+                                         ? QString("Le fichier %1 est protégé par un mot de passe.").arg(path)
+                                         : QString("Le fichier %1 n'est pas un PDF lisible.").arg(path));
+    }
+    if (page < 1 || page > document->getNumPages()) {
+        throw OdError(
+            eInvalidInput,
+            QString("Le fichier %1 n'a pas de page %2 : il en a %3.").arg(path).arg(page).arg(document->getNumPages()));
+    }
+    PdfPageItems items;
+    items.width = document->getPageCropWidth(page);
+    items.height = document->getPageCropHeight(page);
+    ItemRecorder recorder(items, choices);
+    constexpr double kPointsPerInch = 72;
+    document->displayPage(&recorder, page, kPointsPerInch, kPointsPerInch, 0, false, true, false);
+    readLinks(*document, page, items);
+    return items;
+}
