@@ -34,11 +34,13 @@ void fileWide(OdDbDwgFiler& file, std::array<std::int32_t, 3>& numbers)
         file.bitLongLong(number);
 }
 
-/// What an array that starts at 20,000 records and grows by 5,000 would hold.
-std::int64_t storeCapacity(int count)
+/// What an array of records that grows by 5,000 would hold: it starts at 20,000 when triangulated, and at none when
+/// read back from a drawing.
+std::int64_t storeCapacity(int count, bool isRestored)
 {
     constexpr int kStep = 5000;
-    return std::max(4 * kStep, (count + kStep - 1) / kStep * kStep);
+    const int grown = (count + kStep - 1) / kStep * kStep;
+    return isRestored ? grown : std::max(4 * kStep, grown);
 }
 
 void filePoint(OdDbDwgFiler& file, PointRecord& point)
@@ -63,7 +65,7 @@ void fileBreakLine(OdDbDwgFiler& file, BreakLine& line)
     });
 }
 
-void fileEngine(OdDbDwgFiler& file, TerrainEngine& engine)
+void fileEngine(OdDbDwgFiler& file, TerrainEngine& engine, bool isRestored)
 {
     for (int number : {1, 3, 2, 6, 7, 5, 4})
         file(engine.headerTexts[number - 1]);
@@ -72,13 +74,14 @@ void fileEngine(OdDbDwgFiler& file, TerrainEngine& engine)
         file(real);
     fileList(
         file, engine.points.records, [&](PointRecord& point) { filePoint(file, point); },
-        storeCapacity(engine.points.count()));
+        storeCapacity(engine.points.count(), isRestored));
     fileList(file, engine.breakLines, [&](BreakLine& line) { fileBreakLine(file, line); });
 }
 
-void fileTriangulation(OdDbDwgFiler& file, Triangulation& triangulation)
+/// A triangulation that was read back counts no points of its own, since it was made before they were restored.
+void fileTriangulation(OdDbDwgFiler& file, Triangulation& triangulation, bool isRestored)
 {
-    fileEngine(file, triangulation.engine);
+    fileEngine(file, triangulation.engine, isRestored);
     fileList(file, triangulation.auxiliaryLists, [&](std::vector<AuxiliaryPoint>& list) {
         fileList(file, list, [&](AuxiliaryPoint& point) {
             file.bitLongLong(point.first);
@@ -86,7 +89,7 @@ void fileTriangulation(OdDbDwgFiler& file, Triangulation& triangulation)
             file(point.position);
         });
     });
-    file.constant<std::int64_t>(triangulation.engine.points.count());
+    file.constant<std::int64_t>(isRestored ? 0 : triangulation.engine.points.count());
     file(triangulation.realParameter);
     fileList(file, triangulation.triangles, [&](TriangleRecord& triangle) {
         file(triangle.flag);
@@ -107,6 +110,7 @@ OdSmartPtr<const CTessarMntDatas> CTessarMntDatas::of(const OdDbObject& mesh)
 void CTessarMntDatas::setTerrain(Triangulation triangulation, const OdGeVector3d& origin)
 {
     assertWriteEnabled();
+    m_isRestored = false;
     m_origin = origin;
     m_triangulation = std::move(triangulation);
     m_points.clear();
@@ -141,7 +145,11 @@ void CTessarMntDatas::fileDwg(OdDbDwgFiler& file)
     file(m_origin);
     fileList(file, m_points, [&](OdGePoint3d& point) { file(point); });
     fileList(file, m_triangles, [&](std::array<std::int32_t, 3>& triangle) { fileWide(file, triangle); });
-    fileTriangulation(file, m_triangulation);
+    if (!file.isFile())
+        file(m_isRestored);
+    else if (file.isReading())
+        m_isRestored = true;
+    fileTriangulation(file, m_triangulation, m_isRestored);
 
     const auto isPoint = [this](std::int32_t index) { return std::size_t(index) < m_points.size(); };
     const auto hasPoints = [&](const auto& triangle) { return std::ranges::all_of(triangle, isPoint); };

@@ -30,4 +30,6 @@ private:
     OdGePoint3dArray m_points;
     std::vector<std::array<std::int32_t, 3>> m_triangles;
     Triangulation m_triangulation;
+    /// Read from a drawing rather than triangulated here.
+    bool m_isRestored = false;
 };

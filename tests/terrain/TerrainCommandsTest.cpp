@@ -1,12 +1,16 @@
 #include "drawing/database/files/FileSearch.h"
 #include "drawing/database/files/WholeFile.h"
+#include "drawing/database/filing/OdDbMemoryFiler.h"
 #include "drawing/entities/meshes/OdDbSubDMesh.h"
 #include "drawing/entities/polylines/OdDb3dPolyline.h"
 #include "drawing/entities/text/OdDbMText.h"
 #include "program/ProgramTest.h"
+#include "support/TestFiles.h"
 #include "terrain/CTessarMntDatas.h"
+#include "terrain/engine/Ressources.h"
 
 #include <QDir>
+#include <QTextStream>
 #include <gmock/gmock.h>
 
 using testing::Contains;
@@ -15,6 +19,37 @@ namespace {
 
 constexpr const char* kHill = "X;Y;Z\n0;0;10,5\n100;0;10,5\n0;100;10,5\n100;100;10,5\n50;50;14,5\n50,004;50,003;14,5\n";
 const std::vector<std::int32_t> kHillFaces = {3, 0, 3, 2, 3, 0, 2, 1, 3, 1, 2, 4, 3, 2, 3, 4};
+
+/// An elevation grid in the ASCII form of GIS programs, as the survey points of its cells' centres.
+QByteArray surveyOfGrid(const QString& path, int& count)
+{
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    QTextStream in(&file);
+    std::map<QString, double> header;
+    for (int i = 0; i < 6; ++i) {
+        QString key;
+        in >> key >> header[key.toLower()];
+    }
+    const int columns = int(header["ncols"]);
+    const int rows = int(header["nrows"]);
+    const double size = header["cellsize"];
+    QByteArray survey = "X Y Z\n";
+    count = 0;
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column) {
+            double z = 0;
+            in >> z;
+            if (z == header["nodata_value"])
+                continue;
+            survey += QByteArray::number(header["xllcorner"] + (column + 0.5) * size, 'f', 1) + ' ' +
+                      QByteArray::number(header["yllcorner"] + (rows - row - 0.5) * size, 'f', 1) + ' ' +
+                      QByteArray::number(z) + '\n';
+            ++count;
+        }
+    }
+    return survey;
+}
 
 class Terrain : public ProgramTest {
 protected:
@@ -96,4 +131,88 @@ TEST_F(Terrain, FailuresNameTheirCauseAndKeepThePoints)
     EXPECT_THAT(run("type _MNTPOINTS\ntype _MNTTEXTS\ncount"), Contains("count: MTEXT=6 POINT=6"));
     EXPECT_THAT(run("type _MNTLOAD\nfile $SCRATCH/survey.csv\nset ColY 0\npress Créer\npress Quitter"),
                 Contains("box: Colone Y hors limites"));
+}
+
+TEST_F(Terrain, AnElevationGridIsColouredContouredAndSmoothed)
+{
+    REQUIRE_SAMPLES();
+    int count = 0;
+    const QByteArray survey = surveyOfGrid(samplePath("points/095b_dem_90m.asc"), count);
+    EXPECT_FALSE(triangulate(survey).filter(QString(" %1 Points Chargés").arg(count)).isEmpty());
+    ASSERT_EQ(mesh()->getVertices().size(), std::size_t(count));
+    const auto [lowest, highest] = std::ranges::minmax(mesh()->getVertices(), {}, &OdGePoint3d::z);
+
+    run("type _MNTCOLOR ALL\ntype _MNTPARAMETERS\nset Gap 20\nset \"A plat\" False\nset Textes False\npress OK\n"
+        "type _MNTCALCISO ALL\npress Oui");
+    const std::vector<OdCmEntityColor> colors = mesh()->getVertexColorArray();
+    ASSERT_EQ(colors.size(), std::size_t(count));
+    for (const auto& [vertex, rgb] : {std::pair(lowest, qRgb(0, 0, 0)), {highest, qRgb(255, 255, 255)}}) {
+        const auto index = std::ranges::find(mesh()->getVertices(), vertex) - mesh()->getVertices().begin();
+        EXPECT_EQ(colors[index].rgb(), rgb);
+    }
+    const auto lines = entities<OdDb3dPolyline>();
+    EXPECT_GT(lines.size(), 100u);
+    for (const auto& line : lines) {
+        const double level = line->getStartPoint()->z - 0.005;
+        EXPECT_NEAR(std::remainder(level, 20), 0, 1e-9);
+        EXPECT_GT(level, lowest.z);
+        EXPECT_LT(level, highest.z);
+    }
+
+    const int faces = mesh()->numOfFaces();
+    run("type _MNTTSUBDIVISIONUP ALL");
+    EXPECT_EQ(mesh()->numOfFaces(), 3 * faces);
+    EXPECT_EQ(mesh()->getVertexColorArray().size(), mesh()->getVertices().size());
+}
+
+TEST_F(Terrain, AStoredTerrainThatNamesMissingPointsOrEndsEarlyIsRefused)
+{
+    const auto imageOf = [](const std::function<void(Triangulation&)>& damage) {
+        Triangulation triangulation;
+        triangulation.engine.points = PointStore::fromPoints({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {1, 1, 1}},
+                                                             Ressources::parse("[POINTS>]\n[1>]\n[INTEGRE] O"));
+        triangulation.engine.points.Sort();
+        EXPECT_TRUE(triangulation.Triangulate());
+        damage(triangulation);
+        const auto datas = CTessarMntDatas::createObject();
+        datas->setTerrain(std::move(triangulation), {});
+        return OdDbMemoryFiler::imageOf(*datas, nullptr, OdDbDwgFiler::kFile);
+    };
+    const auto read = [](const QByteArray& image) {
+        const auto datas = CTessarMntDatas::createObject();
+        OdDbMemoryFiler::read(image, *datas, nullptr, OdDbDwgFiler::kFile);
+        return datas;
+    };
+
+    const QByteArray sound = imageOf([](Triangulation&) {});
+    EXPECT_EQ(read(sound)->faces(), (std::vector<std::int32_t>{3, 0, 2, 1, 3, 1, 2, 3}));
+    const QByteArray damaged[] = {
+        imageOf([](Triangulation& terrain) { terrain.triangles[1].vertices[2] = 5; }),
+        imageOf([](Triangulation& terrain) { terrain.triangles[0].neighbours[0] = 3; }),
+        imageOf([](Triangulation& terrain) { terrain.triangles[0].vertices[0] = 0; }),
+        sound.left(sound.size() / 2),
+    };
+    for (const QByteArray& image : damaged)
+        EXPECT_THROW(read(image), OdError);
+}
+
+TEST_F(Terrain, LabelsStandAtEvenDistancesAlongALine)
+{
+    // Levels 5, 10 and 15 cross the slope as straight lines 200 long.
+    triangulate("0;0;0\n20;0;20\n0;200;0\n20;200;20");
+    for (const auto& [distance, labels] : {std::pair("50", std::vector<double>{25, 75, 125}), {"500", {50}}}) {
+        run(QString("type _MNTPARAMETERS\nset Gap 5\nset \"Distance Textes\" %1\npress OK\ntype _MNTCALCISO ALL")
+                .arg(distance));
+        ASSERT_EQ(entities<OdDb3dPolyline>().size(), 3u);
+        std::map<QString, std::vector<double>> along;
+        for (const auto& label : entities<OdDbMText>())
+            along[label->contents()].push_back(label->location().y);
+        EXPECT_THAT(along, testing::ElementsAre(testing::Key("10.00"), testing::Key("15.00"), testing::Key("5.00")));
+        for (auto& [text, places] : along) {
+            ASSERT_EQ(places.size(), labels.size()) << text.toStdString();
+            std::ranges::sort(places);
+            for (std::size_t i = 0; i < places.size(); ++i)
+                EXPECT_NEAR(places[i] - places[0], labels[i] - labels[0], 1e-6) << text.toStdString();
+        }
+    }
 }

@@ -1,9 +1,13 @@
 #include "terrain/engine/Isolines.h"
 #include "terrain/engine/Ressources.h"
 
+#include <CGAL/Delaunay_triangulation_2.h>
+#include <CGAL/Exact_predicates_inexact_constructions_kernel.h>
+#include <CGAL/Triangulation_vertex_base_with_info_2.h>
 #include <gmock/gmock.h>
 
 #include <random>
+#include <set>
 
 namespace {
 
@@ -53,7 +57,72 @@ double lengthOf(const std::vector<IsolineRecord>& lines)
     return length;
 }
 
+using Triangles = std::set<std::array<int, 3>>;
+
+/// By the points' numbers, each triangle's ascending.
+Triangles delaunayOf(const OdGePoint3dArray& points)
+{
+    using Kernel = CGAL::Exact_predicates_inexact_constructions_kernel;
+    using Structure = CGAL::Triangulation_data_structure_2<CGAL::Triangulation_vertex_base_with_info_2<int, Kernel>>;
+    std::vector<std::pair<Kernel::Point_2, int>> numbered;
+    for (const OdGePoint3d& point : points)
+        numbered.emplace_back(Kernel::Point_2(point.x, point.y), int(numbered.size()) + 1);
+    CGAL::Delaunay_triangulation_2<Kernel, Structure> delaunay(numbered.begin(), numbered.end());
+    Triangles triangles;
+    for (const auto face : delaunay.finite_face_handles()) {
+        std::array corners = {face->vertex(0)->info(), face->vertex(1)->info(), face->vertex(2)->info()};
+        std::ranges::sort(corners);
+        triangles.insert(corners);
+    }
+    return triangles;
+}
+
+Triangles trianglesOf(const Triangulation& terrain)
+{
+    Triangles triangles;
+    for (const TriangleRecord& triangle : terrain.triangles) {
+        std::array<int, 3> corners{};
+        std::ranges::transform(triangle.vertices, corners.begin(),
+                               [&](int slot) { return terrain.engine.points.Record(slot).number; });
+        std::ranges::sort(corners);
+        triangles.insert(corners);
+    }
+    return triangles;
+}
+
 } // namespace
+
+TEST(Triangulation, OnRandomPointsIsTheDelaunayTriangulation)
+{
+    std::mt19937 random(4);
+    std::uniform_real_distribution unit(0.0, 1.0);
+    std::normal_distribution spread(0.0, 1.0);
+    const std::function<OdGePoint3d()> places[] = {
+        [&] {
+            return OdGePoint3d{1000 * unit(random), 1000 * unit(random), unit(random)};
+        },
+        [&] {
+            return OdGePoint3d{650'000 + 300 * unit(random), 6'500'000 + 300 * unit(random)};
+        },
+        // Clusters, and a long thin strip.
+        [&] {
+            return OdGePoint3d{std::round(5 * unit(random)) * 100 + spread(random), 100 * spread(random)};
+        },
+        [&] {
+            return OdGePoint3d{10'000 * unit(random), unit(random)};
+        },
+    };
+    for (const auto& place : places) {
+        for (const int count : {4, 50, 3000}) {
+            OdGePoint3dArray points;
+            for (int i = 0; i < count; ++i)
+                points.push_back(place());
+            const Triangulation terrain = triangulated(points);
+            ASSERT_EQ(terrain.engine.points.count(), count);
+            EXPECT_EQ(trianglesOf(terrain), delaunayOf(points)) << count << " points from " << points[0].x;
+        }
+    }
+}
 
 TEST(Triangulation, OnATieTheOlderDiagonalStays)
 {

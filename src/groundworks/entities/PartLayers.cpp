@@ -4,8 +4,7 @@
 #include "drawing/database/OdDbDatabase.h"
 #include "drawing/database/tables/OdDbLayerTableRecord.h"
 
-PartLayers::PartLayers(const OdDbEntity& owner, std::initializer_list<const char*> suffixes)
-    : m_ownLayer(owner.layerId())
+PartLayers::PartLayers(const OdDbEntity& owner, std::span<const char* const> suffixes) : m_ownLayer(owner.layerId())
 {
     OdDbDatabase* database = owner.contextDatabase();
     const auto layer = m_ownLayer.open<OdDbLayerTableRecord>();

@@ -5,11 +5,15 @@
 #include "drawing/database/OdDbEntity.h"
 
 #include <map>
+#include <span>
 
 class PartLayers {
 public:
     /// Makes the layers that are missing, when the owner's layer is in its drawing's table.
-    PartLayers(const OdDbEntity& owner, std::initializer_list<const char*> suffixes);
+    PartLayers(const OdDbEntity& owner, std::span<const char* const> suffixes);
+    PartLayers(const OdDbEntity& owner, std::initializer_list<const char*> suffixes)
+        : PartLayers(owner, std::span<const char* const>(suffixes.begin(), suffixes.size()))
+    {}
 
     /// The owner's own layer when that one could not be made.
     OdDbObjectId operator()(const char* suffix) const;

@@ -42,6 +42,34 @@ bool userAccepts(const std::vector<IsolineRecord>& lines)
                           int(lines.size()), int(total / lines.size()), int(most), int(total))) == QMessageBox::Yes;
 }
 
+/// Finds points by their distance along a curve of many pieces without measuring it again from its start each time.
+class CurveByDistance {
+public:
+    explicit CurveByDistance(const OdGeCurve3d& curve) : m_curve(curve)
+    {
+        double length = 0;
+        for (const OdGeCurve3d::Piece& piece : curve.pieces())
+            m_ends.push_back(length += OdGeCurve3d(piece).length());
+    }
+
+    /// None beyond either end.
+    std::optional<OdGePoint3d> pointAt(double distance) const
+    {
+        if (m_ends.empty())
+            return std::nullopt;
+        // Beyond the end, the last piece says whether the distance is within the tolerance.
+        const auto index =
+            std::min(std::size_t(std::ranges::lower_bound(m_ends, distance) - m_ends.begin()), m_ends.size() - 1);
+        const OdGeCurve3d piece(m_curve.pieces()[index]);
+        const auto param = piece.paramAtDist(distance - (index > 0 ? m_ends[index - 1] : 0));
+        return param ? std::optional(piece.evalPoint(*param)) : std::nullopt;
+    }
+
+private:
+    const OdGeCurve3d& m_curve;
+    std::vector<double> m_ends;
+};
+
 class IsolineDrawer {
 public:
     explicit IsolineDrawer(CTsCommandCommon& command)
@@ -106,26 +134,27 @@ void IsolineDrawer::drawLine(const IsolineRecord& line, const OdCmColor& color)
 
 void IsolineDrawer::drawLabels(const OdDb3dPolyline& polyline, double length, double level)
 {
-    const OdGeCurve3d curve = polyline.geometry();
+    const OdGeCurve3d geometry = polyline.geometry();
+    const CurveByDistance curve(geometry);
     const double spacing = std::min<double>(m_settings.distTextIso, length / 2);
     const QString text =
         QString::number(std::trunc(level * 1e4) / 1e4, 'f', std::clamp<int>(m_settings.precisionTextIso, 0, 3));
 
     for (double distance = spacing / 2; distance < length - spacing; distance += spacing) {
-        const auto at = curve.paramAtDist(distance);
-        const auto behind = curve.paramAtDist(distance - spacing / 10);
-        const auto ahead = curve.paramAtDist(distance + spacing / 10);
+        const auto at = curve.pointAt(distance);
+        const auto behind = curve.pointAt(distance - spacing / 10);
+        const auto ahead = curve.pointAt(distance + spacing / 10);
         if (!at)
             return;
         if (!behind || !ahead)
             continue;
-        const OdGeVector3d along = (curve.evalPoint(*behind) - curve.evalPoint(*ahead)).normal();
+        const OdGeVector3d along = (*behind - *ahead).normal();
 
         const auto label = m_command.NewEntity<OdDbMText>();
         label->setLayer(m_textLayer);
         label->setColor(polyline.color());
         label->setAttachment(OdDb::kMiddleCenter);
-        label->setLocation(curve.evalPoint(*at) + OdGeVector3d::kZAxis * kLift);
+        label->setLocation(*at + OdGeVector3d::kZAxis * kLift);
         label->setDirection(along);
         label->setTextHeight(m_settings.heightTextIso);
         label->setContents(text);

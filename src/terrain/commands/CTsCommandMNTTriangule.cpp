@@ -41,7 +41,9 @@ Triangulation triangulate(const OdGePoint3dArray& points)
     return triangulation;
 }
 
-void drawTerrain(CTsCommandCommon& command, Triangulation triangulation, const OdGePoint3d& origin)
+/// The view shows `plan`, the extent of every loaded point, also of those that the terrain left out.
+void drawTerrain(CTsCommandCommon& command, Triangulation triangulation, const OdGePoint3d& origin,
+                 const OdGeExtents2d& plan)
 {
     // Each of these stages is over at once; the console still names them.
     command.StartProgress("Charge les points", 0, triangulation.engine.points.count());
@@ -58,8 +60,15 @@ void drawTerrain(CTsCommandCommon& command, Triangulation triangulation, const O
     command.OpenModelSpaceForWrite()->appendOdDbEntity(mesh);
     mesh->createExtensionDictionary()->setAt(CTessarMntDatas::kKey, datas);
 
-    const OdGeExtents2d plan = datas->extents().convert2d();
     ZoomActiveViewToWindow(plan.min.atHeight(), plan.max.atHeight());
+}
+
+OdGeExtents2d planOf(const OdGePoint3dArray& points)
+{
+    OdGeExtents2d plan;
+    for (const OdGePoint3d& point : points)
+        plan.addPoint(point.convert2d());
+    return plan;
 }
 
 } // namespace
@@ -72,7 +81,7 @@ void CTsCommandMNTTriangule::run(CTsCommandCommon& command)
         if (triangulation.triangleCount() < 2)
             command.ShowWarning("Un terrain demande au moins deux triangles");
         else
-            drawTerrain(command, std::move(triangulation), survey.minCorner);
+            drawTerrain(command, std::move(triangulation), survey.minCorner, planOf(survey.points));
         survey.points = {};
     });
 }

@@ -116,7 +116,12 @@ void FrameStatusBar::setProgress(const QString& text, int lower, int upper)
 
 void FrameStatusBar::setProgressPosition(int position)
 {
-    m_progress->setValue(std::clamp(position, m_progress->minimum(), m_progress->maximum()));
+    // Commands report every item, and each new value costs the bar a repaint: a thousand steps are all it can show.
+    constexpr qint64 kShownSteps = 1000;
+    const int value = std::clamp(position, m_progress->minimum(), m_progress->maximum());
+    const qint64 step = std::max<qint64>(1, (qint64(m_progress->maximum()) - m_progress->minimum()) / kShownSteps);
+    if (value == m_progress->maximum() || value < m_progress->value() || value - m_progress->value() >= step)
+        m_progress->setValue(value);
 }
 
 void FrameStatusBar::followLook()
