@@ -98,6 +98,7 @@ TEST_F(AreaCommands, TheHatchDialogKeepsItsChoicesAndRefusesABadScale)
 
     // Two selections add up; the colour dialog cancelled keeps the colour.
     run("type _HATCH\nset pattern ANSI31\nset scale 0,5\nset angle 30\nset color Vert\n"
+        "set color Sélect couleur ...\npress Annuler\n"
         "press Sélectionner\nclick 0,50\ntype\npress Sélectionner\nclick 200,50\ntype\npress OK");
     const auto hatch = entities<OdDbHatch>().at(0);
     EXPECT_EQ(hatch->patternName(), "ANSI31");

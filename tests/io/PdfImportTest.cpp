@@ -11,6 +11,9 @@
 
 namespace {
 
+/// A drawing unit is then a point of the page.
+constexpr double kPointsPerInchForTests = 72;
+
 /// The four quarters of a circle of radius 100 about (200, 300), as PDF writers draw it.
 PdfSubpath circle()
 {
@@ -122,4 +125,59 @@ TEST_F(PdfImport, ReportsAFileThatCannotBeRead)
                                     "file $SCRATCH/broken.pdf\npress OK");
     EXPECT_EQ(printed.filter("n'est pas un PDF lisible").size(), 2) << qPrintable(printed.join('\n'));
     EXPECT_TRUE(entities().empty());
+}
+
+namespace {
+
+/// A page of 200 by 100 points: a line under a link, a line half outside a clip, and a line in the layer "Walls",
+/// whose name is written in UTF-16.
+/// Poppler finds the objects without a cross-reference table.
+QByteArray handMadePage()
+{
+    const QByteArray content = "10 10 m 50 10 l S\n"
+                               "q 0 0 100 100 re W n 80 50 m 150 50 l S Q\n"
+                               "/OC /walls BDC 10 90 m 190 90 l S EMC\n";
+    return "%PDF-1.5\n"
+           "1 0 obj <</Type/Catalog/Pages 2 0 R/OCProperties<</OCGs[6 0 R]/D<</Order[6 0 R]>>>>>> endobj\n"
+           "2 0 obj <</Type/Pages/Kids[3 0 R]/Count 1>> endobj\n"
+           "3 0 obj <</Type/Page/Parent 2 0 R/MediaBox[0 0 200 100]/Contents 4 0 R/Annots[5 0 R]"
+           "/Resources<</Properties<</walls 6 0 R>>>>>> endobj\n"
+           "4 0 obj <</Length " +
+           QByteArray::number(content.size()) + ">> stream\n" + content +
+           "endstream endobj\n"
+           "5 0 obj <</Type/Annot/Subtype/Link/Rect[5 5 60 20]/Border[0 0 "
+           "0]/A<</S/URI/URI(https://example.org/plan)>>>> endobj\n"
+           "6 0 obj <</Type/OCG/Name<FEFF00570061006C006C0073>>> endobj\n"
+           "trailer <</Root 1 0 R>>\n%%EOF\n";
+}
+
+} // namespace
+
+TEST_F(PdfImport, KeepsLinksClipsAndLayersOfThePage)
+{
+    const QString path = scratchFile("page.pdf", handMadePage());
+    const auto importWith = [&](const PdfImportOptions& options) {
+        run("new");
+        const PdfReadChoices choices{.clipping = options.has(PdfImportOptions::kClipping), .pdfLayers = true};
+        importPdfItems(readPdfPage(path, {}, 1, choices), options, {{}, kPointsPerInchForTests}, {path, 1},
+                       database().getModelSpaceId());
+        return entities();
+    };
+    PdfImportOptions options = PdfImportOptions::load();
+
+    auto made = importWith(options);
+    ASSERT_EQ(made.size(), 3u);
+    EXPECT_TRUE(made[0]->xData("PE_URL"));
+    EXPECT_FALSE(made[1]->xData("PE_URL"));
+    EXPECT_NEAR(made[1]->getGeomExtents().max.x, 150, 1e-6);
+    EXPECT_EQ(made[2]->layer(), "Walls");
+
+    options.flags[PdfImportOptions::kClipping] = true;
+    options.hyperlinks = PdfImportOptions::kAsTransparentHatch;
+    made = importWith(options);
+    ASSERT_EQ(made.size(), 4u);
+    EXPECT_NEAR(made[1]->getGeomExtents().max.x, 100, 1e-6);
+    EXPECT_FALSE(made[0]->xData("PE_URL"));
+    EXPECT_EQ(made[3]->isA()->dxfName(), "HATCH");
+    EXPECT_TRUE(made[3]->xData("PE_URL"));
 }

@@ -115,3 +115,20 @@ TEST_F(Xref, UnloadsBindsAndDetachesEachAsOneStepThatUndoes)
     EXPECT_TRUE(plan.open());
     EXPECT_EQ(entities<OdDbBlockReference>().size(), 1u);
 }
+
+TEST_F(Xref, AnOverlayShowsOnlyInTheDrawingThatNamesIt)
+{
+    writeReferencedDrawings(scratch("refs"));
+    const OdDbDatabasePtr site = createDrawing();
+    const auto door = referenceOf(*site, "door.dxf", "door").safeOpenForWrite<OdDbBlockTableRecord>();
+    door->edit().isXref = false;
+    door->edit().isOverlay = true;
+    saveDrawingFile(*site, scratch("refs/site.dxf"));
+
+    run("open $SCRATCH/refs/site.dxf");
+    EXPECT_EQ(block(database(), "door")->entities<OdDbCircle>().size(), 1u);
+    run("new");
+    const OdDbObjectId outer = attachXref(database(), scratch("refs/site.dxf"), "site");
+    EXPECT_EQ(xrefStatus(outer), XrefStatus::kUnreferenced);
+    EXPECT_TRUE(block(database(), "site|door")->entityIds().empty());
+}

@@ -19,7 +19,8 @@
 
 namespace {
 
-constexpr int kPageTimeoutMs = 30'000;
+// A page takes seconds to load alone, and much longer while every other test runs beside it.
+constexpr int kPageTimeoutMs = 120'000;
 
 class SiteRoad : public ProgramTest {
 protected:

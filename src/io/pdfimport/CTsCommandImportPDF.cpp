@@ -59,7 +59,8 @@ void TsCmd::CTsCommandImportPDF::run(CTsCommandCommon& command)
     const PdfReadChoices choices{.type3AsText = options.has(PdfImportOptions::kType3AsText),
                                  .shadings = options.has(PdfImportOptions::kGradientFills),
                                  .clipping = options.has(PdfImportOptions::kClipping),
-                                 .pageBorderClipping = options.has(PdfImportOptions::kPageBorderClipping)};
+                                 .pageBorderClipping = options.has(PdfImportOptions::kPageBorderClipping),
+                                 .pdfLayers = options.layers == PdfImportOptions::kPdfLayers};
     PdfPageItems items;
     try {
         const WaitCursor waiting;

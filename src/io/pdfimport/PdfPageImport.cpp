@@ -5,6 +5,7 @@
 #include "drawing/database/files/WholeFile.h"
 #include "drawing/database/tables/OdDbBlockTableRecord.h"
 #include "drawing/database/tables/OdDbSymbolTable.h"
+#include "drawing/database/tables/OdDbTextStyleTableRecord.h"
 #include "drawing/entities/blocks/OdDbBlockReference.h"
 #include "drawing/entities/curves/OdDbArc.h"
 #include "drawing/entities/curves/OdDbLine.h"
@@ -48,12 +49,21 @@ OdGePoint3d at(const OdGePoint2d& point)
     return point.atHeight();
 }
 
-/// A glyph's font, from the PDF's name such as "ABCDEF+Arial-BoldItalic".
+/// From the PDF's name of a font, such as "ABCDEF+ArialMT-BoldItalic".
+QString familyOf(const PdfText& text)
+{
+    static const QRegularExpression kPostScriptSuffix("(PS|MT|PSMT)$");
+    static const QRegularExpression kNoNameCharacter("[^A-Za-z0-9 _]");
+    static const QRegularExpression kLetter("[A-Za-z]");
+    // Some writers name their fonts with bytes that are no text at all.
+    QString family = text.fontName.section('+', -1).section('-', 0, 0).section(',', 0, 0);
+    family.remove(kPostScriptSuffix).remove(kNoNameCharacter);
+    return family.contains(kLetter) ? family : QString("Liberation Sans");
+}
+
 QFont fontOf(const PdfText& text)
 {
-    QString family = text.fontName.section('+', -1).section('-', 0, 0).section(',', 0, 0);
-    family.remove(QRegularExpression("(PS|MT|PSMT)$"));
-    QFont font(family.isEmpty() ? QString("Liberation Sans") : family);
+    QFont font(familyOf(text));
     font.setPixelSize(kOutlinePixels);
     font.setBold(text.isBold);
     font.setItalic(text.isItalic);
@@ -185,7 +195,8 @@ private:
             if (m_options.has(PdfImportOptions::kLineweight))
                 entity->setLineWeight(lineWeightOf(path.lineWidth));
             OdGeExtents2d box = chain.extents();
-            finish(entity, path.style, kGeometry, box);
+            // The glyphs of Type 3 fonts are drawn by paths, and are texts all the same.
+            finish(entity, path.style, path.isGlyph ? kText : kGeometry, box);
         };
         const bool joins = m_options.has(PdfImportOptions::kJoinSegments);
         if (joins && chain.numSegments() > 1) {
@@ -250,7 +261,7 @@ private:
     {
         if (!m_options.has(PdfImportOptions::kVectorGeometry) || !m_options.has(PdfImportOptions::kSolidFills))
             return;
-        addArea(outlinesOf(path), path.style, kFill, path.isEvenOdd);
+        addArea(outlinesOf(path), path.style, path.isGlyph ? kText : kFill, path.isEvenOdd);
     }
 
     void addArea(const std::vector<OdGePolyline2d>& outlines, const PdfStyle& style, Kind kind, bool isEvenOdd,
@@ -402,11 +413,25 @@ private:
         if (asGeometry(text))
             return addTextOutlines(text);
         const auto entity = newEntity<OdDbText>();
+        entity->setTextStyle(textStyleOf(text));
         entity->setTextString(text.text);
         entity->setPosition(at(text.start));
         entity->setHeight(text.height * kCapitalsPerEm);
         entity->setRotation(text.rotation);
         finish(entity, text.style, kText, box);
+    }
+
+    /// A style of the text's typeface, shared by the texts of one font.
+    OdDbObjectId textStyleOf(const PdfText& text)
+    {
+        const QString family = familyOf(text);
+        const QString name = cleanedLayerName(
+            QString("PDF_%1%2%3").arg(family, text.isBold ? "_Bold" : "", text.isItalic ? "_Italic" : ""));
+        if (const auto known = m_styles.find(name); known != m_styles.end())
+            return known->second;
+        const OdDbObjectId id = m_database.findOrAddSymbol(OdDb::kTextStyleTable, name);
+        id.safeOpenForWrite<OdDbTextStyleTableRecord>()->setTypeface(family, text.isBold, text.isItalic);
+        return m_styles[name] = id;
     }
 
     void addTextOutlines(const PdfText& text)
@@ -471,6 +496,7 @@ private:
     OdGeMatrix3d m_toDrawing;
     int m_imageCount = 0;
     std::vector<Made> m_made;
+    std::map<QString, OdDbObjectId> m_styles;
 };
 
 } // namespace

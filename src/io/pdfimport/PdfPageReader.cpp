@@ -8,12 +8,11 @@
 #include <poppler/GfxState.h>
 #include <poppler/GlobalParams.h>
 #include <poppler/Link.h>
+#include <poppler/OptionalContent.h>
 #include <poppler/OutputDev.h>
 #include <poppler/PDFDoc.h>
 #include <poppler/Page.h>
 #include <poppler/Stream.h>
-
-#include <QLineF>
 
 #include <cmath>
 
@@ -23,6 +22,21 @@ namespace {
 void initPoppler()
 {
     static const GlobalParamsIniter initer([](ErrorCategory, Goffset, const char*) {});
+}
+
+/// A PDF text string: UTF-16 after its byte-order mark, else one byte a character.
+QString textOf(const GooString* text)
+{
+    if (!text)
+        return {};
+    const std::string& bytes = text->toStr();
+    if (bytes.size() >= 2 && uchar(bytes[0]) == 0xFE && uchar(bytes[1]) == 0xFF) {
+        QString decoded;
+        for (std::size_t index = 2; index + 1 < bytes.size(); index += 2)
+            decoded += QChar(char16_t(uchar(bytes[index]) << 8 | uchar(bytes[index + 1])));
+        return decoded;
+    }
+    return QString::fromLatin1(bytes.data(), qsizetype(bytes.size()));
 }
 
 QRgb rgbOf(const GfxRGB& rgb)
@@ -69,21 +83,6 @@ public:
 
     void clip(GfxState* state) override { addClip(state); }
     void eoClip(GfxState* state) override { addClip(state); }
-
-    void beginMarkedContent(const char* name, Dict* properties) override
-    {
-        QString layer = m_layers.empty() ? QString() : m_layers.back();
-        if (properties && std::string_view(name) == "OC") {
-            if (const Object title = properties->lookup("Name"); title.isString())
-                layer = QString::fromStdString(title.getString()->toStr());
-        }
-        m_layers.push_back(layer);
-    }
-    void endMarkedContent(GfxState*) override
-    {
-        if (!m_layers.empty())
-            m_layers.pop_back();
-    }
 
     void stroke(GfxState* state) override
     {
@@ -233,10 +232,7 @@ public:
     }
 
 private:
-    PdfStyle styleOf(QRgb color, double opacity) const
-    {
-        return {color, opacity, m_layers.empty() ? QString() : m_layers.back(), m_clips.back()};
-    }
+    PdfStyle styleOf(QRgb color, double opacity) const { return {color, opacity, {}, m_clips.back()}; }
 
     /// In the points of the page.
     static std::vector<PdfSubpath> pathOf(const GfxState* state)
@@ -362,10 +358,108 @@ private:
     PdfPageItems& m_items;
     PdfReadChoices m_choices;
     std::vector<PdfClip> m_clips{nullptr};
-    std::vector<QString> m_layers;
     std::optional<PdfText> m_text;
     bool m_inType3Glyph = false;
 };
+
+PdfPageItems interpret(PDFDoc& document, int page, const PdfReadChoices& choices)
+{
+    PdfPageItems items;
+    items.width = document.getPageCropWidth(page);
+    items.height = document.getPageCropHeight(page);
+    ItemRecorder recorder(items, choices);
+    constexpr double kPointsPerInch = 72;
+    document.displayPage(&recorder, page, kPointsPerInch, kPointsPerInch, 0, false, true, false);
+    return items;
+}
+
+/// What tells an item from the others drawn with it, whichever groups are shown.
+QString signatureOf(const PdfPath& path)
+{
+    const OdGePoint2d start =
+        path.subpaths.empty() || path.subpaths[0].points.empty() ? OdGePoint2d() : path.subpaths[0].points[0];
+    return QString("p%1 %2 %3 %4 %5")
+        .arg(path.isFill)
+        .arg(start.x)
+        .arg(start.y)
+        .arg(path.style.color)
+        .arg(path.subpaths.size());
+}
+QString signatureOf(const PdfText& text)
+{
+    return QString("t%1 %2 %3").arg(text.text).arg(text.start.x).arg(text.start.y);
+}
+QString signatureOf(const PdfImage& image)
+{
+    return QString("i%1 %2 %3").arg(image.origin.x).arg(image.origin.y).arg(image.pixels.width());
+}
+QString signatureOf(const PdfShading& shading)
+{
+    return QString("s%1 %2 %3").arg(shading.start.x).arg(shading.start.y).arg(shading.startColor);
+}
+
+/// Gives each item of `all` the group that shows it: that whose pass alone holds more of its kind than the pass
+/// without any group.
+template <class Item>
+void assignGroups(std::vector<Item>& all, const std::vector<Item>& ungrouped,
+                  const std::vector<std::pair<QString, const std::vector<Item>*>>& passes)
+{
+    std::map<QString, int> base;
+    for (const Item& item : ungrouped)
+        ++base[signatureOf(item)];
+    std::vector<std::map<QString, int>> extra(passes.size());
+    for (std::size_t pass = 0; pass < passes.size(); ++pass) {
+        for (const Item& item : *passes[pass].second)
+            ++extra[pass][signatureOf(item)];
+        for (auto& [signature, count] : extra[pass])
+            count -= base.contains(signature) ? base.at(signature) : 0;
+    }
+    for (Item& item : all) {
+        const QString signature = signatureOf(item);
+        for (std::size_t pass = 0; pass < passes.size(); ++pass) {
+            if (int& left = extra[pass][signature]; left > 0) {
+                --left;
+                item.style.pdfLayer = passes[pass].first;
+                break;
+            }
+        }
+    }
+}
+
+/// Poppler leaves out what lies in hidden optional-content groups, so a pass that shows one group alone tells what
+/// lies in it.
+void findLayers(PDFDoc& document, int page, const PdfReadChoices& choices, PdfPageItems& items)
+{
+    OCGs* groups = document.getOptContentConfig();
+    if (!groups || !groups->hasOCGs())
+        return;
+    std::vector<OptionalContentGroup*> all;
+    for (const auto& [ref, group] : groups->getOCGs())
+        all.push_back(group.get());
+    const auto showOnly = [&](const OptionalContentGroup* shown) {
+        for (OptionalContentGroup* group : all)
+            group->setState(group == shown ? OptionalContentGroup::On : OptionalContentGroup::Off);
+    };
+    showOnly(nullptr);
+    const PdfPageItems ungrouped = interpret(document, page, choices);
+    std::vector<PdfPageItems> alone;
+    alone.reserve(all.size());
+    for (const OptionalContentGroup* group : all) {
+        showOnly(group);
+        alone.push_back(interpret(document, page, choices));
+    }
+    const auto passesOf = [&]<class Item>(std::vector<Item> PdfPageItems::*member) {
+        std::vector<std::pair<QString, const std::vector<Item>*>> passes;
+        for (std::size_t index = 0; index < all.size(); ++index) {
+            passes.emplace_back(textOf(all[index]->getName()), &(alone[index].*member));
+        }
+        return passes;
+    };
+    assignGroups(items.paths, ungrouped.paths, passesOf(&PdfPageItems::paths));
+    assignGroups(items.texts, ungrouped.texts, passesOf(&PdfPageItems::texts));
+    assignGroups(items.images, ungrouped.images, passesOf(&PdfPageItems::images));
+    assignGroups(items.shadings, ungrouped.shadings, passesOf(&PdfPageItems::shadings));
+}
 
 void readLinks(PDFDoc& document, int page, PdfPageItems& items)
 {
@@ -410,12 +504,9 @@ PdfPageItems readPdfPage(const QString& path, const QString& password, int page,
             eInvalidInput,
             QString("Le fichier %1 n'a pas de page %2 : il en a %3.").arg(path).arg(page).arg(document->getNumPages()));
     }
-    PdfPageItems items;
-    items.width = document->getPageCropWidth(page);
-    items.height = document->getPageCropHeight(page);
-    ItemRecorder recorder(items, choices);
-    constexpr double kPointsPerInch = 72;
-    document->displayPage(&recorder, page, kPointsPerInch, kPointsPerInch, 0, false, true, false);
+    PdfPageItems items = interpret(*document, page, choices);
+    if (choices.pdfLayers)
+        findLayers(*document, page, choices, items);
     readLinks(*document, page, items);
     return items;
 }

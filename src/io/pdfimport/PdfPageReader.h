@@ -11,6 +11,8 @@ struct PdfReadChoices {
     /// The page border and the clipping paths are kept with what they clip.
     bool clipping = false;
     bool pageBorderClipping = false;
+    /// Each item is told the optional-content group that it lies in, at the cost of reading the page again for each.
+    bool pdfLayers = false;
 };
 
 /// The number of pages of the file, or 0 when it cannot be read with that password. Throws nothing.

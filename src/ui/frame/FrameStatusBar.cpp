@@ -109,6 +109,7 @@ void FrameStatusBar::setProgress(const QString& text, int lower, int upper)
     else
         m_progress->setRange(lower, upper);
     m_progress->setValue(m_progress->minimum());
+    m_shownPixel = 0;
     m_progress->setFormat(text.simplified());
     m_progressLabel->setText(text.simplified());
     repaint();
@@ -116,7 +117,15 @@ void FrameStatusBar::setProgress(const QString& text, int lower, int upper)
 
 void FrameStatusBar::setProgressPosition(int position)
 {
-    m_progress->setValue(std::clamp(position, m_progress->minimum(), m_progress->maximum()));
+    // The bar paints itself at once for every new value, so a command that reports each of a million rows would
+    // spend its time painting; only a value that moves the bar by a pixel is shown.
+    const int value = std::clamp(position, m_progress->minimum(), m_progress->maximum());
+    const double range = double(m_progress->maximum()) - m_progress->minimum();
+    const int pixel = range > 0 ? qRound((value - m_progress->minimum()) / range * m_progress->width()) : 0;
+    if (pixel == m_shownPixel && value != m_progress->maximum() && value != m_progress->minimum())
+        return;
+    m_shownPixel = pixel;
+    m_progress->setValue(value);
 }
 
 void FrameStatusBar::followLook()

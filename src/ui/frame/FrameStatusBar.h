@@ -31,4 +31,6 @@ private:
     QLabel* m_command;
     QLabel* m_progressLabel;
     QProgressBar* m_progress;
+    /// Where the bar last ended.
+    int m_shownPixel = 0;
 };
