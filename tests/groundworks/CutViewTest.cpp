@@ -1,6 +1,7 @@
 #include "GroundworksFixture.h"
 #include "drawing/database/layouts/LayoutManager.h"
 #include "drawing/database/layouts/OdDbLayout.h"
+#include "drawing/database/tables/OdDbBlockTableRecord.h"
 #include "groundworks/entities/CAureoleEntity.h"
 #include "groundworks/entities/CReseauAureolesEntity.h"
 #include "groundworks/model/CCutViewPolylineEntity.h"
@@ -139,6 +140,21 @@ TEST_F(CutViewTest, LayoutDataSurvivesDwg)
     EXPECT_EQ(read->PolylineHandle, datas->PolylineHandle);
     EXPECT_EQ(GetCurrentCutPlane(*again).normal, OdGeVector3d::kXAxis);
     EXPECT_FALSE(IsInCutViewRange(*again, {1.5, 0, 0}));
+}
+
+TEST_F(CutViewTest, DxfKeepsThePolylineButNotItsOwnFields)
+{
+    auto datas = cutView(CTessarLayoutDatas::kPlaneCut, 0.25);
+    datas->PolylineHandle = straightPolyline();
+    const OdDbDatabasePtr again = reopened(*m_database, {OdDb::kDxf, OdDb::kR2018});
+    const auto polylines =
+        again->getModelSpaceId().safeOpen<OdDbBlockTableRecord>()->entities<CCutViewPolylineEntity>();
+    ASSERT_EQ(polylines.size(), 1u);
+    EXPECT_EQ(polylines[0]->numVerts(), 2);
+    EXPECT_EQ(polylines[0]->GetName(), "");
+    const auto read = CTessarLayoutDatas::ofCurrentLayout(*again);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->CutViewKind, CTessarLayoutDatas::kNoCut);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "drawing/database/objects/OdDbDictionary.h"
 #include "drawing/database/tables/OdDbLayerTableRecord.h"
+#include "drawing/database/views/OdAbstractViewPE.h"
 #include "drawing/entities/curves/OdDbLine.h"
 #include "drawing/entities/polylines/OdDb3dPolyline.h"
 #include "drawing/entities/solids/OdDb3dSolid.h"
@@ -13,7 +14,11 @@
 #include "ui/CMainFrame.h"
 #include "ui/controls/CTsViewTree.h"
 
+#include "toolkit/propertygrid/PropertyGrid.h"
+
 #include <QApplication>
+#include <QTest>
+#include <QTreeWidget>
 
 namespace {
 
@@ -118,6 +123,13 @@ TEST_F(ProjectCommands, FansAreLaidOutFromTheTree)
     EXPECT_TRUE(fan[0]->getEquipWithNeighbours());
     EXPECT_EQ(fans[0]->getFanHandles(), std::vector{fan[0]->handle()});
 
+    // The view looks along the fan's plane: its X axis runs from the far end to the pivot.
+    run({"cell projectTreeItems > Reseau Auréoles 01 > 1 > Right", "press Vue des auréoles"});
+    const OdDbUcs ucs = OdAbstractViewPE(database()).ucs();
+    EXPECT_TRUE(ucs.origin.isEqualTo({0, 0, 0}));
+    EXPECT_TRUE(ucs.xAxis.normal().isEqualTo(OdGeVector3d(-1, -1, 0).normal(), OdGeTol{1e-9, 1e-9}));
+    EXPECT_TRUE(OdAbstractViewPE(database()).camera().direction.isCodirectionalTo(ucs.zAxis()));
+
     run({"cell projectTreeItems > Reseau Auréoles 01 > 1 > Right", "press Coupe du réseau"});
     const auto sections = entities<OdDb3dPolyline>();
     ASSERT_EQ(sections.size(), 1u);
@@ -137,6 +149,19 @@ TEST_F(ProjectCommands, FanCommandsRefuseWithoutTheTreesChoice)
         EXPECT_TRUE(printed.filter("dans l'Explorateur BRENVIK").size() == 1) << qPrintable(printed.join('\n'));
     }
     EXPECT_TRUE(entities().empty());
+}
+
+TEST_F(ProjectCommands, TheKeyboardChoosesTheDialogsPage)
+{
+    const auto firstGroup = [] {
+        return QApplication::activeModalWidget()->findChild<PropertyGrid*>("projectGrid")->GetProperty(0).name();
+    };
+    run({"new", "type _BRENVIKPROJECTINFO", [&] { EXPECT_EQ(firstGroup(), "MESS_PROJET"); },
+         [] {
+             auto* pages = QApplication::activeModalWidget()->findChild<QTreeWidget*>("projectPages");
+             QTest::keyClick(pages, Qt::Key_Down);
+         },
+         [&] { EXPECT_EQ(firstGroup(), "Setup"); }, "press Annuler"});
 }
 
 } // namespace

@@ -4,12 +4,21 @@
 #include "drawing/database/layouts/LayoutManager.h"
 #include "drawing/database/objects/OdDbDictionary.h"
 #include "drawing/entities/curves/OdDbLine.h"
+#include "groundworks/entities/CAureoleEntity.h"
+#include "groundworks/entities/CAxePileEntity.h"
+#include "groundworks/entities/CForageEntity.h"
+#include "groundworks/entities/CPileMachineEntity.h"
+#include "groundworks/entities/CRIGEntity.h"
+#include "groundworks/entities/CReseauAureolesEntity.h"
+#include "groundworks/entities/piles/CPileDoubleEntity.h"
+#include "groundworks/entities/piles/CPileEntity.h"
 #include "groundworks/model/CCutViewPolylineEntity.h"
 #include "groundworks/model/CProjetDatas.h"
 #include "groundworks/model/CTessarLayoutDatas.h"
 #include "groundworks/model/CutLinkDatas.h"
 #include "groundworks/model/ElementDatas.h"
 #include "groundworks/model/GroundworksClass.h"
+#include "groundworks/model/QRTCustObjsBrenvikModule.h"
 #include "support/TestFiles.h"
 
 #include <gmock/gmock.h>
@@ -125,6 +134,35 @@ protected:
         classify(CEltCoupeReseauDatas::kKey, link);
         classify("RINGDATA", UnknownRingDatas::createObject());
         append(NewerBorehole::createObject());
+
+        auto pile = CPileEntity::createObject();
+        pile->setName("P1");
+        append(pile);
+        auto doublePile = CPileDoubleEntity::createObject();
+        doublePile->setName("P2");
+        append(doublePile);
+        auto axis = CAxePileEntity::createObject();
+        axis->setName("Axe 1");
+        append(axis);
+        auto machine = CPileMachineEntity::createObject();
+        machine->setName("Machine 1");
+        append(machine);
+        auto fans = CReseauAureolesEntity::createObject();
+        fans->setShortName("R1");
+        const OdDbHandle fansHandle = append(fans).handle();
+        auto fan = CAureoleEntity::createObject();
+        fan->setShortName("A1");
+        fan->setFanArrayHandle(fansHandle);
+        fan->setEndPoint({0, 0, -10});
+        const OdDbHandle fanHandle = append(fan).handle();
+        auto rig = CRIGEntity::createObject();
+        rig->setName("RIG 1");
+        append(rig);
+        auto borehole = CForageEntity::createObject();
+        borehole->setShortName("F1");
+        borehole->setFanHandle(fanHandle);
+        borehole->setEndPoint({1, 0, -8});
+        append(borehole);
         return writeDrawing(*m_database, {{OdDb::kDwg, OdDb::kR2018}}).bytes;
     }
 };
@@ -136,7 +174,7 @@ std::map<OdDbHandle, QStringList> projectObjects(const OdDbDatabase& database)
     for (const OdDbObjectId id : database.liveObjects()) {
         const auto object = id.open();
         if (const OdDbProxyData* proxy = proxyDataOf(*object))
-            objects[id.handle()] = {proxy->originalClass->info.name, proxy->record.data.toHex()};
+            objects[id.handle()] = {"proxy " + proxy->originalClass->info.name, proxy->record.data.toHex()};
         else if (object->isA()->info().isCustom)
             objects[id.handle()] = QStringList(object->isA()->name()) + filedFields(*object);
     }
@@ -147,7 +185,8 @@ TEST_F(ProjectDrawing, SurvivesSavingAndKeepsWhatItCannotRead)
 {
     const OdDbDatabasePtr first = readDrawing(projectDrawing()).database;
     const auto read = projectObjects(*first);
-    EXPECT_EQ(read.size(), 16u);
+    // Every class of the module, the newer borehole and the unknown class.
+    EXPECT_EQ(read.size(), 24u);
 
     const auto settings = CProjetDatas::find(*first);
     ASSERT_TRUE(settings);
@@ -155,12 +194,12 @@ TEST_F(ProjectDrawing, SurvivesSavingAndKeepsWhatItCannotRead)
     EXPECT_EQ(settings->AdditionalInfo[3], "Quatrième");
     EXPECT_EQ(settings->LayerObstacles, "_BREN01_OBSTACLES");
 
-    QStringList proxies;
-    for (const auto& [handle, fields] : read) {
-        if (fields.size() == 2 && !odrxFindClass(fields[0]))
-            proxies << fields[0];
-    }
-    EXPECT_THAT(proxies, testing::UnorderedElementsAre("CRingDatas", "CForageEntity"));
+    QStringList classes;
+    for (const auto& [handle, fields] : read)
+        classes << fields[0];
+    EXPECT_THAT(classes.filter("proxy "), testing::UnorderedElementsAre("proxy CRingDatas", "proxy CForageEntity"));
+    for (const OdRxClass* rxClass : groundworksClasses())
+        EXPECT_TRUE(classes.contains(rxClass->name())) << qPrintable(rxClass->name());
 
     const OdDbDatabasePtr second = reopened(*first);
     EXPECT_EQ(projectObjects(*second), read);
@@ -171,6 +210,9 @@ TEST_F(ProjectDrawing, SurvivesSavingAndKeepsWhatItCannotRead)
         EXPECT_EQ(run.exitCode, 0) << reader << qPrintable(run.errors.right(500));
         EXPECT_TRUE(run.output.contains("\"failure\":\"\"")) << reader << qPrintable(run.output);
         EXPECT_TRUE(run.output.contains("\"LINE\":12")) << reader << qPrintable(run.output);
+        // The other reader leaves out the entities that it does not know.
+        if (QString(reader) == "acad-ts")
+            EXPECT_TRUE(run.output.contains("\"FORAGEENTITY\":2")) << qPrintable(run.output);
     }
 }
 

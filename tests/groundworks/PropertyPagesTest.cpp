@@ -2,6 +2,7 @@
 #include "drawing/database/objects/OdDbDictionary.h"
 #include "drawing/entities/curves/OdDbLine.h"
 #include "groundworks/entities/CAureoleEntity.h"
+#include "groundworks/entities/CForageEntity.h"
 #include "groundworks/entities/CReseauAureolesEntity.h"
 #include "groundworks/model/ElementDatas.h"
 #include "groundworks/model/ElementPropertyPages.h"
@@ -69,6 +70,34 @@ TEST_F(PropertyPages, FanShowsItsOwnersAndReadsItsCodes)
         EXPECT_TRUE(std::get<bool>(item(items, "Thickness Automatic").value));
         EXPECT_EQ(item(items, "Strong").group, "FParamètres Auréoles");
     }
+}
+
+TEST_F(PropertyPages, BoreholeShowsItsOwnersAndItsDrilledLength)
+{
+    const OdDbObjectId fan = fanInZone("M", "C");
+    auto borehole = CForageEntity::createObject();
+    borehole->setShortName("F1");
+    borehole->setFanHandle(fan.handle());
+    borehole->setStartPoint({0, 0, 0});
+    borehole->setEndPoint({0, 0, -10});
+    borehole->setRigPoint({1, 2, 3});
+    borehole->setDrillPoint({1, 2, 3});
+    borehole->setAnchorLength(2.5);
+    borehole->setStrong(true);
+    const OdDbObjectId id = append(borehole);
+    const PropertyItems items = pageOf(id);
+    ASSERT_EQ(items.size(), 30u);
+    EXPECT_EQ(std::get<QString>(item(items, "Zone").value), "Z1");
+    EXPECT_EQ(std::get<QString>(item(items, "Fans").value), "R1");
+    EXPECT_EQ(std::get<QString>(item(items, "Short Name").value), "F1");
+    EXPECT_DOUBLE_EQ(std::get<double>(item(items, "Longueur Forée").value), 2.5);
+    EXPECT_DOUBLE_EQ(std::get<double>(item(items, "RIG y").value), 2);
+    EXPECT_TRUE(std::get<bool>(item(items, "Strong").value));
+    EXPECT_EQ(item(items, "Strong").options, "STRONG;WEAK");
+    EXPECT_FALSE(item(items, "Angle YZ").isEditable);
+
+    fan.erase();
+    EXPECT_TRUE(pageOf(id).empty());
 }
 
 TEST_F(PropertyPages, AnElementWhoseOwnerIsGoneShowsNoPage)

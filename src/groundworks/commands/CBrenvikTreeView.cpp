@@ -7,6 +7,7 @@
 #include "drawing/entities/solids/OdDb3dSolid.h"
 #include "groundworks/entities/CAureoleEntity.h"
 #include "groundworks/entities/CAxePileEntity.h"
+#include "groundworks/entities/CForageEntity.h"
 #include "groundworks/entities/CPileMachineEntity.h"
 #include "groundworks/entities/CRIGEntity.h"
 #include "groundworks/entities/CReseauAureolesEntity.h"
@@ -82,6 +83,8 @@ const std::vector<ListedClass>& listedClasses()
         listed<CAureoleEntity, &CAureoleEntity::getShortName, &CAureoleEntity::getFanArrayHandle>(Tree::kFan,
                                                                                                   "Réseau d'Auréoles"),
         listed<CRIGEntity, &CRIGEntity::getName, &CRIGEntity::getParentHandle>(Tree::kRig, "Réseau d'Auréoles"),
+        listed<CForageEntity, &CForageEntity::getShortName, &CForageEntity::getParentHandle>(Tree::kBorehole,
+                                                                                             "Réseau d'Auréoles"),
         listed<CPileEntity, &CPileEntity::getName, &CPileEntity::getParentHandle>(Tree::kPile, "Pieux"),
         listed<CPileDoubleEntity, &CPileDoubleEntity::getName, &CPileDoubleEntity::getParentHandle>(Tree::kPile,
                                                                                                     "Pieux"),
@@ -254,6 +257,8 @@ void CBrenvikTreeView::FillTree(OdDbDatabase& database)
 
     m_tree->addTopLevelItem(root);
     root->setExpanded(true);
+    for (int i = 0; i < root->childCount(); ++i)
+        root->child(i)->setExpanded(true);
     m_tree->setUpdatesEnabled(true);
 }
 

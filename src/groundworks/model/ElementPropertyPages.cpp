@@ -1,6 +1,8 @@
 #include "groundworks/model/ElementPropertyPages.h"
 
+#include "drawing/database/views/OdAbstractViewPE.h"
 #include "groundworks/entities/CAureoleEntity.h"
+#include "groundworks/entities/CForageEntity.h"
 #include "groundworks/entities/CReseauAureolesEntity.h"
 #include "groundworks/model/ElementDatas.h"
 #include "groundworks/model/GroundworksClass.h"
@@ -146,6 +148,65 @@ PropertyItems AddFanProperties(const OdDbEntity& entity)
     };
 }
 
+PropertyItems AddBoreholeProperties(const OdDbEntity& entity)
+{
+    const auto& borehole = dynamic_cast<const CForageEntity&>(entity);
+    const auto fan = owner<CAureoleEntity>(borehole, borehole.getFanHandle());
+    const auto fans = owner<CReseauAureolesEntity>(*fan, fan->getFanArrayHandle());
+    const QString owners = "Borehole Owners";
+    const QString group = "Borehole Parameter";
+    const QString informations = "Borehole Informations";
+    PropertyItems items = {
+        row(owners, "Zone", "Zone, Short Name", zoneNameOf(*fans), kReadOnly),
+        row(owners, "Fans", "Fans, Short Name", fans->getShortName(), kReadOnly),
+        row(owners, "Fan", "Fan, Short Name", fan->getShortName(), kReadOnly),
+        row(group, "Short Name", "Borehole, Short Name", borehole.getShortName()),
+        row(group, "Long Name", "Borehole, Long Name", borehole.getLongName()),
+        row(group, "Description", "Borehole, Description", borehole.getDescription()),
+        row(group, "Category", "Borehole, Category", borehole.getCategory()),
+        row(group, "Strong", "Borehole, Strong or Weak", borehole.getStrong(), kEditable, "STRONG;WEAK"),
+        row(group, "State", "Borehole, drill or undrill", borehole.getDrilled(), kEditable, "DRILL;UNDRILL"),
+        row(group, "Freeze",
+            "Borehole, freeze or unFreeze\n no automatic calculate with Target Solid if borehole does not go through",
+            borehole.getFrozen(), kEditable, "FREEZE;UNFREEZE"),
+        row(group, "Actif",
+            "Borehole, Actif or unActif\n when you calculate the sleeves of a neighboring borehole if the one if it "
+            "is not active it will not make any border",
+            borehole.isActive(), kEditable, "ACTIF;UNACTIF"),
+        row(group, "Diameter", "Borehole, Diameter", borehole.getDiameter()),
+        row(group, "Sleeves height", "Borehole, Sleeves Height", borehole.getSleevesHeight()),
+        row(group, "Anchor length", "Borehole, Anchor length", borehole.getAnchorLength()),
+    };
+    // In the user's coordinates.
+    const OdGeMatrix3d toUcs = workingUcs(*borehole.database()).toWorld().inverse();
+    const std::pair<const char*, OdGePoint3d> points[] = {
+        {"RIG", borehole.getRigPoint()}, {"Top", borehole.startPoint()}, {"Bottom", borehole.getBottomPoint()}};
+    for (const auto& [name, world] : points) {
+        const OdGePoint3d point = toUcs * world;
+        for (const auto& [axis, value] : {std::pair("x", point.x), std::pair("y", point.y), std::pair("z", point.z)}) {
+            const QString label = QString("%1 %2").arg(name, axis);
+            items.push_back(row(informations, label, "Borehole, " + label, value, kReadOnly));
+        }
+    }
+    const double drilled = borehole.getAnchorLength() + borehole.getRigPoint().distanceTo(borehole.getDrillPoint());
+    const OdGeVector3d axis = borehole.getEcs().xAxis();
+    const auto degrees = [&](const OdGeVector3d& world) {
+        return axis.isZeroLength() ? 0.0 : axis.angleTo(world) * 180 / 3.1415926535898;
+    };
+    const double toZ = degrees(OdGeVector3d::kZAxis);
+    const double toY = degrees(OdGeVector3d::kYAxis);
+    const double toX = degrees(OdGeVector3d::kXAxis);
+    items.push_back(row(informations, "Distance Between Borehole", "Borehole, Distance Between Borehole",
+                        borehole.getDistanceBetweenBoreholes(), kReadOnly));
+    items.push_back(row(informations, "Longueur Forée", "Borehole, Longueur Forée", drilled, kReadOnly));
+    items.push_back(row(informations, "Angle Inclinaison", "", toZ, kReadOnly));
+    items.push_back(row(informations, "Angle Position", "Borehole, Angle Position", toX, kReadOnly));
+    items.push_back(row(informations, "Angle XY", "Borehole, Angle XY", toZ, kReadOnly));
+    items.push_back(row(informations, "Angle XZ", "Borehole, Angle XZ", toY, kReadOnly));
+    items.push_back(row(informations, "Angle YZ", "Borehole, Angle YZ", toX, kReadOnly));
+    return items;
+}
+
 PropertyItems AddFanArrayProperties(const OdDbEntity& entity)
 {
     const auto& fans = dynamic_cast<const CReseauAureolesEntity&>(entity);
@@ -185,7 +246,9 @@ void addGroundworksProperties(const OdDbEntity& entity, PropertyItems& items)
         if (!page && entity.extensionDictionary() && entity.extensionEntry(key))
             page = candidate;
     }
-    if (!page && entity.isKindOf(CAureoleEntity::desc()))
+    if (!page && entity.isKindOf(CForageEntity::desc()))
+        page = &AddBoreholeProperties;
+    else if (!page && entity.isKindOf(CAureoleEntity::desc()))
         page = &AddFanProperties;
     else if (!page && entity.isKindOf(CReseauAureolesEntity::desc()))
         page = &AddFanArrayProperties;

@@ -1,6 +1,6 @@
 // What the properties pane shows of a ground-works element, below the rows that every entity has: the names and
-// parameters of a classified entity's data, or the fields of a fan or a fan array with the names of their owners.
-// The pages only read; an edit in the pane stays in the pane.
+// parameters of a classified entity's data, or the fields of a borehole, a fan or a fan array with the names of their
+// owners. The pages only read; an edit in the pane stays in the pane.
 #pragma once
 
 #include "ui/properties/PropertyItem.h"
@@ -13,6 +13,7 @@ PropertyItems AddEnvironnementProperties(const OdDbEntity& entity);
 PropertyItems AddEmpriseProperties(const OdDbEntity& entity);
 PropertyItems AddSolideCibleInjectionProperties(const OdDbEntity& entity);
 PropertyItems AddGeologieProperties(const OdDbEntity& entity);
+PropertyItems AddBoreholeProperties(const OdDbEntity& entity);
 PropertyItems AddFanProperties(const OdDbEntity& entity);
 PropertyItems AddFanArrayProperties(const OdDbEntity& entity);
 

@@ -4,6 +4,7 @@
 #include "app/ShellExtensions.h"
 #include "groundworks/entities/CAureoleEntity.h"
 #include "groundworks/entities/CAxePileEntity.h"
+#include "groundworks/entities/CForageEntity.h"
 #include "groundworks/entities/CPileMachineEntity.h"
 #include "groundworks/entities/CRIGEntity.h"
 #include "groundworks/entities/CReseauAureolesEntity.h"
@@ -42,19 +43,25 @@ const std::vector<const OdRxClass*>& groundworksClasses()
         CReseauAureolesEntity::desc(),
         CAureoleEntity::desc(),
         CRIGEntity::desc(),
+        CForageEntity::desc(),
     };
     return classes;
 }
 
 void QRTCustObjsBrenvikModule::initApp()
 {
-    for (const OdRxClass* rxClass : groundworksClasses())
-        odrxRegisterClass(rxClass);
+    // One that is registered already, as tests do without the program, stays as it is.
+    for (const OdRxClass* rxClass : groundworksClasses()) {
+        if (!rxClass->isRegistered())
+            odrxRegisterClass(rxClass);
+    }
     theApp().extensions().propertyBuilders.push_back(&addGroundworksProperties);
 }
 
 void QRTCustObjsBrenvikModule::uninitApp()
 {
-    for (const OdRxClass* rxClass : groundworksClasses())
-        odrxUnregisterClass(rxClass);
+    for (const OdRxClass* rxClass : groundworksClasses()) {
+        if (rxClass->isRegistered())
+            odrxUnregisterClass(rxClass);
+    }
 }

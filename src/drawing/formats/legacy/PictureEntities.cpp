@@ -91,15 +91,22 @@ public:
 
     void shell(const OdGiShell& shell) override
     {
+        std::size_t edge = 0;
         for (std::size_t at = 0; at < shell.faces.size();) {
-            const int count = std::abs(shell.faces[at++]);
+            const int count = shell.faces[at++];
             OdGePoint3dArray corners;
-            for (int i = 0; i < count && at < shell.faces.size(); ++i, ++at) {
-                if (const std::size_t index = shell.faces[at]; index < shell.vertices.size())
+            std::vector<bool> shown;
+            for (int i = 0; i < std::abs(count) && at < shell.faces.size(); ++i, ++at, ++edge) {
+                if (const std::size_t index = shell.faces[at]; index < shell.vertices.size()) {
                     corners.push_back(shell.vertices[index]);
+                    shown.push_back(edge >= shell.edgeVisibility.size() || shell.edgeVisibility[edge] != 0);
+                }
             }
+            // A face cannot have a hole: what shows through it is lost.
+            if (count < 0)
+                continue;
             if (corners.size() == 3 || corners.size() == 4)
-                face(corners);
+                face(corners, shown);
             else if (corners.size() > 4)
                 faces(corners, triangulatePolygon(std::span<const OdGePoint3d>(corners)));
         }
@@ -152,18 +159,27 @@ private:
         return made;
     }
 
-    void face(const OdGePoint3dArray& corners)
+    /// `shown` tells, for each corner, whether the edge that leaves it shows.
+    void face(const OdGePoint3dArray& corners, const std::vector<bool>& shown)
     {
         OdDbFace::Corners placed;
         for (std::size_t i = 0; i < placed.size(); ++i)
             placed[i] = m_transform * corners[std::min(i, corners.size() - 1)];
-        part<OdDbFace>()->setCorners(placed);
+        const auto made = part<OdDbFace>();
+        made->setCorners(placed);
+        for (std::size_t i = 0; i < corners.size(); ++i)
+            made->setEdgeVisibleAt(int(i), shown[i]);
     }
 
+    /// Only the edges of the outline show.
     void faces(const OdGePoint3dArray& corners, const std::vector<OdGeTriangleIndices>& triangles)
     {
-        for (const OdGeTriangleIndices& triangle : triangles)
-            face({corners[triangle[0]], corners[triangle[1]], corners[triangle[2]]});
+        const int count = int(corners.size());
+        const auto isOutline = [count](int from, int to) {
+            return (from + 1) % count == to || (to + 1) % count == from;
+        };
+        for (const auto& [a, b, c] : triangles)
+            face({corners[a], corners[b], corners[c]}, {isOutline(a, b), isOutline(b, c), isOutline(c, a)});
     }
 
     const OdDbEntity& m_entity;

@@ -64,7 +64,7 @@ CBrenvikCommandProjectInfoDialog::CBrenvikCommandProjectInfoDialog(OdDbDatabase&
     m_pages->setMinimumWidth(kSmallestPane);
     m_grid->setMinimumWidth(kSmallestPane);
     split->setStretchFactor(1, 1);
-    split->setSizes({240, 420});
+    split->setSizes({230, 760});
 
     auto* side = new QVBoxLayout;
     side->addWidget(defaults);
@@ -83,7 +83,7 @@ CBrenvikCommandProjectInfoDialog::CBrenvikCommandProjectInfoDialog(OdDbDatabase&
     layout->addLayout(top, 1);
     layout->addWidget(buttons);
 
-    resize(760, 520);
+    resize(1040, 600);
     setMinimumSize(sizeHint());
     restoreGeometry(kPlacement.ReadBytes(kPlacementName));
     m_pages->setCurrentItem(root);

@@ -2,7 +2,9 @@
 
 #include "app/text/FormatText.h"
 #include "drawing/database/objects/OdDbDictionary.h"
+#include "drawing/database/tables/OdDbBlockTableRecord.h"
 #include "drawing/database/tables/OdDbSymbolTableRecord.h"
+#include "groundworks/entities/CForageEntity.h"
 #include "groundworks/model/ProjectLayers.h"
 #include "toolkit/settings/SettingsSection.h"
 
@@ -151,8 +153,15 @@ QStringList ProjectInfoWorkingCopy::apply(OdDbDatabase& database) const
         }
     }
 
-    if (displayDiffers(*stored, *edited))
+    if (displayDiffers(*stored, *edited)) {
+        const CForageEntity::AsBuiltDisplay display{
+            edited->AsBuiltColor,          edited->AsBuiltVisible,          edited->AsBuiltDotVisible,
+            edited->AsBuiltToleranceColor, edited->AsBuiltToleranceVisible, edited->AsBuiltToleranceDotVisible};
+        for (const auto& borehole :
+             database.getModelSpaceId().safeOpen<OdDbBlockTableRecord>()->entities<CForageEntity>())
+            upgradeOpen(*borehole)->setAsBuiltDisplay(display);
         writeDisplayProfile(*edited);
+    }
 
     // The hand-over of the project tree is no setting of the project.
     const OdDbObjectId context = stored->ContextObjectId;

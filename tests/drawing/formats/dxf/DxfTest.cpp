@@ -1,6 +1,14 @@
 #include "drawing/database/NewDrawing.h"
 #include "drawing/database/tables/OdDbBlockTableRecord.h"
+#include "drawing/entities/curves/OdDbEllipse.h"
 #include "drawing/entities/curves/OdDbLine.h"
+#include "drawing/entities/curves/OdDbUnboundedLine.h"
+#include "drawing/entities/meshes/OdDbFace.h"
+#include "drawing/entities/polylines/OdDb2dPolyline.h"
+#include "drawing/entities/polylines/OdDbPolyline.h"
+#include "drawing/entities/solids/OdDb3dSolid.h"
+#include "drawing/entities/text/OdDbMText.h"
+#include "drawing/entities/text/OdDbText.h"
 #include "drawing/formats/DrawingFile.h"
 #include "support/SampleDrawings.h"
 
@@ -121,4 +129,63 @@ TEST(Dxf, ASaveThatFailsPartWayLeavesTheOldFile)
     EXPECT_EQ(fileContents(path), "the old drawing");
     EXPECT_EQ(QFileInfo(path).dir().entryList(QDir::Files | QDir::Hidden), QStringList("plan.dxf"));
     EXPECT_TRUE(drawing->isModified());
+}
+
+TEST(Dxf, OldVersionsGetWhatTheyLackAsEntitiesTheyKnow)
+{
+    const OdDbDatabasePtr drawing = createDrawing();
+    const auto space = drawing->getModelSpaceId().safeOpen<OdDbBlockTableRecord>();
+    const auto polyline = OdDbPolyline::createObject();
+    polyline->appendVertex({0, 0}, 1);
+    polyline->appendVertex({10, 0});
+    polyline->appendVertex({10, 5});
+    polyline->setConstantWidth(0.5);
+    const auto text = OdDbMText::createObject();
+    text->setContents("Haut\\PBas");
+    text->setLocation({20, 10, 0});
+    const auto box = OdDb3dSolid::createObject();
+    box->createBox(4, 4, 4);
+    box->transformBy(OdGeMatrix3d::translation({30, 0, 2}));
+    const auto ellipse = OdDbEllipse::createObject();
+    ellipse->setEllipArc({.center = {0, 20, 0}, .majorAxis = {6, 0, 0}, .minorAxis = {0, 3, 0}});
+    const auto ray = OdDbRay::createObject();
+    ray->setUnitDir({1, 1, 0});
+    OdGeExtents3d expected;
+    for (const OdDbEntityPtr& entity : {OdDbEntityPtr(polyline), OdDbEntityPtr(text), OdDbEntityPtr(box),
+                                        OdDbEntityPtr(ellipse), OdDbEntityPtr(ray)}) {
+        space->appendOdDbEntity(entity);
+        if (entity != ray)
+            expected.addExt(entity->getGeomExtents());
+    }
+
+    for (const OdDb::DwgVersion version : {OdDb::kR12, OdDb::kR10, OdDb::kR9}) {
+        SCOPED_TRACE(qPrintable(OdDb::versionTag(version)));
+        const DrawingWriteResult written = writeDrawing(*drawing, {{OdDb::kDxf, version}});
+        EXPECT_THAT(written.losses.join('\n').toStdString(), HasSubstr("non enregistrés : 1 RAY"));
+        const OdDbDatabasePtr back = readDrawing(written.bytes).database;
+        EXPECT_EQ(modelSpaceCounts(*back), "3DFACE=12 POLYLINE=2 TEXT=2");
+        // Each edge of the box shows on both of its sides, and no diagonal shows.
+        int shownEdges = 0;
+        for (const auto& face : back->getModelSpaceId().safeOpen<OdDbBlockTableRecord>()->entities<OdDbFace>()) {
+            for (int corner = 0; corner < 3; ++corner)
+                shownEdges += face->isEdgeVisibleAt(corner);
+        }
+        EXPECT_EQ(shownEdges, 24);
+        OdGeExtents3d extents;
+        for (const auto& entity : back->getModelSpaceId().safeOpen<OdDbBlockTableRecord>()->entities())
+            extents.addExt(entity->getGeomExtents());
+        EXPECT_LE(extents.min.distanceTo(expected.min), 1e-6);
+        EXPECT_LE(extents.max.distanceTo(expected.max), 1e-6);
+        const auto older = back->getModelSpaceId().safeOpen<OdDbBlockTableRecord>()->entities<OdDb2dPolyline>();
+        ASSERT_FALSE(older.empty());
+        const FlatPolyline shape = older[0]->shape();
+        ASSERT_EQ(shape.vertices.size(), 3u);
+        EXPECT_EQ(shape.vertices[0].bulge, 1);
+        EXPECT_EQ(shape.vertices[1].point, (OdGePoint2d{10, 0}));
+        EXPECT_EQ(shape.vertices[2].startWidth, 0.5);
+        const auto texts = back->getModelSpaceId().safeOpen<OdDbBlockTableRecord>()->entities<OdDbText>();
+        ASSERT_EQ(texts.size(), 2u);
+        EXPECT_EQ(texts[0]->textString() + texts[1]->textString(), "HautBas");
+    }
+    EXPECT_EQ(modelSpaceCounts(*drawing), "3DSOLID=1 ELLIPSE=1 LWPOLYLINE=1 MTEXT=1 RAY=1");
 }
