@@ -312,6 +312,7 @@ PdfExportParams CExport2PDFDialog::params() const
                                                       : PdfExportParams::Colours::AsTheyAre;
     if (on("textSearch") && m_checks.at("textSearch")->isVisible())
         params.searchableText = (on("trueTypeGeometry") ? 2 : 0) + (on("shxGeometry") ? 1 : 0);
+    params.searchesWithCtrlF = params.searchableText && on("ctrlF");
     params.ignoresInvisibleViewportBorders = on("ignoreBorders");
     if (on("onlySelected"))
         params.selection.assign(m_selection.begin(), m_selection.end());

@@ -8,6 +8,7 @@
 #include "drawing/database/tables/OdDbLayerTableRecord.h"
 #include "drawing/database/tables/OdDbTextStyleTableRecord.h"
 #include "drawing/database/views/OdDbViewTableRecord.h"
+#include "drawing/database/views/OdDbViewport.h"
 #include "drawing/entities/curves/OdDbLine.h"
 #include "drawing/entities/hatch/OdDbHatch.h"
 #include "drawing/entities/polylines/OdDbPolyline.h"
@@ -434,4 +435,94 @@ TEST(LayoutPlot, PlotsANamedViewAsItWasSaved)
     // The line inside the view spans 60 of the page's 100 mm; the one outside is not drawn.
     EXPECT_NEAR(firstStrokeLength(pdf), 60, 0.05);
     EXPECT_EQ(QString::fromLatin1(pdf).count(QRegularExpression(R"(\d m\n)")), 1);
+}
+
+TEST(PdfExport, StampsInATrueTypeFaceCarryItsFile)
+{
+    const OdDbDatabasePtr database = createDrawing();
+    addLine(*database, {0, 0, 0}, {100, 20, 0});
+    PdfExportParams params = plainPdf();
+    params.watermarks.push_back({.text = "BROUILLON", .font = -1, .trueTypeFace = "Liberation Serif"});
+    const QString path = scratchPath("stamp-truetype.pdf");
+    ASSERT_EQ(exportPdf(*database, params, path), kPdfOk);
+    const ToolResult fonts = runTool("pdffonts", {path});
+    EXPECT_TRUE(fonts.output.contains(QRegularExpression(R"(LiberationSerif\s+TrueType\s+WinAnsi\s+yes)")))
+        << fonts.output.toStdString();
+    EXPECT_FALSE(fonts.output.contains("Helvetica")) << fonts.output.toStdString();
+    EXPECT_TRUE(runTool("pdftotext", {path, "-"}).output.contains("BROUILLON"));
+}
+
+TEST(PdfExport, MeasuresEachViewportAtItsScaleAndLeavesHiddenFramesOut)
+{
+    const OdDbDatabasePtr database = createDrawing();
+    addLine(*database, {0, 0, 0}, {10000, 5000, 0});
+    const OdDbObjectId frames = database->findOrAddSymbol(OdDb::kLayerTable, "Cadres");
+    frames.safeOpenForWrite<OdDbLayerTableRecord>()->edit().isOff = true;
+    const OdDbObjectId layoutId = layoutsOf(*database)[1]->objectId();
+    setCurrentLayout(layoutId);
+    {
+        const auto layout = layoutId.safeOpenForWrite<OdDbLayout>();
+        OdDbPlotSettings::Data& page = layout->editPlotSettings();
+        page.paperSize = {420, 297};
+        page.leftMargin = page.rightMargin = page.topMargin = page.bottomMargin = 0;
+        page.plotType = OdDbPlotSettings::kLayout;
+        const auto viewport = layout->viewportIds().at(1).safeOpenForWrite<OdDbViewport>();
+        viewport->edit().centerPoint = {150, 100, 0};
+        viewport->edit().width = 200;
+        viewport->edit().height = 120;
+        viewport->editView().camera.center = {5000, 2500};
+        viewport->setCustomScale(0.01);
+        viewport->setLayer(frames);
+    }
+
+    const auto export_ = [&](bool geometric, bool ignoresFrames) {
+        PdfExportParams params = plainPdf();
+        params.flags |= PdfExportParams::kMeasuring | PdfExportParams::kLayers | PdfExportParams::kOffLayers;
+        params.pages = {{nullptr, layoutsOf(*database)[1]->getLayoutName()}};
+        params.addsGeometricMeasures = geometric;
+        params.ignoresInvisibleViewportBorders = ignoresFrames;
+        const QString path = scratchPath(QString("viewports-%1-%2.pdf").arg(geometric).arg(ignoresFrames));
+        EXPECT_EQ(exportPdf(*database, params, path), kPdfOk);
+        EXPECT_EQ(runTool("qpdf", {"--check", path}).exitCode, 0);
+        return QString::fromLatin1(fileContents(path));
+    };
+    const QString plain = export_(false, false);
+    EXPECT_EQ(plain.count("/Type /Viewport"), 1);
+    EXPECT_TRUE(plain.contains("/Name (Cadres)")) << "the frame goes in on its layer, hidden at first";
+
+    const QString measured = export_(true, true);
+    EXPECT_EQ(measured.count("/Type /Viewport"), 2);
+    EXPECT_TRUE(measured.contains("(1 mm = 100 mm)"));
+    // Over the frame of the viewport, in points from the lower left corner of the sheet.
+    const QRegularExpression box(
+        R"(/Type /Viewport /Name <[0-9a-f]*00200032> /BBox \[([-\d.]+) ([-\d.]+) ([-\d.]+) ([-\d.]+)\])");
+    const auto found = box.match(measured);
+    ASSERT_TRUE(found.hasMatch()) << measured.toStdString();
+    EXPECT_NEAR(found.captured(1).toDouble(), 50 * kPointsPerMillimetre, 1);
+    EXPECT_NEAR(found.captured(2).toDouble(), 40 * kPointsPerMillimetre, 1);
+    EXPECT_NEAR(found.captured(3).toDouble(), 250 * kPointsPerMillimetre, 1);
+    EXPECT_NEAR(found.captured(4).toDouble(), 160 * kPointsPerMillimetre, 1);
+    EXPECT_FALSE(measured.contains("/Name (Cadres)")) << "the hidden frame stays out";
+    EXPECT_TRUE(measured.contains(QRegularExpression(R"(\d l\n)"))) << "what the viewport shows stays in";
+}
+
+TEST(PdfExport, FindsEveryCharacterOfTheSearchableTextsWithCtrlF)
+{
+    const OdDbDatabasePtr database = createDrawing();
+    const auto text = OdDbText::createObject();
+    text->setTextString("Ωmega – Façade");
+    text->setHeight(5);
+    database->getModelSpaceId().safeOpen<OdDbBlockTableRecord>()->appendOdDbEntity(text);
+
+    for (const bool anyCharacter : {false, true}) {
+        PdfExportParams params = plainPdf();
+        params.searchableText = 3;
+        params.searchesWithCtrlF = anyCharacter;
+        const QString path = scratchPath(QString("ctrl-f-%1.pdf").arg(anyCharacter));
+        ASSERT_EQ(exportPdf(*database, params, path), kPdfOk);
+        EXPECT_EQ(runTool("qpdf", {"--check", path}).exitCode, 0);
+        const QString found = runTool("pdftotext", {path, "-"}).output;
+        EXPECT_EQ(found.contains("Ωmega – Façade"), anyCharacter) << found.toStdString();
+        EXPECT_TRUE(found.contains("mega")) << found.toStdString();
+    }
 }

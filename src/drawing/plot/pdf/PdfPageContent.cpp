@@ -2,6 +2,8 @@
 
 #include "drawing/database/filing/OdResBuf.h"
 #include "drawing/database/sink/OdGiPrimitives.h"
+#include "drawing/database/tables/OdDbLayerTableRecord.h"
+#include "drawing/database/views/OdDbViewport.h"
 #include "drawing/display/camera/Projection.h"
 #include "drawing/display/raster/RasterCanvas.h"
 #include "drawing/display/raster/SoftwareRasterizer.h"
@@ -90,6 +92,16 @@ bool isShx(const OdGiFont& font)
 {
     const QString name = font.fileName.toLower();
     return name.endsWith(QLatin1String(".shx")) || (!name.isEmpty() && !name.contains(u'.'));
+}
+
+/// A string of two bytes a character. Those beyond the first plane have no single code and stand as the replacement
+/// character.
+QByteArray unicodeHex(const QString& text)
+{
+    QByteArray out = "<";
+    for (const QChar c : text)
+        out += QByteArray::number(c.isSurrogate() ? 0xFFFD : c.unicode(), 16).rightJustified(4, '0');
+    return out + ">";
 }
 
 } // namespace
@@ -253,7 +265,7 @@ void PdfPageContent::enterEntity(const OdDbObjectId& id, const OdGeMatrix3d&)
 {
     if (m_entityDepth++ > 0)
         return;
-    if (!m_options.onlyEntities.empty() && !m_options.onlyEntities.contains(id))
+    if ((!m_options.onlyEntities.empty() && !m_options.onlyEntities.contains(id)) || isHiddenViewportBorder(id))
         ++m_skipDepth;
     m_linkAddress.clear();
     m_linkBox = {};
@@ -272,6 +284,15 @@ void PdfPageContent::enterEntity(const OdDbObjectId& id, const OdGeMatrix3d&)
             m_bitmap = std::make_unique<HatchBitmap>(m_dots, m_options.hatchDotsPerInch / kMillimetresPerInch /
                                                                  m_options.dotsPerMillimetre);
     }
+}
+
+bool PdfPageContent::isHiddenViewportBorder(const OdDbObjectId& id) const
+{
+    if (!m_options.skipsHiddenViewportBorders)
+        return false;
+    const auto viewport = id.open<OdDbViewport>();
+    const auto layer = viewport ? viewport->layerId().open<OdDbLayerTableRecord>() : nullptr;
+    return layer && layer->isOff();
 }
 
 void PdfPageContent::leaveEntity()
@@ -674,6 +695,7 @@ void PdfPageContent::setText(const OdGiText& run, const Projection& toDevice, QR
     const std::optional<QByteArray> embedded =
         !isInvisible && m_options.embedsFonts ? embeddedFont(run.font) : std::nullopt;
 
+    const bool isUnicode = !embedded && isInvisible && m_options.searchesAnyCharacter;
     double size = 1 / kCapHeight;
     double setWidth = kMeanAdvance * size * std::max<qsizetype>(1, text.size());
     QByteArray font;
@@ -693,7 +715,7 @@ void PdfPageContent::setText(const OdGiText& run, const Projection& toDevice, QR
         setWidth = advance * size;
         font = *embedded;
     } else {
-        font = fontResource("Helvetica");
+        font = fontResource(isUnicode ? kPdfUnicodeFont : "Helvetica");
     }
     const double drawnWidth = run.box.isValid() ? run.box.max.x - run.box.min.x : 0;
     const double stretch = drawnWidth > 0 && setWidth > 0 ? 100 * drawnWidth / setWidth : 100;
@@ -709,7 +731,7 @@ void PdfPageContent::setText(const OdGiText& run, const Projection& toDevice, QR
     number(m_stream, stretch);
     m_stream += "Tz\n";
     matrix(m_stream, QTransform(along.x, along.y, up.x, up.y, at.x, at.y));
-    m_stream += "Tm\n" + pdfLiteral(text) + " Tj\nET\n";
+    m_stream += "Tm\n" + (isUnicode ? unicodeHex(text) : pdfLiteral(text)) + " Tj\nET\n";
 }
 
 bool PdfPageContent::text(const OdGiText& run, const Projection& toDevice, QRgb rgb)

@@ -19,11 +19,17 @@ enum class PdfHatchMode { Bitmap, Vectorised, Paths, Polygons };
 
 struct OdGiFont;
 
+/// The base name under which a page lists the font of searchable texts in any character: two bytes a character, which
+/// are the character's own code.
+inline constexpr char kPdfUnicodeFont[] = "Identity-H";
+
 struct PdfContentOptions {
     double dotsPerMillimetre = 600 / 25.4;
     /// Texts also go in as text, invisibly over their drawn letters, so that they can be searched and copied.
     bool searchableTrueType = false;
     bool searchableShx = false;
+    /// Those texts hold every character as it is, for the find of viewers, and not only those of Windows' encoding.
+    bool searchesAnyCharacter = false;
     /// Texts in those fonts are set as text, in place of their outlines.
     bool trueTypeAsText = false;
     bool shxAsText = false;
@@ -47,6 +53,8 @@ struct PdfContentOptions {
     bool mergesLines = false;
     /// Points that lie on the line through their neighbours, within a fraction of a dot, are left out.
     bool simplifiesGeometry = false;
+    /// The frames of viewports on layers that are off stay out, even when such layers go in hidden at first.
+    bool skipsHiddenViewportBorders = false;
     /// Entities that name a web address become links.
     bool exportsHyperlinks = false;
     /// The stream comes out deflated.
@@ -109,6 +117,7 @@ public:
 
 private:
     bool isSkipped() const { return m_skipDepth > 0; }
+    bool isHiddenViewportBorder(const OdDbObjectId& id) const;
     void flushIfLarge();
     void prepareDrawing();
     void setStroke(QRgb colour, double width);
