@@ -334,6 +334,7 @@ PdfExportParams CExport2PDFDialog::params() const
     params.shadedViewports = custom.shadedViewports;
     params.hidesShadedViewportBackground = custom.transparentShadedBackground;
     params.searchableShadedText = custom.searchableShadedText;
+    params.forcesShadedViewportsAsVectors = custom.forcesDeviceOff;
     if (custom.measuring)
         params.flags |= PdfExportParams::kMeasuring;
     params.addsGeometricMeasures = custom.measuring && custom.geometricMeasures;

@@ -18,6 +18,7 @@
 #include "drawing/plot/PlotStyleTable.h"
 #include "drawing/plot/pdf/PdfExporter.h"
 
+#include <QImage>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
@@ -524,5 +525,56 @@ TEST(PdfExport, FindsEveryCharacterOfTheSearchableTextsWithCtrlF)
         const QString found = runTool("pdftotext", {path, "-"}).output;
         EXPECT_EQ(found.contains("Ωmega – Façade"), anyCharacter) << found.toStdString();
         EXPECT_TRUE(found.contains("mega")) << found.toStdString();
+    }
+}
+
+TEST(PdfExport, ShadedViewsGoInAsPicturesOrVectorsAsAsked)
+{
+    const OdDbDatabasePtr database = createDrawing();
+    addLine(*database, {0, 0, 0}, {100, 20, 0});
+    const auto text = OdDbText::createObject();
+    text->setTextString("Coupe BB");
+    text->setHeight(5);
+    database->getModelSpaceId().safeOpen<OdDbBlockTableRecord>()->appendOdDbEntity(text);
+
+    struct Case {
+        const char* what;
+        std::function<void(PdfExportParams&)> set;
+        int pictures;
+        bool isTransparent;
+        bool isSearchable;
+    };
+    const Case cases[] = {
+        {"one picture", [](PdfExportParams&) {}, 1, false, false},
+        {"tiles", [](PdfExportParams& p) { p.shadedViewports = 1; }, 20, false, false},
+        {"stripes", [](PdfExportParams& p) { p.shadedViewports = 2; }, 4, false, false},
+        {"transparent", [](PdfExportParams& p) { p.hidesShadedViewportBackground = true; }, 1, true, false},
+        {"searchable", [](PdfExportParams& p) { p.searchableShadedText = true; }, 1, false, true},
+        {"vectors", [](PdfExportParams& p) { p.forcesShadedViewportsAsVectors = true; }, 0, false, false},
+    };
+    for (const Case& c : cases) {
+        PdfExportParams params = plainPdf();
+        // A4 across at 400 dots an inch: 4677 by 3307 pixels.
+        params.flags |= PdfExportParams::kHiddenLines | PdfExportParams::kZoomToExtents;
+        params.paper = {297, 210};
+        c.set(params);
+        const QString path = scratchPath(QString("shaded-%1.pdf").arg(c.what));
+        ASSERT_EQ(exportPdf(*database, params, path), kPdfOk) << c.what;
+        EXPECT_EQ(runTool("qpdf", {"--check", path}).exitCode, 0) << c.what;
+        const QByteArray pdf = fileContents(path);
+        EXPECT_EQ(pdf.count("/Subtype /Image"), c.pictures + (c.isTransparent ? 1 : 0)) << c.what;
+        EXPECT_EQ(pdf.contains("/SMask"), c.isTransparent) << c.what;
+        EXPECT_EQ(runTool("pdftotext", {path, "-"}).output.contains("Coupe BB"), c.isSearchable) << c.what;
+        EXPECT_EQ(QString::fromLatin1(pdf).contains(QRegularExpression(R"(\d l\nS)")), c.pictures == 0) << c.what;
+        // Whichever way, the line and the text are on the page.
+        const QString picture = scratchPath(QString("shaded-%1").arg(c.what));
+        ASSERT_EQ(runTool("pdftoppm", {"-r", "30", "-gray", "-singlefile", "-png", path, picture}).exitCode, 0);
+        const QImage page(picture + ".png");
+        int inked = 0;
+        for (int y = 0; y < page.height(); ++y) {
+            for (int x = 0; x < page.width(); ++x)
+                inked += qGray(page.pixel(x, y)) < 160;
+        }
+        EXPECT_GT(inked, 40) << c.what;
     }
 }

@@ -96,6 +96,8 @@ struct PdfExportParams {
     /// Shaded viewports: 0 one picture, 1 tiles, 2 stripes.
     int shadedViewports = 0;
     bool hidesShadedViewportBackground = false;
+    /// Shaded and hidden-line viewports go in as vectors, in the order that they are drawn, in place of pictures.
+    bool forcesShadedViewportsAsVectors = false;
     bool searchableShadedText = false;
     PdfHatchMode solidHatches = PdfHatchMode::Paths;
     PdfHatchMode gradientHatches = PdfHatchMode::Bitmap;

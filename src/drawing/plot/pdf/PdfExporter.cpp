@@ -92,6 +92,10 @@ public:
         options.simplifiesGeometry = m_params.flags & PdfExportParams::kSimpleGeometry;
         options.exportsHyperlinks = m_params.flags & PdfExportParams::kHyperlinks;
         options.skipsHiddenViewportBorders = m_params.ignoresInvisibleViewportBorders;
+        options.drawsShadedViewsAsPictures = !m_params.forcesShadedViewportsAsVectors;
+        options.shadedPieces = PdfShadedPieces(std::clamp(m_params.shadedViewports, 0, 2));
+        options.transparentShadedBackground = m_params.hidesShadedViewportBackground;
+        options.searchableShadedText = m_params.searchableShadedText;
         options.onlyEntities.insert(m_params.selection.begin(), m_params.selection.end());
         options.deflates = m_params.flags & PdfExportParams::kCompressed;
 

@@ -106,6 +106,59 @@ QByteArray unicodeHex(const QString& text)
 
 } // namespace
 
+/// Moves page dots to the picture's pixels.
+class ShiftedCanvas final : public Canvas {
+public:
+    ShiftedCanvas(Canvas& to, QPointF corner, double scale) : m_to(to), m_corner(corner), m_scale(scale) {}
+    void polyline(std::span<const OdGePoint3d> points, const Pen& pen) override
+    {
+        const OdGePoint3dArray moved = map(points);
+        m_to.polyline(moved, {pen.colour, pen.width * m_scale});
+    }
+    void fill(const Loops& loops, QRgb colour, FillKind kind) override { m_to.fill(map(loops), colour, kind); }
+    void triangle(const ColouredPoint& a, const ColouredPoint& b, const ColouredPoint& c) override
+    {
+        m_to.triangle({map(a.position), a.colour}, {map(b.position), b.colour}, {map(c.position), c.colour});
+    }
+    void dots(std::span<const ColouredPoint> centres, double size) override
+    {
+        std::vector<ColouredPoint> moved;
+        for (const ColouredPoint& centre : centres)
+            moved.push_back({map(centre.position), centre.colour});
+        m_to.dots(moved, size * m_scale);
+    }
+    void image(const Loops& loops, const QImage& picture, const QTransform& pictureToDevice, int alpha) override
+    {
+        const QTransform toPixels(m_scale, 0, 0, m_scale, -m_corner.x() * m_scale, -m_corner.y() * m_scale);
+        m_to.image(map(loops), picture, pictureToDevice * toPixels, alpha);
+    }
+    void pushClip(const Loops& loops) override { m_to.pushClip(map(loops)); }
+    void popClip() override { m_to.popClip(); }
+
+private:
+    OdGePoint3d map(const OdGePoint3d& p) const
+    {
+        return {(p.x - m_corner.x()) * m_scale, (p.y - m_corner.y()) * m_scale, p.z};
+    }
+    OdGePoint3dArray map(std::span<const OdGePoint3d> points) const
+    {
+        OdGePoint3dArray moved;
+        for (const OdGePoint3d& p : points)
+            moved.push_back(map(p));
+        return moved;
+    }
+    Loops map(const Loops& loops) const
+    {
+        Loops moved = loops;
+        for (OdGePoint3d& p : moved.points)
+            p = map(p);
+        return moved;
+    }
+    Canvas& m_to;
+    QPointF m_corner;
+    double m_scale;
+};
+
 /// A hatch drawn as a picture: what it puts down is drawn at the hatch resolution and then placed as one image.
 class HatchBitmap {
 public:
@@ -134,64 +187,96 @@ public:
         picture.fill(Qt::white);
         SoftwareRasterizer rasterizer;
         RasterCanvas canvas(rasterizer, std::move(picture));
-        Shifted shifted(canvas, dots.topLeft(), m_scale);
+        ShiftedCanvas shifted(canvas, dots.topLeft(), m_scale);
         for (const auto& draw : draws)
             draw(shifted);
         return std::pair{canvas.finish(), dots};
     }
 
 private:
-    /// Moves page dots to the picture's pixels.
-    class Shifted final : public Canvas {
-    public:
-        Shifted(Canvas& to, QPointF corner, double scale) : m_to(to), m_corner(corner), m_scale(scale) {}
-        void polyline(std::span<const OdGePoint3d> points, const Pen& pen) override
-        {
-            const OdGePoint3dArray moved = map(points);
-            m_to.polyline(moved, {pen.colour, pen.width * m_scale});
-        }
-        void fill(const Loops& loops, QRgb colour, FillKind kind) override { m_to.fill(map(loops), colour, kind); }
-        void triangle(const ColouredPoint& a, const ColouredPoint& b, const ColouredPoint& c) override
-        {
-            m_to.triangle({map(a.position), a.colour}, {map(b.position), b.colour}, {map(c.position), c.colour});
-        }
-        void dots(std::span<const ColouredPoint> centres, double size) override
-        {
-            std::vector<ColouredPoint> moved;
-            for (const ColouredPoint& centre : centres)
-                moved.push_back({map(centre.position), centre.colour});
-            m_to.dots(moved, size * m_scale);
-        }
-        void image(const Loops&, const QImage&, const QTransform&, int) override {}
-        void pushClip(const Loops& loops) override { m_to.pushClip(map(loops)); }
-        void popClip() override { m_to.popClip(); }
-
-    private:
-        OdGePoint3d map(const OdGePoint3d& p) const
-        {
-            return {(p.x - m_corner.x()) * m_scale, (p.y - m_corner.y()) * m_scale, 0};
-        }
-        OdGePoint3dArray map(std::span<const OdGePoint3d> points) const
-        {
-            OdGePoint3dArray moved;
-            for (const OdGePoint3d& p : points)
-                moved.push_back(map(p));
-            return moved;
-        }
-        Loops map(const Loops& loops) const
-        {
-            Loops moved = loops;
-            for (OdGePoint3d& p : moved.points)
-                p = map(p);
-            return moved;
-        }
-        Canvas& m_to;
-        QPointF m_corner;
-        double m_scale;
-    };
-
     QSize m_size;
     double m_scale;
+};
+
+/// A view that hides by depth, drawn as pictures: what it puts down is kept in page dots, and drawn with a depth
+/// buffer at the picture resolution, in one piece or piece by piece.
+class ViewPicture {
+public:
+    ViewPicture(const QRectF& dots, double scale, PdfShadedPieces pieces, bool isTransparent)
+        : m_dots(dots), m_scale(scale), m_pieces(pieces), m_isTransparent(isTransparent)
+    {
+        // One picture holds at most this many pixels; pieces let the picture be finer, up to a limit of its own.
+        const double most = pieces == PdfShadedPieces::Single ? 16e6 : 256e6;
+        const double pixels = dots.width() * dots.height() * scale * scale;
+        if (pixels > most)
+            m_scale *= std::sqrt(most / pixels);
+    }
+
+    std::vector<std::function<void(Canvas&)>> draws;
+
+    /// The pieces, and their places on the page in dots.
+    std::vector<std::pair<QImage, QRectF>> finish() const
+    {
+        const QSize whole(std::max(1, int(std::ceil(m_dots.width() * m_scale))),
+                          std::max(1, int(std::ceil(m_dots.height() * m_scale))));
+        QSize piece = whole;
+        if (m_pieces == PdfShadedPieces::Tiles)
+            piece = QSize(std::min(whole.width(), kTile), std::min(whole.height(), kTile));
+        else if (m_pieces == PdfShadedPieces::Stripes)
+            piece.setHeight(std::clamp(kStripePixels / whole.width(), 1, whole.height()));
+        std::vector<std::pair<QImage, QRectF>> pictures;
+        for (int top = 0; top < whole.height(); top += piece.height()) {
+            for (int left = 0; left < whole.width(); left += piece.width()) {
+                const QRect pixels = QRect(QPoint(left, top), piece) & QRect(QPoint(), whole);
+                const QRectF onPage(m_dots.topLeft() + QPointF(pixels.topLeft()) / m_scale,
+                                    QSizeF(pixels.size()) / m_scale);
+                pictures.emplace_back(draw(pixels.size(), onPage.topLeft()), onPage);
+            }
+        }
+        return pictures;
+    }
+
+private:
+    static constexpr int kTile = 1024;
+    static constexpr int kStripePixels = 4 << 20;
+
+    QImage drawOn(QSize pixels, QPointF corner, QRgb background) const
+    {
+        SoftwareRasterizer rasterizer;
+        RasterCanvas canvas(rasterizer, QImage(pixels, QImage::Format_RGB32), background);
+        canvas.beginView(QRectF(QPointF(), QSizeF(pixels)), true);
+        ShiftedCanvas shifted(canvas, corner, m_scale);
+        for (const auto& draw : draws)
+            draw(shifted);
+        return canvas.finish();
+    }
+
+    /// Without a background, the piece is drawn on white and on black: what differs between the two is how much of
+    /// the background shows through.
+    QImage draw(QSize pixels, QPointF corner) const
+    {
+        const QImage onWhite = drawOn(pixels, corner, qRgb(255, 255, 255));
+        if (!m_isTransparent)
+            return onWhite;
+        const QImage onBlack = drawOn(pixels, corner, qRgb(0, 0, 0));
+        QImage result(pixels, QImage::Format_ARGB32);
+        for (int y = 0; y < pixels.height(); ++y) {
+            const auto* white = reinterpret_cast<const QRgb*>(onWhite.constScanLine(y));
+            const auto* black = reinterpret_cast<const QRgb*>(onBlack.constScanLine(y));
+            auto* out = reinterpret_cast<QRgb*>(result.scanLine(y));
+            for (int x = 0; x < pixels.width(); ++x) {
+                const int shown = std::clamp(255 - (qGreen(white[x]) - qGreen(black[x])), 0, 255);
+                const auto unmix = [&](int value) { return shown ? std::min(255, value * 255 / shown) : 0; };
+                out[x] = qRgba(unmix(qRed(black[x])), unmix(qGreen(black[x])), unmix(qBlue(black[x])), shown);
+            }
+        }
+        return result;
+    }
+
+    QRectF m_dots;
+    double m_scale;
+    PdfShadedPieces m_pieces;
+    bool m_isTransparent;
 };
 
 /// Deflates the stream as it grows, so that a page of millions of paths never lies whole in memory.
@@ -235,6 +320,7 @@ PdfPageContent::~PdfPageContent() = default;
 
 void PdfPageContent::append(const QByteArray& operators)
 {
+    flushView();
     endPath();
     m_stream += operators;
     flushIfLarge();
@@ -280,7 +366,7 @@ void PdfPageContent::enterEntity(const OdDbObjectId& id, const OdGeMatrix3d&)
         m_hatch = hatch->gradient().isShown() ? HatchKind::Gradient
                   : hatch->isSolidFill()      ? HatchKind::Solid
                                               : HatchKind::Pattern;
-        if (hatchMode() == PdfHatchMode::Bitmap && !isSkipped())
+        if (hatchMode() == PdfHatchMode::Bitmap && !isSkipped() && !m_view)
             m_bitmap = std::make_unique<HatchBitmap>(m_dots, m_options.hatchDotsPerInch / kMillimetresPerInch /
                                                                  m_options.dotsPerMillimetre);
     }
@@ -320,6 +406,40 @@ void PdfPageContent::flushBitmap()
     const QRectF& dots = picture->second;
     // The unit square of an image, its first row at the top.
     placeImage(picture->first, QTransform(dots.width(), 0, 0, -dots.height(), dots.left(), dots.bottom()), 255, false);
+}
+
+bool PdfPageContent::keeps(std::function<void(Canvas&)> draw, const OdGeExtents3d& bounds)
+{
+    if (m_view) {
+        m_view->draws.push_back(std::move(draw));
+        return true;
+    }
+    if (!m_bitmap)
+        return false;
+    m_bitmap->bounds.addExt(bounds);
+    m_bitmap->draws.push_back(std::move(draw));
+    return true;
+}
+
+void PdfPageContent::beginView(const QRectF& rectangle, bool hidesByDepth)
+{
+    flushView();
+    if (hidesByDepth && m_options.drawsShadedViewsAsPictures && !rectangle.isEmpty())
+        m_view = std::make_unique<ViewPicture>(
+            rectangle, m_options.colourImageDotsPerInch / kMillimetresPerInch / m_options.dotsPerMillimetre,
+            m_options.shadedPieces, m_options.transparentShadedBackground);
+}
+
+void PdfPageContent::flushView()
+{
+    const std::unique_ptr<ViewPicture> view = std::move(m_view);
+    if (!view || view->draws.empty())
+        return;
+    // The pictures belong to no layer: the view shows those of all its entities.
+    const OdDbObjectId layer = std::exchange(m_wantedLayer, OdDbObjectId());
+    for (const auto& [picture, dots] : view->finish())
+        placeImage(picture, QTransform(dots.width(), 0, 0, -dots.height(), dots.left(), dots.bottom()), 255, false);
+    m_wantedLayer = layer;
 }
 
 void PdfPageContent::setLayer(const OdDbObjectId& layerId)
@@ -417,11 +537,12 @@ void PdfPageContent::polyline(std::span<const OdGePoint3d> points, const Pen& pe
 {
     if (isSkipped() || points.empty())
         return;
-    if (m_bitmap) {
+    if (m_view || m_bitmap) {
         OdGePoint3dArray copy(points.begin(), points.end());
+        OdGeExtents3d bounds;
         for (const OdGePoint3d& p : copy)
-            m_bitmap->bounds.addPoint(p);
-        m_bitmap->draws.push_back([copy, pen](Canvas& canvas) { canvas.polyline(copy, pen); });
+            bounds.addPoint(p);
+        keeps([copy, pen](Canvas& canvas) { canvas.polyline(copy, pen); }, bounds);
         return;
     }
     OdGePoint3dArray kept;
@@ -499,11 +620,8 @@ void PdfPageContent::fill(const Loops& loops, QRgb rgb, FillKind kind)
     if (isSkipped() || loops.empty())
         return;
     cover(loops.bounds());
-    if (m_bitmap) {
-        m_bitmap->bounds.addExt(loops.bounds());
-        m_bitmap->draws.push_back([loops, rgb, kind](Canvas& canvas) { canvas.fill(loops, rgb, kind); });
+    if (keeps([loops, rgb, kind](Canvas& canvas) { canvas.fill(loops, rgb, kind); }, loops.bounds()))
         return;
-    }
     prepareDrawing();
     const auto mode = hatchMode();
     if (mode == PdfHatchMode::Polygons || mode == PdfHatchMode::Vectorised) {
@@ -520,12 +638,11 @@ void PdfPageContent::triangle(const ColouredPoint& a, const ColouredPoint& b, co
 {
     if (isSkipped())
         return;
-    if (m_bitmap) {
-        for (const auto* corner : {&a, &b, &c})
-            m_bitmap->bounds.addPoint(corner->position);
-        m_bitmap->draws.push_back([a, b, c](Canvas& canvas) { canvas.triangle(a, b, c); });
+    OdGeExtents3d bounds;
+    for (const auto* corner : {&a, &b, &c})
+        bounds.addPoint(corner->position);
+    if (keeps([a, b, c](Canvas& canvas) { canvas.triangle(a, b, c); }, bounds))
         return;
-    }
     prepareDrawing();
     const auto mean = [&](int shift) {
         return int(((a.colour >> shift & 0xFF) + (b.colour >> shift & 0xFF) + (c.colour >> shift & 0xFF)) / 3);
@@ -547,6 +664,11 @@ void PdfPageContent::dots(std::span<const ColouredPoint> centres, double size)
 {
     if (isSkipped())
         return;
+    if (m_view) {
+        std::vector<ColouredPoint> copy(centres.begin(), centres.end());
+        m_view->draws.push_back([copy, size](Canvas& canvas) { canvas.dots(copy, size); });
+        return;
+    }
     prepareDrawing();
     for (const ColouredPoint& centre : centres) {
         setFillColour(centre.colour);
@@ -607,6 +729,10 @@ void PdfPageContent::image(const Loops& loops, const QImage& picture, const QTra
 {
     if (isSkipped() || picture.isNull())
         return;
+    if (m_view) {
+        m_view->draws.push_back([=](Canvas& canvas) { canvas.image(loops, picture, pictureToDevice, alpha); });
+        return;
+    }
     QImage shown = picture;
     QTransform toDevice = pictureToDevice;
     if (m_options.cropsImages) {
@@ -631,6 +757,10 @@ void PdfPageContent::image(const Loops& loops, const QImage& picture, const QTra
 
 void PdfPageContent::pushClip(const Loops& loops)
 {
+    if (m_view) {
+        m_view->draws.push_back([loops](Canvas& canvas) { canvas.pushClip(loops); });
+        return;
+    }
     closeLayer();
     m_stream += "q\n";
     path(loops);
@@ -640,6 +770,10 @@ void PdfPageContent::pushClip(const Loops& loops)
 
 void PdfPageContent::popClip()
 {
+    if (m_view) {
+        m_view->draws.push_back([](Canvas& canvas) { canvas.popClip(); });
+        return;
+    }
     if (m_clipDepth == 0)
         return;
     --m_clipDepth;
@@ -738,6 +872,12 @@ bool PdfPageContent::text(const OdGiText& run, const Projection& toDevice, QRgb 
 {
     if (isSkipped())
         return true;
+    if (m_view) {
+        // The letters go into the picture, where what lies before them may hide them.
+        if (m_options.searchableShadedText)
+            setText(run, toDevice, rgb, true);
+        return false;
+    }
     const bool shx = isShx(run.font);
     if (shx ? m_options.shxAsText : m_options.trueTypeAsText) {
         setText(run, toDevice, rgb, false);
@@ -750,6 +890,7 @@ bool PdfPageContent::text(const OdGiText& run, const Projection& toDevice, QRgb 
 
 QByteArray PdfPageContent::finish()
 {
+    flushView();
     endPath();
     closeLayer();
     while (m_clipDepth > 0)

@@ -19,6 +19,9 @@ enum class PdfHatchMode { Bitmap, Vectorised, Paths, Polygons };
 
 struct OdGiFont;
 
+/// How a view that hides by depth goes in as pictures.
+enum class PdfShadedPieces { Single, Tiles, Stripes };
+
 /// The base name under which a page lists the font of searchable texts in any character: two bytes a character, which
 /// are the character's own code.
 inline constexpr char kPdfUnicodeFont[] = "Identity-H";
@@ -53,6 +56,14 @@ struct PdfContentOptions {
     bool mergesLines = false;
     /// Points that lie on the line through their neighbours, within a fraction of a dot, are left out.
     bool simplifiesGeometry = false;
+    /// Views that hide what lies behind, shaded or with their hidden lines removed, go in as pictures at the colour
+    /// image resolution; otherwise as vectors, in the order that they are drawn.
+    bool drawsShadedViewsAsPictures = true;
+    PdfShadedPieces shadedPieces = PdfShadedPieces::Single;
+    /// Their pictures let what lies under the view show where they draw nothing.
+    bool transparentShadedBackground = false;
+    /// Their texts go in too, invisibly over the picture, so that they can be searched and copied.
+    bool searchableShadedText = false;
     /// The frames of viewports on layers that are off stay out, even when such layers go in hidden at first.
     bool skipsHiddenViewportBorders = false;
     /// Entities that name a web address become links.
@@ -97,9 +108,10 @@ public:
     void enterEntity(const OdDbObjectId& id, const OdGeMatrix3d& toWorld) override;
     void leaveEntity() override;
     void setLayer(const OdDbObjectId& layerId) override;
+    void beginView(const QRectF& rectangle, bool hidesByDepth) override;
     bool text(const OdGiText& text, const Projection& toDevice, QRgb colour) override;
 
-    /// Operators of the page's own, around what is drawn: its matrix, its stamps.
+    /// Operators of the page's own, around what is drawn: its matrix, its stamps. What is drawn is complete then.
     void append(const QByteArray& operators);
     /// Closes what is open and gives the stream, deflated if asked.
     QByteArray finish();
@@ -137,6 +149,9 @@ private:
     std::optional<PdfHatchMode> hatchMode() const;
     void fillAsTriangles(const Loops& loops, QRgb colour);
     void flushBitmap();
+    void flushView();
+    /// Keeps a drawing call for the picture of the view or of the hatch being drawn, if there is one.
+    bool keeps(std::function<void(Canvas&)> draw, const OdGeExtents3d& bounds);
 
     PdfContentOptions m_options;
     QSize m_dots;
@@ -172,6 +187,8 @@ private:
     HatchKind m_hatch = HatchKind::None;
     /// What a hatch drawn as a picture puts down, before it is turned into one.
     std::unique_ptr<class HatchBitmap> m_bitmap;
+    /// What a view drawn as pictures puts down, until the next view begins.
+    std::unique_ptr<class ViewPicture> m_view;
     static constexpr qsizetype kFlushSize = 1 << 20;
     std::unique_ptr<class StreamDeflater> m_deflater;
 };
