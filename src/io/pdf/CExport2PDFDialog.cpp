@@ -335,6 +335,8 @@ PdfExportParams CExport2PDFDialog::params() const
     params.hidesShadedViewportBackground = custom.transparentShadedBackground;
     params.searchableShadedText = custom.searchableShadedText;
     params.forcesShadedViewportsAsVectors = custom.forcesDeviceOff;
+    params.blocksAsPdfBlocks = custom.usesCache && custom.blocksAsPdfBlocks;
+    params.xrefsAsPdfBlocks = params.blocksAsPdfBlocks && custom.xrefsAsPdfBlocks;
     if (custom.measuring)
         params.flags |= PdfExportParams::kMeasuring;
     params.addsGeometricMeasures = custom.measuring && custom.geometricMeasures;

@@ -9,6 +9,7 @@
 #include "drawing/database/tables/OdDbTextStyleTableRecord.h"
 #include "drawing/database/views/OdDbViewTableRecord.h"
 #include "drawing/database/views/OdDbViewport.h"
+#include "drawing/entities/blocks/OdDbBlockReference.h"
 #include "drawing/entities/curves/OdDbLine.h"
 #include "drawing/entities/hatch/OdDbHatch.h"
 #include "drawing/entities/polylines/OdDbPolyline.h"
@@ -577,4 +578,53 @@ TEST(PdfExport, ShadedViewsGoInAsPicturesOrVectorsAsAsked)
         }
         EXPECT_GT(inked, 40) << c.what;
     }
+}
+
+TEST(PdfExport, CopiesOfABlockShareOneForm)
+{
+    const OdDbDatabasePtr database = createDrawing();
+    const OdDbObjectId block = database->findOrAddSymbol(OdDb::kBlockTable, "Porte");
+    const auto addToBlock = [&](const OdGePoint3d& from, const OdGePoint3d& to) {
+        const auto line = OdDbLine::createObject();
+        line->setStartPoint(from);
+        line->setEndPoint(to);
+        block.safeOpen<OdDbBlockTableRecord>()->appendOdDbEntity(line);
+    };
+    addToBlock({0, 0, 0}, {9, 0, 0});
+    addToBlock({9, 0, 0}, {9, 9, 0});
+    // Two copies side by side, and one turned: that one draws other lines.
+    for (const auto& [x, turn] : {std::pair{0.0, 0.0}, std::pair{40.0, 0.0}, std::pair{80.0, 1.0}}) {
+        const auto reference = OdDbBlockReference::createObject();
+        reference->setBlockTableRecord(block);
+        reference->setPosition({x, 0, 0});
+        reference->setRotation(turn);
+        database->getModelSpaceId().safeOpen<OdDbBlockTableRecord>()->appendOdDbEntity(reference);
+    }
+    addLine(*database, {0, 30, 0}, {100, 30, 0});
+
+    std::map<bool, QImage> pages;
+    for (const bool asForms : {false, true}) {
+        PdfExportParams params = plainPdf();
+        params.flags |= PdfExportParams::kZoomToExtents;
+        params.blocksAsPdfBlocks = asForms;
+        const QString path = scratchPath(QString("blocks-%1.pdf").arg(asForms));
+        ASSERT_EQ(exportPdf(*database, params, path), kPdfOk);
+        EXPECT_EQ(runTool("qpdf", {"--check", path}).exitCode, 0);
+        const QByteArray pdf = fileContents(path);
+        EXPECT_EQ(pdf.count("/Subtype /Form"), asForms ? 2 : 0);
+        EXPECT_EQ(QString::fromLatin1(pdf).count(QRegularExpression(R"(cm /Fm\d+ Do)")), asForms ? 3 : 0);
+        ASSERT_EQ(runTool("pdftoppm", {"-r", "50", "-gray", "-singlefile", "-png", path, path}).exitCode, 0);
+        pages[asForms] = QImage(path + ".png");
+    }
+    ASSERT_EQ(pages[true].size(), pages[false].size());
+    int inked = 0;
+    int differing = 0;
+    for (int y = 0; y < pages[false].height(); ++y) {
+        for (int x = 0; x < pages[false].width(); ++x) {
+            inked += qGray(pages[false].pixel(x, y)) < 160;
+            differing += std::abs(qGray(pages[true].pixel(x, y)) - qGray(pages[false].pixel(x, y))) > 60;
+        }
+    }
+    EXPECT_GT(inked, 100);
+    EXPECT_LE(differing, inked / 50) << "the forms draw what the copies drew, where they drew it";
 }

@@ -98,6 +98,9 @@ struct PdfExportParams {
     bool hidesShadedViewportBackground = false;
     /// Shaded and hidden-line viewports go in as vectors, in the order that they are drawn, in place of pictures.
     bool forcesShadedViewportsAsVectors = false;
+    /// Each reference to a block, or to an external drawing, is a form that copies of it share.
+    bool blocksAsPdfBlocks = false;
+    bool xrefsAsPdfBlocks = false;
     bool searchableShadedText = false;
     PdfHatchMode solidHatches = PdfHatchMode::Paths;
     PdfHatchMode gradientHatches = PdfHatchMode::Bitmap;

@@ -92,6 +92,8 @@ public:
         options.simplifiesGeometry = m_params.flags & PdfExportParams::kSimpleGeometry;
         options.exportsHyperlinks = m_params.flags & PdfExportParams::kHyperlinks;
         options.skipsHiddenViewportBorders = m_params.ignoresInvisibleViewportBorders;
+        options.blocksAsForms = m_params.blocksAsPdfBlocks;
+        options.xrefsAsForms = m_params.xrefsAsPdfBlocks;
         options.drawsShadedViewsAsPictures = !m_params.forcesShadedViewportsAsVectors;
         options.shadedPieces = PdfShadedPieces(std::clamp(m_params.shadedViewports, 0, 2));
         options.transparentShadedBackground = m_params.hidesShadedViewportBackground;
@@ -129,6 +131,17 @@ public:
             stampWatermarks(m_pdf, m_params.watermarks, pageIndex, placement.page, resources,
                             [this](const PdfEmbeddedFont& font) { return pdfReference(embeddedFontObject(font)); }));
 
+        // The forms draw with the resources of their page.
+        const int resourcesObject = m_pdf.reserve();
+        const QByteArray box = "[" + pdfNumber(-2 * dots.width()) + " " + pdfNumber(-2 * dots.height()) + " " +
+                               pdfNumber(2 * dots.width()) + " " + pdfNumber(2 * dots.height()) + "]";
+        for (const auto& [name, form] : content.forms()) {
+            resources.images += "/" + name + " " +
+                                pdfReference(m_pdf.addStream("/Type /XObject /Subtype /Form /BBox " + box +
+                                                                 " /Resources " + pdfReference(resourcesObject),
+                                                             form)) +
+                                " ";
+        }
         QByteArray dictionary;
         for (const auto& [key, entries] :
              {std::pair{"/XObject", resources.images}, std::pair{"/ExtGState", resources.states},
@@ -138,9 +151,10 @@ public:
         }
         const int contents = options.deflates ? m_pdf.addStream({}, content.finish(), "/FlateDecode")
                                               : m_pdf.addStream({}, content.finish());
+        m_pdf.put(resourcesObject, "<< " + dictionary + ">>");
         QByteArray page = "<< /Type /Page /Parent " + pdfReference(m_pagesObject) + " /MediaBox [0 0 " +
-                          pdfNumber(width) + " " + pdfNumber(height) + "] /Resources << " + dictionary +
-                          ">> /Contents " + pdfReference(contents);
+                          pdfNumber(width) + " " + pdfNumber(height) + "] /Resources " + pdfReference(resourcesObject) +
+                          " /Contents " + pdfReference(contents);
         if (m_params.flags & PdfExportParams::kMeasuring)
             page += " /VP " + viewports(plot, database, title, k, height);
         if (!content.links().empty()) {

@@ -2,11 +2,13 @@
 
 #include "drawing/database/filing/OdResBuf.h"
 #include "drawing/database/sink/OdGiPrimitives.h"
+#include "drawing/database/tables/OdDbBlockTableRecord.h"
 #include "drawing/database/tables/OdDbLayerTableRecord.h"
 #include "drawing/database/views/OdDbViewport.h"
 #include "drawing/display/camera/Projection.h"
 #include "drawing/display/raster/RasterCanvas.h"
 #include "drawing/display/raster/SoftwareRasterizer.h"
+#include "drawing/entities/blocks/OdDbBlockReference.h"
 #include "drawing/entities/hatch/OdDbHatch.h"
 #include "drawing/geometry/polygons/AreaFill.h"
 #include "drawing/plot/pdf/PdfObjects.h"
@@ -328,7 +330,7 @@ void PdfPageContent::append(const QByteArray& operators)
 
 void PdfPageContent::flushIfLarge()
 {
-    if (m_deflater && m_stream.size() > kFlushSize)
+    if (m_deflater && !m_pageStream && m_stream.size() > kFlushSize)
         m_deflater->take(m_stream, false);
 }
 
@@ -353,6 +355,8 @@ void PdfPageContent::enterEntity(const OdDbObjectId& id, const OdGeMatrix3d&)
         return;
     if ((!m_options.onlyEntities.empty() && !m_options.onlyEntities.contains(id)) || isHiddenViewportBorder(id))
         ++m_skipDepth;
+    else if (const std::optional<QPointF> origin = formOrigin(id))
+        beginForm(*origin);
     m_linkAddress.clear();
     m_linkBox = {};
     if (m_options.exportsHyperlinks) {
@@ -372,6 +376,64 @@ void PdfPageContent::enterEntity(const OdDbObjectId& id, const OdGeMatrix3d&)
     }
 }
 
+std::optional<QPointF> PdfPageContent::formOrigin(const OdDbObjectId& id) const
+{
+    if (!(m_options.blocksAsForms || m_options.xrefsAsForms) || !m_projection || m_projection->isPerspective() ||
+        m_view)
+        return {};
+    const auto reference = id.open<OdDbBlockReference>();
+    const auto block = reference ? reference->blockTableRecord().open<OdDbBlockTableRecord>() : nullptr;
+    if (!block || !(block->data().isXref ? m_options.xrefsAsForms : m_options.blocksAsForms))
+        return {};
+    const OdGePoint3d at = (*m_projection * reference->position()).onDevice();
+    return QPointF(at.x, at.y);
+}
+
+void PdfPageContent::forgetState()
+{
+    m_stroke.reset();
+    m_fillColour.reset();
+    m_width = -1;
+    m_strokeAlpha = m_fillAlpha = -1;
+}
+
+void PdfPageContent::beginForm(QPointF origin)
+{
+    closeLayer();
+    m_pageStream = std::exchange(m_stream, QByteArray());
+    m_offset = origin;
+    // A form sets all that it uses, whatever the page has set before it.
+    forgetState();
+}
+
+void PdfPageContent::endForm()
+{
+    if (!m_pageStream)
+        return;
+    closeLayer();
+    QByteArray content = std::exchange(m_stream, *std::exchange(m_pageStream, std::nullopt));
+    const QPointF origin = std::exchange(m_offset, QPointF());
+    if (content.isEmpty())
+        return;
+    auto named = m_formNames.find(content);
+    if (named == m_formNames.end()) {
+        const QByteArray name = "Fm" + QByteArray::number(m_formNames.size() + 1);
+        m_formContents.emplace(name, content);
+        named = m_formNames.emplace(std::move(content), name).first;
+    }
+    m_stream += "q 1 0 0 1 ";
+    number(m_stream, origin.x(), 3);
+    number(m_stream, origin.y(), 3);
+    m_stream += "cm /" + named->second + " Do Q\n";
+    forgetState();
+    flushIfLarge();
+}
+
+void PdfPageContent::setViewProjection(const Projection& worldToDevice)
+{
+    m_projection = worldToDevice;
+}
+
 bool PdfPageContent::isHiddenViewportBorder(const OdDbObjectId& id) const
 {
     if (!m_options.skipsHiddenViewportBorders)
@@ -386,6 +448,7 @@ void PdfPageContent::leaveEntity()
     if (--m_entityDepth > 0)
         return;
     flushBitmap();
+    endForm();
     if (!m_linkAddress.isEmpty() && m_linkBox.isValid()) {
         m_links.push_back({QRectF(QPointF(m_linkBox.min.x, m_linkBox.min.y), QPointF(m_linkBox.max.x, m_linkBox.max.y)),
                            m_linkAddress});
@@ -526,7 +589,7 @@ void PdfPageContent::path(const Loops& loops)
     for (size_t loop = 0; loop < loops.size(); ++loop) {
         const auto points = loops[loop];
         for (size_t i = 0; i < points.size(); ++i) {
-            point(m_stream, points[i]);
+            point(m_stream, local(points[i]));
             m_stream += i ? "l\n" : "m\n";
         }
         m_stream += "h\n";
@@ -574,15 +637,15 @@ void PdfPageContent::polyline(std::span<const OdGePoint3d> points, const Pen& pe
     if (!continues) {
         prepareDrawing();
         setStroke(pen.colour, pen.width);
-        point(m_stream, points[0]);
+        point(m_stream, local(points[0]));
         m_stream += "m\n";
         if (points.size() == 1) {
-            point(m_stream, points[0]);
+            point(m_stream, local(points[0]));
             m_stream += "l\n";
         }
     }
     for (size_t i = 1; i < points.size(); ++i) {
-        point(m_stream, points[i]);
+        point(m_stream, local(points[i]));
         m_stream += "l\n";
     }
     m_pathEnd = points.back();
@@ -608,7 +671,7 @@ void PdfPageContent::fillAsTriangles(const Loops& loops, QRgb rgb)
         setStroke(rgb, 0);
     for (size_t i = 0; i + 2 < corners.size(); i += 3) {
         for (int k = 0; k < 3; ++k) {
-            point(m_stream, {corners[i + k].x, corners[i + k].y, 0});
+            point(m_stream, local({corners[i + k].x, corners[i + k].y, 0}));
             m_stream += k ? "l\n" : "m\n";
         }
         m_stream += outlines ? "b\n" : "h f\n";
@@ -651,11 +714,11 @@ void PdfPageContent::triangle(const ColouredPoint& a, const ColouredPoint& b, co
     setFillColour(rgb);
     // Faces that meet would show a hair of the paper between them.
     setStroke(rgb, 0);
-    point(m_stream, a.position);
+    point(m_stream, local(a.position));
     m_stream += "m\n";
-    point(m_stream, b.position);
+    point(m_stream, local(b.position));
     m_stream += "l\n";
-    point(m_stream, c.position);
+    point(m_stream, local(c.position));
     m_stream += "l\nb\n";
     flushIfLarge();
 }
@@ -672,8 +735,9 @@ void PdfPageContent::dots(std::span<const ColouredPoint> centres, double size)
     prepareDrawing();
     for (const ColouredPoint& centre : centres) {
         setFillColour(centre.colour);
-        number(m_stream, centre.position.x - size / 2);
-        number(m_stream, centre.position.y - size / 2);
+        const OdGePoint3d at = local(centre.position);
+        number(m_stream, at.x - size / 2);
+        number(m_stream, at.y - size / 2);
         number(m_stream, size);
         number(m_stream, size);
         m_stream += "re f\n";
@@ -715,7 +779,7 @@ void PdfPageContent::placeImage(const QImage& picture, const QTransform& unitToD
         m_stream += "/" + state + " gs\n";
     }
     prepareDrawing();
-    matrix(m_stream, unitToDevice);
+    matrix(m_stream, unitToDevice * QTransform::fromTranslate(-m_offset.x(), -m_offset.y()));
     m_stream += "cm /" + name + " Do\n";
     closeLayer();
     m_stream += "Q\n";
@@ -864,7 +928,7 @@ void PdfPageContent::setText(const OdGiText& run, const Projection& toDevice, QR
     m_stream += "Tf\n";
     number(m_stream, stretch);
     m_stream += "Tz\n";
-    matrix(m_stream, QTransform(along.x, along.y, up.x, up.y, at.x, at.y));
+    matrix(m_stream, QTransform(along.x, along.y, up.x, up.y, at.x - m_offset.x(), at.y - m_offset.y()));
     m_stream += "Tm\n" + (isUnicode ? unicodeHex(text) : pdfLiteral(text)) + " Tj\nET\n";
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "drawing/database/OdDbObjectId.h"
+#include "drawing/display/camera/Projection.h"
 #include "drawing/display/canvas/Canvas.h"
 
 #include <QByteArray>
@@ -64,6 +65,9 @@ struct PdfContentOptions {
     bool transparentShadedBackground = false;
     /// Their texts go in too, invisibly over the picture, so that they can be searched and copied.
     bool searchableShadedText = false;
+    /// Each reference to a block, or to an external drawing, is one form of the page, which copies of it share.
+    bool blocksAsForms = false;
+    bool xrefsAsForms = false;
     /// The frames of viewports on layers that are off stay out, even when such layers go in hidden at first.
     bool skipsHiddenViewportBorders = false;
     /// Entities that name a web address become links.
@@ -109,6 +113,7 @@ public:
     void leaveEntity() override;
     void setLayer(const OdDbObjectId& layerId) override;
     void beginView(const QRectF& rectangle, bool hidesByDepth) override;
+    void setViewProjection(const Projection& worldToDevice) override;
     bool text(const OdGiText& text, const Projection& toDevice, QRgb colour) override;
 
     /// Operators of the page's own, around what is drawn: its matrix, its stamps. What is drawn is complete then.
@@ -126,10 +131,19 @@ public:
     const std::vector<PdfLink>& links() const { return m_links; }
     /// By their resource names.
     const std::map<QByteArray, PdfEmbeddedFont>& embeddedFonts() const { return m_embedded; }
+    /// The forms' content, in dots from the insertion point of their first reference, by their resource names.
+    const std::map<QByteArray, QByteArray>& forms() const { return m_formContents; }
 
 private:
     bool isSkipped() const { return m_skipDepth > 0; }
     bool isHiddenViewportBorder(const OdDbObjectId& id) const;
+    /// Where a reference drawn as a form has its insertion point, in dots; none for other entities.
+    std::optional<QPointF> formOrigin(const OdDbObjectId& id) const;
+    void beginForm(QPointF origin);
+    void endForm();
+    /// From the page's dots to those of the form being drawn.
+    OdGePoint3d local(const OdGePoint3d& p) const { return {p.x - m_offset.x(), p.y - m_offset.y(), p.z}; }
+    void forgetState();
     void flushIfLarge();
     void prepareDrawing();
     void setStroke(QRgb colour, double width);
@@ -189,6 +203,13 @@ private:
     std::unique_ptr<class HatchBitmap> m_bitmap;
     /// What a view drawn as pictures puts down, until the next view begins.
     std::unique_ptr<class ViewPicture> m_view;
+    std::optional<Projection> m_projection;
+    /// While a form is drawn: the page's stream, set aside, and the form's origin.
+    std::optional<QByteArray> m_pageStream;
+    QPointF m_offset;
+    std::map<QByteArray, QByteArray> m_formContents;
+    /// The names of the forms, by their content.
+    std::map<QByteArray, QByteArray> m_formNames;
     static constexpr qsizetype kFlushSize = 1 << 20;
     std::unique_ptr<class StreamDeflater> m_deflater;
 };
