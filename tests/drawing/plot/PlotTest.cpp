@@ -580,7 +580,7 @@ TEST(PdfExport, ShadedViewsGoInAsPicturesOrVectorsAsAsked)
     }
 }
 
-TEST(PdfExport, CopiesOfABlockShareOneForm)
+TEST(PdfExport, CopiesOfABlockShareOneFormAndReferencesAreFormsWhenAsked)
 {
     const OdDbDatabasePtr database = createDrawing();
     const OdDbObjectId block = database->findOrAddSymbol(OdDb::kBlockTable, "Porte");
@@ -601,28 +601,45 @@ TEST(PdfExport, CopiesOfABlockShareOneForm)
         database->getModelSpaceId().safeOpen<OdDbBlockTableRecord>()->appendOdDbEntity(reference);
     }
     addLine(*database, {0, 30, 0}, {100, 30, 0});
+    // A drawing of the neighbour's, referenced once.
+    const OdDbObjectId neighbour = database->findOrAddSymbol(OdDb::kBlockTable, "Voisin");
+    neighbour.safeOpenForWrite<OdDbBlockTableRecord>()->edit().isXref = true;
+    const auto boundary = OdDbLine::createObject();
+    boundary->setEndPoint({100, 0, 0});
+    neighbour.safeOpen<OdDbBlockTableRecord>()->appendOdDbEntity(boundary);
+    const auto reference = OdDbBlockReference::createObject();
+    reference->setBlockTableRecord(neighbour);
+    reference->setPosition({0, 60, 0});
+    database->getModelSpaceId().safeOpen<OdDbBlockTableRecord>()->appendOdDbEntity(reference);
 
-    std::map<bool, QImage> pages;
-    for (const bool asForms : {false, true}) {
+    struct Case {
+        bool blocks, xrefs;
+        int forms, references;
+    };
+    std::vector<QImage> pages;
+    for (const Case& c : {Case{false, false, 0, 0}, Case{true, false, 2, 3}, Case{true, true, 3, 4}}) {
         PdfExportParams params = plainPdf();
         params.flags |= PdfExportParams::kZoomToExtents;
-        params.blocksAsPdfBlocks = asForms;
-        const QString path = scratchPath(QString("blocks-%1.pdf").arg(asForms));
+        params.blocksAsPdfBlocks = c.blocks;
+        params.xrefsAsPdfBlocks = c.xrefs;
+        const QString path = scratchPath(QString("blocks-%1-%2.pdf").arg(c.blocks).arg(c.xrefs));
         ASSERT_EQ(exportPdf(*database, params, path), kPdfOk);
         EXPECT_EQ(runTool("qpdf", {"--check", path}).exitCode, 0);
         const QByteArray pdf = fileContents(path);
-        EXPECT_EQ(pdf.count("/Subtype /Form"), asForms ? 2 : 0);
-        EXPECT_EQ(QString::fromLatin1(pdf).count(QRegularExpression(R"(cm /Fm\d+ Do)")), asForms ? 3 : 0);
+        EXPECT_EQ(pdf.count("/Subtype /Form"), c.forms);
+        EXPECT_EQ(QString::fromLatin1(pdf).count(QRegularExpression(R"(cm /Fm\d+ Do)")), c.references);
         ASSERT_EQ(runTool("pdftoppm", {"-r", "50", "-gray", "-singlefile", "-png", path, path}).exitCode, 0);
-        pages[asForms] = QImage(path + ".png");
+        pages.emplace_back(path + ".png");
     }
-    ASSERT_EQ(pages[true].size(), pages[false].size());
+    const QImage& drawn = pages.front();
+    const QImage& formed = pages.back();
+    ASSERT_EQ(formed.size(), drawn.size());
     int inked = 0;
     int differing = 0;
-    for (int y = 0; y < pages[false].height(); ++y) {
-        for (int x = 0; x < pages[false].width(); ++x) {
-            inked += qGray(pages[false].pixel(x, y)) < 160;
-            differing += std::abs(qGray(pages[true].pixel(x, y)) - qGray(pages[false].pixel(x, y))) > 60;
+    for (int y = 0; y < drawn.height(); ++y) {
+        for (int x = 0; x < drawn.width(); ++x) {
+            inked += qGray(drawn.pixel(x, y)) < 160;
+            differing += std::abs(qGray(formed.pixel(x, y)) - qGray(drawn.pixel(x, y))) > 60;
         }
     }
     EXPECT_GT(inked, 100);
