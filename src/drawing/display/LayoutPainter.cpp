@@ -71,6 +71,7 @@ void LayoutPainter::inView(const OdGsView& view, const RenderOptions& options, D
     Scene& scene = model.scene(view.spaceId());
     SceneRenderer renderer(model, m_canvas, view.camera(), rectOf(view),
                            shown.adjusted(-overscan, -overscan, overscan, overscan), options);
+    m_canvas.setViewProjection(Projection(view.camera(), rectOf(view)));
     m_canvas.beginView(shown, options.style.hidesByDepth);
     if (isClipped)
         m_canvas.pushClip(loopsOf(view.outline()));

@@ -312,6 +312,7 @@ PdfExportParams CExport2PDFDialog::params() const
                                                       : PdfExportParams::Colours::AsTheyAre;
     if (on("textSearch") && m_checks.at("textSearch")->isVisible())
         params.searchableText = (on("trueTypeGeometry") ? 2 : 0) + (on("shxGeometry") ? 1 : 0);
+    params.searchesWithCtrlF = params.searchableText && on("ctrlF");
     params.ignoresInvisibleViewportBorders = on("ignoreBorders");
     if (on("onlySelected"))
         params.selection.assign(m_selection.begin(), m_selection.end());
@@ -333,6 +334,9 @@ PdfExportParams CExport2PDFDialog::params() const
     params.shadedViewports = custom.shadedViewports;
     params.hidesShadedViewportBackground = custom.transparentShadedBackground;
     params.searchableShadedText = custom.searchableShadedText;
+    params.forcesShadedViewportsAsVectors = custom.forcesDeviceOff;
+    params.blocksAsPdfBlocks = custom.usesCache && custom.blocksAsPdfBlocks;
+    params.xrefsAsPdfBlocks = params.blocksAsPdfBlocks && custom.xrefsAsPdfBlocks;
     if (custom.measuring)
         params.flags |= PdfExportParams::kMeasuring;
     params.addsGeometricMeasures = custom.measuring && custom.geometricMeasures;

@@ -8,6 +8,8 @@
 #include "drawing/database/tables/OdDbLayerTableRecord.h"
 #include "drawing/database/tables/OdDbTextStyleTableRecord.h"
 #include "drawing/database/views/OdDbViewTableRecord.h"
+#include "drawing/database/views/OdDbViewport.h"
+#include "drawing/entities/blocks/OdDbBlockReference.h"
 #include "drawing/entities/curves/OdDbLine.h"
 #include "drawing/entities/hatch/OdDbHatch.h"
 #include "drawing/entities/polylines/OdDbPolyline.h"
@@ -17,6 +19,7 @@
 #include "drawing/plot/PlotStyleTable.h"
 #include "drawing/plot/pdf/PdfExporter.h"
 
+#include <QImage>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
@@ -434,4 +437,211 @@ TEST(LayoutPlot, PlotsANamedViewAsItWasSaved)
     // The line inside the view spans 60 of the page's 100 mm; the one outside is not drawn.
     EXPECT_NEAR(firstStrokeLength(pdf), 60, 0.05);
     EXPECT_EQ(QString::fromLatin1(pdf).count(QRegularExpression(R"(\d m\n)")), 1);
+}
+
+TEST(PdfExport, StampsInATrueTypeFaceCarryItsFile)
+{
+    const OdDbDatabasePtr database = createDrawing();
+    addLine(*database, {0, 0, 0}, {100, 20, 0});
+    PdfExportParams params = plainPdf();
+    params.watermarks.push_back({.text = "BROUILLON", .font = -1, .trueTypeFace = "Liberation Serif"});
+    const QString path = scratchPath("stamp-truetype.pdf");
+    ASSERT_EQ(exportPdf(*database, params, path), kPdfOk);
+    const ToolResult fonts = runTool("pdffonts", {path});
+    EXPECT_TRUE(fonts.output.contains(QRegularExpression(R"(LiberationSerif\s+TrueType\s+WinAnsi\s+yes)")))
+        << fonts.output.toStdString();
+    EXPECT_FALSE(fonts.output.contains("Helvetica")) << fonts.output.toStdString();
+    EXPECT_TRUE(runTool("pdftotext", {path, "-"}).output.contains("BROUILLON"));
+}
+
+TEST(PdfExport, MeasuresEachViewportAtItsScaleAndLeavesHiddenFramesOut)
+{
+    const OdDbDatabasePtr database = createDrawing();
+    addLine(*database, {0, 0, 0}, {10000, 5000, 0});
+    const OdDbObjectId frames = database->findOrAddSymbol(OdDb::kLayerTable, "Cadres");
+    frames.safeOpenForWrite<OdDbLayerTableRecord>()->edit().isOff = true;
+    const OdDbObjectId layoutId = layoutsOf(*database)[1]->objectId();
+    setCurrentLayout(layoutId);
+    {
+        const auto layout = layoutId.safeOpenForWrite<OdDbLayout>();
+        OdDbPlotSettings::Data& page = layout->editPlotSettings();
+        page.paperSize = {420, 297};
+        page.leftMargin = page.rightMargin = page.topMargin = page.bottomMargin = 0;
+        page.plotType = OdDbPlotSettings::kLayout;
+        const auto viewport = layout->viewportIds().at(1).safeOpenForWrite<OdDbViewport>();
+        viewport->edit().centerPoint = {150, 100, 0};
+        viewport->edit().width = 200;
+        viewport->edit().height = 120;
+        viewport->editView().camera.center = {5000, 2500};
+        viewport->setCustomScale(0.01);
+        viewport->setLayer(frames);
+    }
+
+    const auto export_ = [&](bool geometric, bool ignoresFrames) {
+        PdfExportParams params = plainPdf();
+        params.flags |= PdfExportParams::kMeasuring | PdfExportParams::kLayers | PdfExportParams::kOffLayers;
+        params.pages = {{nullptr, layoutsOf(*database)[1]->getLayoutName()}};
+        params.addsGeometricMeasures = geometric;
+        params.ignoresInvisibleViewportBorders = ignoresFrames;
+        const QString path = scratchPath(QString("viewports-%1-%2.pdf").arg(geometric).arg(ignoresFrames));
+        EXPECT_EQ(exportPdf(*database, params, path), kPdfOk);
+        EXPECT_EQ(runTool("qpdf", {"--check", path}).exitCode, 0);
+        return QString::fromLatin1(fileContents(path));
+    };
+    const QString plain = export_(false, false);
+    EXPECT_EQ(plain.count("/Type /Viewport"), 1);
+    EXPECT_TRUE(plain.contains("/Name (Cadres)")) << "the frame goes in on its layer, hidden at first";
+
+    const QString measured = export_(true, true);
+    EXPECT_EQ(measured.count("/Type /Viewport"), 2);
+    EXPECT_TRUE(measured.contains("(1 mm = 100 mm)"));
+    // Over the frame of the viewport, in points from the lower left corner of the sheet.
+    const QRegularExpression box(
+        R"(/Type /Viewport /Name <[0-9a-f]*00200032> /BBox \[([-\d.]+) ([-\d.]+) ([-\d.]+) ([-\d.]+)\])");
+    const auto found = box.match(measured);
+    ASSERT_TRUE(found.hasMatch()) << measured.toStdString();
+    EXPECT_NEAR(found.captured(1).toDouble(), 50 * kPointsPerMillimetre, 1);
+    EXPECT_NEAR(found.captured(2).toDouble(), 40 * kPointsPerMillimetre, 1);
+    EXPECT_NEAR(found.captured(3).toDouble(), 250 * kPointsPerMillimetre, 1);
+    EXPECT_NEAR(found.captured(4).toDouble(), 160 * kPointsPerMillimetre, 1);
+    EXPECT_FALSE(measured.contains("/Name (Cadres)")) << "the hidden frame stays out";
+    EXPECT_TRUE(measured.contains(QRegularExpression(R"(\d l\n)"))) << "what the viewport shows stays in";
+}
+
+TEST(PdfExport, FindsEveryCharacterOfTheSearchableTextsWithCtrlF)
+{
+    const OdDbDatabasePtr database = createDrawing();
+    const auto text = OdDbText::createObject();
+    text->setTextString("Ωmega – Façade");
+    text->setHeight(5);
+    database->getModelSpaceId().safeOpen<OdDbBlockTableRecord>()->appendOdDbEntity(text);
+
+    for (const bool anyCharacter : {false, true}) {
+        PdfExportParams params = plainPdf();
+        params.searchableText = 3;
+        params.searchesWithCtrlF = anyCharacter;
+        const QString path = scratchPath(QString("ctrl-f-%1.pdf").arg(anyCharacter));
+        ASSERT_EQ(exportPdf(*database, params, path), kPdfOk);
+        EXPECT_EQ(runTool("qpdf", {"--check", path}).exitCode, 0);
+        const QString found = runTool("pdftotext", {path, "-"}).output;
+        EXPECT_EQ(found.contains("Ωmega – Façade"), anyCharacter) << found.toStdString();
+        EXPECT_TRUE(found.contains("mega")) << found.toStdString();
+    }
+}
+
+TEST(PdfExport, ShadedViewsGoInAsPicturesOrVectorsAsAsked)
+{
+    const OdDbDatabasePtr database = createDrawing();
+    addLine(*database, {0, 0, 0}, {100, 20, 0});
+    const auto text = OdDbText::createObject();
+    text->setTextString("Coupe BB");
+    text->setHeight(5);
+    database->getModelSpaceId().safeOpen<OdDbBlockTableRecord>()->appendOdDbEntity(text);
+
+    struct Case {
+        const char* what;
+        std::function<void(PdfExportParams&)> set;
+        int pictures;
+        bool isTransparent;
+        bool isSearchable;
+    };
+    const Case cases[] = {
+        {"one picture", [](PdfExportParams&) {}, 1, false, false},
+        {"tiles", [](PdfExportParams& p) { p.shadedViewports = 1; }, 20, false, false},
+        {"stripes", [](PdfExportParams& p) { p.shadedViewports = 2; }, 4, false, false},
+        {"transparent", [](PdfExportParams& p) { p.hidesShadedViewportBackground = true; }, 1, true, false},
+        {"searchable", [](PdfExportParams& p) { p.searchableShadedText = true; }, 1, false, true},
+        {"vectors", [](PdfExportParams& p) { p.forcesShadedViewportsAsVectors = true; }, 0, false, false},
+    };
+    for (const Case& c : cases) {
+        PdfExportParams params = plainPdf();
+        // A4 across at 400 dots an inch: 4677 by 3307 pixels.
+        params.flags |= PdfExportParams::kHiddenLines | PdfExportParams::kZoomToExtents;
+        params.paper = {297, 210};
+        c.set(params);
+        const QString path = scratchPath(QString("shaded-%1.pdf").arg(c.what));
+        ASSERT_EQ(exportPdf(*database, params, path), kPdfOk) << c.what;
+        EXPECT_EQ(runTool("qpdf", {"--check", path}).exitCode, 0) << c.what;
+        const QByteArray pdf = fileContents(path);
+        EXPECT_EQ(pdf.count("/Subtype /Image"), c.pictures + (c.isTransparent ? 1 : 0)) << c.what;
+        EXPECT_EQ(pdf.contains("/SMask"), c.isTransparent) << c.what;
+        EXPECT_EQ(runTool("pdftotext", {path, "-"}).output.contains("Coupe BB"), c.isSearchable) << c.what;
+        EXPECT_EQ(QString::fromLatin1(pdf).contains(QRegularExpression(R"(\d l\nS)")), c.pictures == 0) << c.what;
+        // Whichever way, the line and the text are on the page.
+        const QString picture = scratchPath(QString("shaded-%1").arg(c.what));
+        ASSERT_EQ(runTool("pdftoppm", {"-r", "30", "-gray", "-singlefile", "-png", path, picture}).exitCode, 0);
+        const QImage page(picture + ".png");
+        int inked = 0;
+        for (int y = 0; y < page.height(); ++y) {
+            for (int x = 0; x < page.width(); ++x)
+                inked += qGray(page.pixel(x, y)) < 160;
+        }
+        EXPECT_GT(inked, 40) << c.what;
+    }
+}
+
+TEST(PdfExport, CopiesOfABlockShareOneFormAndReferencesAreFormsWhenAsked)
+{
+    const OdDbDatabasePtr database = createDrawing();
+    const OdDbObjectId block = database->findOrAddSymbol(OdDb::kBlockTable, "Porte");
+    const auto addToBlock = [&](const OdGePoint3d& from, const OdGePoint3d& to) {
+        const auto line = OdDbLine::createObject();
+        line->setStartPoint(from);
+        line->setEndPoint(to);
+        block.safeOpen<OdDbBlockTableRecord>()->appendOdDbEntity(line);
+    };
+    addToBlock({0, 0, 0}, {9, 0, 0});
+    addToBlock({9, 0, 0}, {9, 9, 0});
+    // Two copies side by side, and one turned: that one draws other lines.
+    for (const auto& [x, turn] : {std::pair{0.0, 0.0}, std::pair{40.0, 0.0}, std::pair{80.0, 1.0}}) {
+        const auto reference = OdDbBlockReference::createObject();
+        reference->setBlockTableRecord(block);
+        reference->setPosition({x, 0, 0});
+        reference->setRotation(turn);
+        database->getModelSpaceId().safeOpen<OdDbBlockTableRecord>()->appendOdDbEntity(reference);
+    }
+    addLine(*database, {0, 30, 0}, {100, 30, 0});
+    // A drawing of the neighbour's, referenced once.
+    const OdDbObjectId neighbour = database->findOrAddSymbol(OdDb::kBlockTable, "Voisin");
+    neighbour.safeOpenForWrite<OdDbBlockTableRecord>()->edit().isXref = true;
+    const auto boundary = OdDbLine::createObject();
+    boundary->setEndPoint({100, 0, 0});
+    neighbour.safeOpen<OdDbBlockTableRecord>()->appendOdDbEntity(boundary);
+    const auto reference = OdDbBlockReference::createObject();
+    reference->setBlockTableRecord(neighbour);
+    reference->setPosition({0, 60, 0});
+    database->getModelSpaceId().safeOpen<OdDbBlockTableRecord>()->appendOdDbEntity(reference);
+
+    struct Case {
+        bool blocks, xrefs;
+        int forms, references;
+    };
+    std::vector<QImage> pages;
+    for (const Case& c : {Case{false, false, 0, 0}, Case{true, false, 2, 3}, Case{true, true, 3, 4}}) {
+        PdfExportParams params = plainPdf();
+        params.flags |= PdfExportParams::kZoomToExtents;
+        params.blocksAsPdfBlocks = c.blocks;
+        params.xrefsAsPdfBlocks = c.xrefs;
+        const QString path = scratchPath(QString("blocks-%1-%2.pdf").arg(c.blocks).arg(c.xrefs));
+        ASSERT_EQ(exportPdf(*database, params, path), kPdfOk);
+        EXPECT_EQ(runTool("qpdf", {"--check", path}).exitCode, 0);
+        const QByteArray pdf = fileContents(path);
+        EXPECT_EQ(pdf.count("/Subtype /Form"), c.forms);
+        EXPECT_EQ(QString::fromLatin1(pdf).count(QRegularExpression(R"(cm /Fm\d+ Do)")), c.references);
+        ASSERT_EQ(runTool("pdftoppm", {"-r", "50", "-gray", "-singlefile", "-png", path, path}).exitCode, 0);
+        pages.emplace_back(path + ".png");
+    }
+    const QImage& drawn = pages.front();
+    const QImage& formed = pages.back();
+    ASSERT_EQ(formed.size(), drawn.size());
+    int inked = 0;
+    int differing = 0;
+    for (int y = 0; y < drawn.height(); ++y) {
+        for (int x = 0; x < drawn.width(); ++x) {
+            inked += qGray(drawn.pixel(x, y)) < 160;
+            differing += std::abs(qGray(formed.pixel(x, y)) - qGray(drawn.pixel(x, y))) > 60;
+        }
+    }
+    EXPECT_GT(inked, 100);
+    EXPECT_LE(differing, inked / 50) << "the forms draw what the copies drew, where they drew it";
 }

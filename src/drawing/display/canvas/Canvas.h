@@ -56,6 +56,8 @@ public:
     /// What follows covers what came before, and stays within the rectangle. With `hidesByDepth`, nearer things hide
     /// farther ones inside it; without, later things cover earlier ones.
     virtual void beginView(const QRectF& /*rectangle*/, bool /*hidesByDepth*/) {}
+    /// How the view that begins next shows the world on the device.
+    virtual void setViewProjection(const Projection& /*worldToDevice*/) {}
 
     // For a canvas that keeps the structure of the drawing.
     /// What follows is drawn by that entity, until it is left. Those of a block are entered inside their reference.

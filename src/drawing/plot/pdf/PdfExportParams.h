@@ -88,12 +88,19 @@ struct PdfExportParams {
     bool ignoresInvisibleViewportBorders = false;
     /// 0 none, 1 and 2 the parts of PDF/A.
     int pdfA = 0;
-    /// 0 none; 1 TrueType, 2 SHX, 3 both.
+    /// 0 none; 1 SHX, 2 TrueType, 3 both.
     int searchableText = 0;
+    /// Searchable texts keep every character for the find of viewers, beyond those of Windows' encoding.
+    bool searchesWithCtrlF = false;
     bool addsGeometricMeasures = false;
     /// Shaded viewports: 0 one picture, 1 tiles, 2 stripes.
     int shadedViewports = 0;
     bool hidesShadedViewportBackground = false;
+    /// Shaded and hidden-line viewports go in as vectors, in the order that they are drawn, in place of pictures.
+    bool forcesShadedViewportsAsVectors = false;
+    /// Each reference to a block, or to an external drawing, is a form that copies of it share.
+    bool blocksAsPdfBlocks = false;
+    bool xrefsAsPdfBlocks = false;
     bool searchableShadedText = false;
     PdfHatchMode solidHatches = PdfHatchMode::Paths;
     PdfHatchMode gradientHatches = PdfHatchMode::Bitmap;

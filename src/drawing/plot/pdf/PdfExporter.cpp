@@ -5,6 +5,7 @@
 #include "drawing/database/layouts/LayoutManager.h"
 #include "drawing/database/runtime/OdError.h"
 #include "drawing/database/tables/OdDbLayerTableRecord.h"
+#include "drawing/database/views/OdDbViewport.h"
 #include "drawing/plot/LayoutPlot.h"
 #include "drawing/plot/PlotSettingsValidator.h"
 #include "drawing/plot/pdf/PdfObjects.h"
@@ -75,6 +76,7 @@ public:
         options.embedsFonts = m_params.flags & PdfExportParams::kEmbeddedFonts;
         options.searchableTrueType = trueTypeGeometry && (m_params.searchableText & 2);
         options.searchableShx = shxGeometry && (m_params.searchableText & 1);
+        options.searchesAnyCharacter = m_params.searchesWithCtrlF;
         options.layersAsOptionalContent = m_params.flags & PdfExportParams::kLayers;
         options.solidHatches = m_params.solidHatches;
         options.gradientHatches = m_params.gradientHatches;
@@ -89,6 +91,13 @@ public:
         options.mergesLines = m_params.flags & PdfExportParams::kMergeLines;
         options.simplifiesGeometry = m_params.flags & PdfExportParams::kSimpleGeometry;
         options.exportsHyperlinks = m_params.flags & PdfExportParams::kHyperlinks;
+        options.skipsHiddenViewportBorders = m_params.ignoresInvisibleViewportBorders;
+        options.blocksAsForms = m_params.blocksAsPdfBlocks;
+        options.xrefsAsForms = m_params.xrefsAsPdfBlocks;
+        options.drawsShadedViewsAsPictures = !m_params.forcesShadedViewportsAsVectors;
+        options.shadedPieces = PdfShadedPieces(std::clamp(m_params.shadedViewports, 0, 2));
+        options.transparentShadedBackground = m_params.hidesShadedViewportBackground;
+        options.searchableShadedText = m_params.searchableShadedText;
         options.onlyEntities.insert(m_params.selection.begin(), m_params.selection.end());
         options.deflates = m_params.flags & PdfExportParams::kCompressed;
 
@@ -109,15 +118,30 @@ public:
             resources.states += "/" + name + (percent < 0 ? " << /CA " : " << /ca ") +
                                 pdfNumber((percent < 0 ? -percent - 1 : percent) / 100.0, 2) + " >> ";
         }
-        for (const auto& [name, base] : content.fonts())
-            resources.fonts += "/" + name + " " + standardFont(base) + " ";
+        for (const auto& [name, base] : content.fonts()) {
+            resources.fonts += "/" + name + " " +
+                               (base == kPdfUnicodeFont ? pdfReference(unicodeFontObject()) : standardFont(base)) + " ";
+        }
         for (const auto& [name, font] : content.embeddedFonts())
             resources.fonts += "/" + name + " " + pdfReference(embeddedFontObject(font)) + " ";
         for (const auto& [name, layerId] : content.layers())
             resources.properties += "/" + name + " " + pdfReference(layerGroup(layerId)) + " ";
         const int pageIndex = int(m_pages.size());
-        content.append(stampWatermarks(m_pdf, m_params.watermarks, pageIndex, placement.page, resources));
+        content.append(
+            stampWatermarks(m_pdf, m_params.watermarks, pageIndex, placement.page, resources,
+                            [this](const PdfEmbeddedFont& font) { return pdfReference(embeddedFontObject(font)); }));
 
+        // The forms draw with the resources of their page.
+        const int resourcesObject = m_pdf.reserve();
+        const QByteArray box = "[" + pdfNumber(-2 * dots.width()) + " " + pdfNumber(-2 * dots.height()) + " " +
+                               pdfNumber(2 * dots.width()) + " " + pdfNumber(2 * dots.height()) + "]";
+        for (const auto& [name, form] : content.forms()) {
+            resources.images += "/" + name + " " +
+                                pdfReference(m_pdf.addStream("/Type /XObject /Subtype /Form /BBox " + box +
+                                                                 " /Resources " + pdfReference(resourcesObject),
+                                                             form)) +
+                                " ";
+        }
         QByteArray dictionary;
         for (const auto& [key, entries] :
              {std::pair{"/XObject", resources.images}, std::pair{"/ExtGState", resources.states},
@@ -127,11 +151,12 @@ public:
         }
         const int contents = options.deflates ? m_pdf.addStream({}, content.finish(), "/FlateDecode")
                                               : m_pdf.addStream({}, content.finish());
+        m_pdf.put(resourcesObject, "<< " + dictionary + ">>");
         QByteArray page = "<< /Type /Page /Parent " + pdfReference(m_pagesObject) + " /MediaBox [0 0 " +
-                          pdfNumber(width) + " " + pdfNumber(height) + "] /Resources << " + dictionary +
-                          ">> /Contents " + pdfReference(contents);
+                          pdfNumber(width) + " " + pdfNumber(height) + "] /Resources " + pdfReference(resourcesObject) +
+                          " /Contents " + pdfReference(contents);
         if (m_params.flags & PdfExportParams::kMeasuring)
-            page += " /VP " + viewports(placement, database, plot.isPaperLayout(), title);
+            page += " /VP " + viewports(plot, database, title, k, height);
         if (!content.links().empty()) {
             QByteArray links;
             for (const PdfLink& link : content.links()) {
@@ -248,6 +273,45 @@ private:
                          "] /Encoding /WinAnsiEncoding /FontDescriptor " + m_pdf.addAndRefer(descriptor) + " >>");
     }
 
+    /// The font of searchable texts in any character, once for the file. Nothing is drawn in it: its codes are the
+    /// characters', which its map gives to readers, and every character has the mean width of Helvetica's.
+    int unicodeFontObject()
+    {
+        if (m_unicodeFont)
+            return m_unicodeFont;
+        QByteArray map = "/CIDInit /ProcSet findresource begin 12 dict begin begincmap /CIDSystemInfo << /Registry "
+                         "(Adobe) /Ordering (UCS) /Supplement 0 >> def /CMapName /Adobe-Identity-UCS def /CMapType 2 "
+                         "def\n1 begincodespacerange <0000> <FFFF> endcodespacerange\n";
+        // One range for each high byte but those of the surrogates, at most a hundred to a block.
+        std::vector<int> highs;
+        for (int high = 0; high < 256; ++high) {
+            if (high < 0xD8 || high > 0xDF)
+                highs.push_back(high);
+        }
+        for (size_t first = 0; first < highs.size(); first += 100) {
+            const size_t count = std::min<size_t>(100, highs.size() - first);
+            map += QByteArray::number(qsizetype(count)) + " beginbfrange\n";
+            for (size_t i = first; i < first + count; ++i) {
+                const QByteArray high = QByteArray::number(highs[i], 16).rightJustified(2, '0').toUpper();
+                map += "<" + high + "00> <" + high + "FF> <" + high + "00>\n";
+            }
+            map += "endbfrange\n";
+        }
+        map += "endcmap CMapName currentdict /CMap defineresource pop end end\n";
+        const QByteArray descriptor =
+            "<< /Type /FontDescriptor /FontName /Helvetica /Flags 32 /FontBBox [-166 -225 1000 "
+            "931] /ItalicAngle 0 /Ascent 718 /Descent -207 /CapHeight 718 /StemV 88 >>";
+        const QByteArray descendant =
+            "<< /Type /Font /Subtype /CIDFontType2 /BaseFont /Helvetica /CIDSystemInfo << /Registry (Adobe) /Ordering "
+            "(Identity) /Supplement 0 >> /FontDescriptor " +
+            m_pdf.addAndRefer(descriptor) + " /DW 520 /CIDToGIDMap /Identity >>";
+        m_unicodeFont =
+            m_pdf.add("<< /Type /Font /Subtype /Type0 /BaseFont /Helvetica /Encoding /Identity-H "
+                      "/DescendantFonts [" +
+                      m_pdf.addAndRefer(descendant) + "] /ToUnicode " + pdfReference(m_pdf.addStream({}, map)) + " >>");
+        return m_unicodeFont;
+    }
+
     int layerGroup(OdDbObjectId layerId)
     {
         if (const auto found = m_layerGroups.find(layerId); found != m_layerGroups.end())
@@ -315,26 +379,55 @@ private:
         return info + " >>";
     }
 
-    /// The page's scale, for the measuring tools of viewers: one viewport over what was plotted.
-    QByteArray viewports(const PagePlacement& placement, const OdDbDatabase& database, bool isPaper,
-                         const QString& title)
+    /// The page's scale, for the measuring tools of viewers: one viewport over what was plotted and, with the
+    /// geometric measures, one over each viewport of the sheet at its own scale, which viewers prefer where it lies.
+    /// `k` is points to a dot, and `height` that of the page in points.
+    QByteArray viewports(const LayoutPlot& plot, const OdDbDatabase& database, const QString& title, double k,
+                         double height) const
     {
+        const PagePlacement& placement = plot.placement();
         const QRectF plotted = placement.plotted & placement.printable;
         const int insunits = database.header().insunits;
-        const double unitMillimetres = isPaper || !insunits ? 1 : millimetresPerDrawingUnit(insunits);
-        // Millimetres of the drawing in one point of paper.
-        const double perPoint = kMillimetresPerInch / kPointsPerInch / placement.millimetresPerUnit * unitMillimetres;
+        const double modelMillimetres = insunits ? millimetresPerDrawingUnit(insunits) : 1;
+        const double pageMillimetres = plot.isPaperLayout() ? 1 : modelMillimetres;
+        QByteArray all = "[" + measuredViewport(title, points(plotted.left()), height - points(plotted.bottom()),
+                                                points(plotted.right()), height - points(plotted.top()),
+                                                pageMillimetres / placement.millimetresPerUnit);
+        if (m_params.addsGeometricMeasures && plot.isPaperLayout()) {
+            const OdGsLayoutHelper& device = plot.device();
+            for (int index = 0; index < device.numViews(); ++index) {
+                const OdGsView& view = device.viewAt(index);
+                const auto viewport = view.viewportObjectId().open<OdDbViewport>();
+                if (!view.isFloating() || view.isPerspective() || !viewport || !viewport->data().isOn ||
+                    !(viewport->customScale() > 0))
+                    continue;
+                const QRectF shown = view.outline().boundingRect() & QRectF(QPointF(), QSizeF(device.size()));
+                if (shown.isEmpty())
+                    continue;
+                const double ratio = modelMillimetres / (placement.millimetresPerUnit * viewport->customScale());
+                all += " " + measuredViewport(QStringLiteral("%1 %2").arg(title).arg(viewport->number()),
+                                              shown.left() * k, height - shown.bottom() * k, shown.right() * k,
+                                              height - shown.top() * k, ratio);
+            }
+        }
+        return all + "]";
+    }
+
+    /// A viewport of the page in points, where one millimetre of paper measures `ratio` millimetres.
+    static QByteArray measuredViewport(const QString& name, double left, double bottom, double right, double top,
+                                       double ratio)
+    {
         const auto format = [&](const QString& unit, double factor) {
             return "[<< /Type /NumberFormat /U " + pdfText(unit) + " /C " + pdfNumber(factor, 8) + " /D 100 >>]";
         };
-        const double ratio = unitMillimetres / placement.millimetresPerUnit;
+        // Millimetres of the drawing in one point of paper.
+        const double perPoint = kMillimetresPerInch / kPointsPerInch * ratio;
         const QByteArray measure = "<< /Type /Measure /Subtype /RL /R " +
                                    pdfText(QStringLiteral("1 mm = %1 mm").arg(ratio, 0, 'g', 6)) + " /X " +
                                    format("mm", perPoint) + " /D " + format("mm", 1) + " /A " +
                                    format(QStringLiteral("mm\u00b2"), perPoint) + " >>";
-        return "[<< /Type /Viewport /Name " + pdfText(title) + " /BBox [" + pdfNumber(points(plotted.left())) + " " +
-               pdfNumber(points(plotted.top())) + " " + pdfNumber(points(plotted.right())) + " " +
-               pdfNumber(points(plotted.bottom())) + "] /Measure " + measure + " >>]";
+        return "<< /Type /Viewport /Name " + pdfText(name) + " /BBox [" + pdfNumber(left) + " " + pdfNumber(bottom) +
+               " " + pdfNumber(right) + " " + pdfNumber(top) + "] /Measure " + measure + " >>";
     }
 
     const PdfExportParams& m_params;
@@ -345,6 +438,7 @@ private:
     std::map<OdDbObjectId, std::pair<int, bool>> m_layerGroups;
     std::vector<int> m_layerOrder;
     std::map<QString, int> m_fontPrograms;
+    int m_unicodeFont = 0;
 };
 
 } // namespace

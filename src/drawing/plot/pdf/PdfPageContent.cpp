@@ -2,12 +2,15 @@
 
 #include "drawing/database/filing/OdResBuf.h"
 #include "drawing/database/sink/OdGiPrimitives.h"
+#include "drawing/database/tables/OdDbBlockTableRecord.h"
+#include "drawing/database/tables/OdDbLayerTableRecord.h"
+#include "drawing/database/views/OdDbViewport.h"
 #include "drawing/display/camera/Projection.h"
-#include "drawing/display/raster/RasterCanvas.h"
-#include "drawing/display/raster/SoftwareRasterizer.h"
+#include "drawing/entities/blocks/OdDbBlockReference.h"
 #include "drawing/entities/hatch/OdDbHatch.h"
 #include "drawing/geometry/polygons/AreaFill.h"
 #include "drawing/plot/pdf/PdfObjects.h"
+#include "drawing/plot/pdf/PdfPictures.h"
 
 #include "drawing/text/Font.h"
 #include "drawing/text/fonts/FontFiles.h"
@@ -92,95 +95,17 @@ bool isShx(const OdGiFont& font)
     return name.endsWith(QLatin1String(".shx")) || (!name.isEmpty() && !name.contains(u'.'));
 }
 
+/// A string of two bytes a character. Those beyond the first plane have no single code and stand as the replacement
+/// character.
+QByteArray unicodeHex(const QString& text)
+{
+    QByteArray out = "<";
+    for (const QChar c : text)
+        out += QByteArray::number(c.isSurrogate() ? 0xFFFD : c.unicode(), 16).rightJustified(4, '0');
+    return out + ">";
+}
+
 } // namespace
-
-/// A hatch drawn as a picture: what it puts down is drawn at the hatch resolution and then placed as one image.
-class HatchBitmap {
-public:
-    HatchBitmap(QSize pageDots, double scale) : m_scale(scale)
-    {
-        m_size = QSize(std::max(1, int(pageDots.width() * scale)), std::max(1, int(pageDots.height() * scale)));
-    }
-
-    /// Kept in page dots, and drawn on `finish`.
-    std::vector<std::function<void(Canvas&)>> draws;
-    OdGeExtents3d bounds;
-
-    /// The picture over the bounds, and its place on the page.
-    std::optional<std::pair<QImage, QRectF>> finish() const
-    {
-        if (!bounds.isValid())
-            return {};
-        const QRectF dots =
-            QRectF(QPointF(bounds.min.x, bounds.min.y), QPointF(bounds.max.x, bounds.max.y)).adjusted(-1, -1, 1, 1);
-        const QSize pixels(std::max(1, int(std::ceil(dots.width() * m_scale))),
-                           std::max(1, int(std::ceil(dots.height() * m_scale))));
-        // A hatch larger than a sheet of paper is not worth more pixels than the sheet.
-        if (qint64(pixels.width()) * pixels.height() > qint64(m_size.width() + 1) * (m_size.height() + 1) * 2)
-            return {};
-        QImage picture(pixels, QImage::Format_RGB32);
-        picture.fill(Qt::white);
-        SoftwareRasterizer rasterizer;
-        RasterCanvas canvas(rasterizer, std::move(picture));
-        Shifted shifted(canvas, dots.topLeft(), m_scale);
-        for (const auto& draw : draws)
-            draw(shifted);
-        return std::pair{canvas.finish(), dots};
-    }
-
-private:
-    /// Moves page dots to the picture's pixels.
-    class Shifted final : public Canvas {
-    public:
-        Shifted(Canvas& to, QPointF corner, double scale) : m_to(to), m_corner(corner), m_scale(scale) {}
-        void polyline(std::span<const OdGePoint3d> points, const Pen& pen) override
-        {
-            const OdGePoint3dArray moved = map(points);
-            m_to.polyline(moved, {pen.colour, pen.width * m_scale});
-        }
-        void fill(const Loops& loops, QRgb colour, FillKind kind) override { m_to.fill(map(loops), colour, kind); }
-        void triangle(const ColouredPoint& a, const ColouredPoint& b, const ColouredPoint& c) override
-        {
-            m_to.triangle({map(a.position), a.colour}, {map(b.position), b.colour}, {map(c.position), c.colour});
-        }
-        void dots(std::span<const ColouredPoint> centres, double size) override
-        {
-            std::vector<ColouredPoint> moved;
-            for (const ColouredPoint& centre : centres)
-                moved.push_back({map(centre.position), centre.colour});
-            m_to.dots(moved, size * m_scale);
-        }
-        void image(const Loops&, const QImage&, const QTransform&, int) override {}
-        void pushClip(const Loops& loops) override { m_to.pushClip(map(loops)); }
-        void popClip() override { m_to.popClip(); }
-
-    private:
-        OdGePoint3d map(const OdGePoint3d& p) const
-        {
-            return {(p.x - m_corner.x()) * m_scale, (p.y - m_corner.y()) * m_scale, 0};
-        }
-        OdGePoint3dArray map(std::span<const OdGePoint3d> points) const
-        {
-            OdGePoint3dArray moved;
-            for (const OdGePoint3d& p : points)
-                moved.push_back(map(p));
-            return moved;
-        }
-        Loops map(const Loops& loops) const
-        {
-            Loops moved = loops;
-            for (OdGePoint3d& p : moved.points)
-                p = map(p);
-            return moved;
-        }
-        Canvas& m_to;
-        QPointF m_corner;
-        double m_scale;
-    };
-
-    QSize m_size;
-    double m_scale;
-};
 
 /// Deflates the stream as it grows, so that a page of millions of paths never lies whole in memory.
 class StreamDeflater {
@@ -223,6 +148,7 @@ PdfPageContent::~PdfPageContent() = default;
 
 void PdfPageContent::append(const QByteArray& operators)
 {
+    flushView();
     endPath();
     m_stream += operators;
     flushIfLarge();
@@ -230,7 +156,7 @@ void PdfPageContent::append(const QByteArray& operators)
 
 void PdfPageContent::flushIfLarge()
 {
-    if (m_deflater && m_stream.size() > kFlushSize)
+    if (m_deflater && !m_pageStream && m_stream.size() > kFlushSize)
         m_deflater->take(m_stream, false);
 }
 
@@ -253,8 +179,10 @@ void PdfPageContent::enterEntity(const OdDbObjectId& id, const OdGeMatrix3d&)
 {
     if (m_entityDepth++ > 0)
         return;
-    if (!m_options.onlyEntities.empty() && !m_options.onlyEntities.contains(id))
+    if ((!m_options.onlyEntities.empty() && !m_options.onlyEntities.contains(id)) || isHiddenViewportBorder(id))
         ++m_skipDepth;
+    else if (const std::optional<QPointF> origin = formOrigin(id))
+        beginForm(*origin);
     m_linkAddress.clear();
     m_linkBox = {};
     if (m_options.exportsHyperlinks) {
@@ -268,10 +196,77 @@ void PdfPageContent::enterEntity(const OdDbObjectId& id, const OdGeMatrix3d&)
         m_hatch = hatch->gradient().isShown() ? HatchKind::Gradient
                   : hatch->isSolidFill()      ? HatchKind::Solid
                                               : HatchKind::Pattern;
-        if (hatchMode() == PdfHatchMode::Bitmap && !isSkipped())
+        if (hatchMode() == PdfHatchMode::Bitmap && !isSkipped() && !m_view)
             m_bitmap = std::make_unique<HatchBitmap>(m_dots, m_options.hatchDotsPerInch / kMillimetresPerInch /
                                                                  m_options.dotsPerMillimetre);
     }
+}
+
+std::optional<QPointF> PdfPageContent::formOrigin(const OdDbObjectId& id) const
+{
+    if (!(m_options.blocksAsForms || m_options.xrefsAsForms) || !m_projection || m_projection->isPerspective() ||
+        m_view)
+        return {};
+    const auto reference = id.open<OdDbBlockReference>();
+    const auto block = reference ? reference->blockTableRecord().open<OdDbBlockTableRecord>() : nullptr;
+    if (!block || !(block->data().isXref ? m_options.xrefsAsForms : m_options.blocksAsForms))
+        return {};
+    const OdGePoint3d at = (*m_projection * reference->position()).onDevice();
+    return QPointF(at.x, at.y);
+}
+
+void PdfPageContent::forgetState()
+{
+    m_stroke.reset();
+    m_fillColour.reset();
+    m_width = -1;
+    m_strokeAlpha = m_fillAlpha = -1;
+}
+
+void PdfPageContent::beginForm(QPointF origin)
+{
+    closeLayer();
+    m_pageStream = std::exchange(m_stream, QByteArray());
+    m_offset = origin;
+    // A form sets all that it uses, whatever the page has set before it.
+    forgetState();
+}
+
+void PdfPageContent::endForm()
+{
+    if (!m_pageStream)
+        return;
+    closeLayer();
+    QByteArray content = std::exchange(m_stream, *std::exchange(m_pageStream, std::nullopt));
+    const QPointF origin = std::exchange(m_offset, QPointF());
+    if (content.isEmpty())
+        return;
+    auto named = m_formNames.find(content);
+    if (named == m_formNames.end()) {
+        const QByteArray name = "Fm" + QByteArray::number(m_formNames.size() + 1);
+        m_formContents.emplace(name, content);
+        named = m_formNames.emplace(std::move(content), name).first;
+    }
+    m_stream += "q 1 0 0 1 ";
+    number(m_stream, origin.x(), 3);
+    number(m_stream, origin.y(), 3);
+    m_stream += "cm /" + named->second + " Do Q\n";
+    forgetState();
+    flushIfLarge();
+}
+
+void PdfPageContent::setViewProjection(const Projection& worldToDevice)
+{
+    m_projection = worldToDevice;
+}
+
+bool PdfPageContent::isHiddenViewportBorder(const OdDbObjectId& id) const
+{
+    if (!m_options.skipsHiddenViewportBorders)
+        return false;
+    const auto viewport = id.open<OdDbViewport>();
+    const auto layer = viewport ? viewport->layerId().open<OdDbLayerTableRecord>() : nullptr;
+    return layer && layer->isOff();
 }
 
 void PdfPageContent::leaveEntity()
@@ -279,6 +274,7 @@ void PdfPageContent::leaveEntity()
     if (--m_entityDepth > 0)
         return;
     flushBitmap();
+    endForm();
     if (!m_linkAddress.isEmpty() && m_linkBox.isValid()) {
         m_links.push_back({QRectF(QPointF(m_linkBox.min.x, m_linkBox.min.y), QPointF(m_linkBox.max.x, m_linkBox.max.y)),
                            m_linkAddress});
@@ -299,6 +295,40 @@ void PdfPageContent::flushBitmap()
     const QRectF& dots = picture->second;
     // The unit square of an image, its first row at the top.
     placeImage(picture->first, QTransform(dots.width(), 0, 0, -dots.height(), dots.left(), dots.bottom()), 255, false);
+}
+
+bool PdfPageContent::keeps(std::function<void(Canvas&)> draw, const OdGeExtents3d& bounds)
+{
+    if (m_view) {
+        m_view->draws.push_back(std::move(draw));
+        return true;
+    }
+    if (!m_bitmap)
+        return false;
+    m_bitmap->bounds.addExt(bounds);
+    m_bitmap->draws.push_back(std::move(draw));
+    return true;
+}
+
+void PdfPageContent::beginView(const QRectF& rectangle, bool hidesByDepth)
+{
+    flushView();
+    if (hidesByDepth && m_options.drawsShadedViewsAsPictures && !rectangle.isEmpty())
+        m_view = std::make_unique<ViewPicture>(
+            rectangle, m_options.colourImageDotsPerInch / kMillimetresPerInch / m_options.dotsPerMillimetre,
+            m_options.shadedPieces, m_options.transparentShadedBackground);
+}
+
+void PdfPageContent::flushView()
+{
+    const std::unique_ptr<ViewPicture> view = std::move(m_view);
+    if (!view || view->draws.empty())
+        return;
+    // The pictures belong to no layer: the view shows those of all its entities.
+    const OdDbObjectId layer = std::exchange(m_wantedLayer, OdDbObjectId());
+    for (const auto& [picture, dots] : view->finish())
+        placeImage(picture, QTransform(dots.width(), 0, 0, -dots.height(), dots.left(), dots.bottom()), 255, false);
+    m_wantedLayer = layer;
 }
 
 void PdfPageContent::setLayer(const OdDbObjectId& layerId)
@@ -385,7 +415,7 @@ void PdfPageContent::path(const Loops& loops)
     for (size_t loop = 0; loop < loops.size(); ++loop) {
         const auto points = loops[loop];
         for (size_t i = 0; i < points.size(); ++i) {
-            point(m_stream, points[i]);
+            point(m_stream, local(points[i]));
             m_stream += i ? "l\n" : "m\n";
         }
         m_stream += "h\n";
@@ -396,11 +426,12 @@ void PdfPageContent::polyline(std::span<const OdGePoint3d> points, const Pen& pe
 {
     if (isSkipped() || points.empty())
         return;
-    if (m_bitmap) {
+    if (m_view || m_bitmap) {
         OdGePoint3dArray copy(points.begin(), points.end());
+        OdGeExtents3d bounds;
         for (const OdGePoint3d& p : copy)
-            m_bitmap->bounds.addPoint(p);
-        m_bitmap->draws.push_back([copy, pen](Canvas& canvas) { canvas.polyline(copy, pen); });
+            bounds.addPoint(p);
+        keeps([copy, pen](Canvas& canvas) { canvas.polyline(copy, pen); }, bounds);
         return;
     }
     OdGePoint3dArray kept;
@@ -432,15 +463,15 @@ void PdfPageContent::polyline(std::span<const OdGePoint3d> points, const Pen& pe
     if (!continues) {
         prepareDrawing();
         setStroke(pen.colour, pen.width);
-        point(m_stream, points[0]);
+        point(m_stream, local(points[0]));
         m_stream += "m\n";
         if (points.size() == 1) {
-            point(m_stream, points[0]);
+            point(m_stream, local(points[0]));
             m_stream += "l\n";
         }
     }
     for (size_t i = 1; i < points.size(); ++i) {
-        point(m_stream, points[i]);
+        point(m_stream, local(points[i]));
         m_stream += "l\n";
     }
     m_pathEnd = points.back();
@@ -466,7 +497,7 @@ void PdfPageContent::fillAsTriangles(const Loops& loops, QRgb rgb)
         setStroke(rgb, 0);
     for (size_t i = 0; i + 2 < corners.size(); i += 3) {
         for (int k = 0; k < 3; ++k) {
-            point(m_stream, {corners[i + k].x, corners[i + k].y, 0});
+            point(m_stream, local({corners[i + k].x, corners[i + k].y, 0}));
             m_stream += k ? "l\n" : "m\n";
         }
         m_stream += outlines ? "b\n" : "h f\n";
@@ -478,11 +509,8 @@ void PdfPageContent::fill(const Loops& loops, QRgb rgb, FillKind kind)
     if (isSkipped() || loops.empty())
         return;
     cover(loops.bounds());
-    if (m_bitmap) {
-        m_bitmap->bounds.addExt(loops.bounds());
-        m_bitmap->draws.push_back([loops, rgb, kind](Canvas& canvas) { canvas.fill(loops, rgb, kind); });
+    if (keeps([loops, rgb, kind](Canvas& canvas) { canvas.fill(loops, rgb, kind); }, loops.bounds()))
         return;
-    }
     prepareDrawing();
     const auto mode = hatchMode();
     if (mode == PdfHatchMode::Polygons || mode == PdfHatchMode::Vectorised) {
@@ -499,12 +527,11 @@ void PdfPageContent::triangle(const ColouredPoint& a, const ColouredPoint& b, co
 {
     if (isSkipped())
         return;
-    if (m_bitmap) {
-        for (const auto* corner : {&a, &b, &c})
-            m_bitmap->bounds.addPoint(corner->position);
-        m_bitmap->draws.push_back([a, b, c](Canvas& canvas) { canvas.triangle(a, b, c); });
+    OdGeExtents3d bounds;
+    for (const auto* corner : {&a, &b, &c})
+        bounds.addPoint(corner->position);
+    if (keeps([a, b, c](Canvas& canvas) { canvas.triangle(a, b, c); }, bounds))
         return;
-    }
     prepareDrawing();
     const auto mean = [&](int shift) {
         return int(((a.colour >> shift & 0xFF) + (b.colour >> shift & 0xFF) + (c.colour >> shift & 0xFF)) / 3);
@@ -513,11 +540,11 @@ void PdfPageContent::triangle(const ColouredPoint& a, const ColouredPoint& b, co
     setFillColour(rgb);
     // Faces that meet would show a hair of the paper between them.
     setStroke(rgb, 0);
-    point(m_stream, a.position);
+    point(m_stream, local(a.position));
     m_stream += "m\n";
-    point(m_stream, b.position);
+    point(m_stream, local(b.position));
     m_stream += "l\n";
-    point(m_stream, c.position);
+    point(m_stream, local(c.position));
     m_stream += "l\nb\n";
     flushIfLarge();
 }
@@ -526,11 +553,17 @@ void PdfPageContent::dots(std::span<const ColouredPoint> centres, double size)
 {
     if (isSkipped())
         return;
+    if (m_view) {
+        std::vector<ColouredPoint> copy(centres.begin(), centres.end());
+        m_view->draws.push_back([copy, size](Canvas& canvas) { canvas.dots(copy, size); });
+        return;
+    }
     prepareDrawing();
     for (const ColouredPoint& centre : centres) {
         setFillColour(centre.colour);
-        number(m_stream, centre.position.x - size / 2);
-        number(m_stream, centre.position.y - size / 2);
+        const OdGePoint3d at = local(centre.position);
+        number(m_stream, at.x - size / 2);
+        number(m_stream, at.y - size / 2);
         number(m_stream, size);
         number(m_stream, size);
         m_stream += "re f\n";
@@ -572,7 +605,7 @@ void PdfPageContent::placeImage(const QImage& picture, const QTransform& unitToD
         m_stream += "/" + state + " gs\n";
     }
     prepareDrawing();
-    matrix(m_stream, unitToDevice);
+    matrix(m_stream, unitToDevice * QTransform::fromTranslate(-m_offset.x(), -m_offset.y()));
     m_stream += "cm /" + name + " Do\n";
     closeLayer();
     m_stream += "Q\n";
@@ -586,6 +619,10 @@ void PdfPageContent::image(const Loops& loops, const QImage& picture, const QTra
 {
     if (isSkipped() || picture.isNull())
         return;
+    if (m_view) {
+        m_view->draws.push_back([=](Canvas& canvas) { canvas.image(loops, picture, pictureToDevice, alpha); });
+        return;
+    }
     QImage shown = picture;
     QTransform toDevice = pictureToDevice;
     if (m_options.cropsImages) {
@@ -610,6 +647,10 @@ void PdfPageContent::image(const Loops& loops, const QImage& picture, const QTra
 
 void PdfPageContent::pushClip(const Loops& loops)
 {
+    if (m_view) {
+        m_view->draws.push_back([loops](Canvas& canvas) { canvas.pushClip(loops); });
+        return;
+    }
     closeLayer();
     m_stream += "q\n";
     path(loops);
@@ -619,6 +660,10 @@ void PdfPageContent::pushClip(const Loops& loops)
 
 void PdfPageContent::popClip()
 {
+    if (m_view) {
+        m_view->draws.push_back([](Canvas& canvas) { canvas.popClip(); });
+        return;
+    }
     if (m_clipDepth == 0)
         return;
     --m_clipDepth;
@@ -674,6 +719,7 @@ void PdfPageContent::setText(const OdGiText& run, const Projection& toDevice, QR
     const std::optional<QByteArray> embedded =
         !isInvisible && m_options.embedsFonts ? embeddedFont(run.font) : std::nullopt;
 
+    const bool isUnicode = !embedded && isInvisible && m_options.searchesAnyCharacter;
     double size = 1 / kCapHeight;
     double setWidth = kMeanAdvance * size * std::max<qsizetype>(1, text.size());
     QByteArray font;
@@ -693,7 +739,7 @@ void PdfPageContent::setText(const OdGiText& run, const Projection& toDevice, QR
         setWidth = advance * size;
         font = *embedded;
     } else {
-        font = fontResource("Helvetica");
+        font = fontResource(isUnicode ? kPdfUnicodeFont : "Helvetica");
     }
     const double drawnWidth = run.box.isValid() ? run.box.max.x - run.box.min.x : 0;
     const double stretch = drawnWidth > 0 && setWidth > 0 ? 100 * drawnWidth / setWidth : 100;
@@ -708,14 +754,20 @@ void PdfPageContent::setText(const OdGiText& run, const Projection& toDevice, QR
     m_stream += "Tf\n";
     number(m_stream, stretch);
     m_stream += "Tz\n";
-    matrix(m_stream, QTransform(along.x, along.y, up.x, up.y, at.x, at.y));
-    m_stream += "Tm\n" + pdfLiteral(text) + " Tj\nET\n";
+    matrix(m_stream, QTransform(along.x, along.y, up.x, up.y, at.x - m_offset.x(), at.y - m_offset.y()));
+    m_stream += "Tm\n" + (isUnicode ? unicodeHex(text) : pdfLiteral(text)) + " Tj\nET\n";
 }
 
 bool PdfPageContent::text(const OdGiText& run, const Projection& toDevice, QRgb rgb)
 {
     if (isSkipped())
         return true;
+    if (m_view) {
+        // The letters go into the picture, where what lies before them may hide them.
+        if (m_options.searchableShadedText)
+            setText(run, toDevice, rgb, true);
+        return false;
+    }
     const bool shx = isShx(run.font);
     if (shx ? m_options.shxAsText : m_options.trueTypeAsText) {
         setText(run, toDevice, rgb, false);
@@ -728,6 +780,7 @@ bool PdfPageContent::text(const OdGiText& run, const Projection& toDevice, QRgb 
 
 QByteArray PdfPageContent::finish()
 {
+    flushView();
     endPath();
     closeLayer();
     while (m_clipDepth > 0)

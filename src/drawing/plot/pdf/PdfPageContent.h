@@ -4,6 +4,7 @@
 #pragma once
 
 #include "drawing/database/OdDbObjectId.h"
+#include "drawing/display/camera/Projection.h"
 #include "drawing/display/canvas/Canvas.h"
 
 #include <QByteArray>
@@ -19,11 +20,20 @@ enum class PdfHatchMode { Bitmap, Vectorised, Paths, Polygons };
 
 struct OdGiFont;
 
+/// How a view that hides by depth goes in as pictures.
+enum class PdfShadedPieces { Single, Tiles, Stripes };
+
+/// The base name under which a page lists the font of searchable texts in any character: two bytes a character, which
+/// are the character's own code.
+inline constexpr char kPdfUnicodeFont[] = "Identity-H";
+
 struct PdfContentOptions {
     double dotsPerMillimetre = 600 / 25.4;
     /// Texts also go in as text, invisibly over their drawn letters, so that they can be searched and copied.
     bool searchableTrueType = false;
     bool searchableShx = false;
+    /// Those texts hold every character as it is, for the find of viewers, and not only those of Windows' encoding.
+    bool searchesAnyCharacter = false;
     /// Texts in those fonts are set as text, in place of their outlines.
     bool trueTypeAsText = false;
     bool shxAsText = false;
@@ -47,6 +57,19 @@ struct PdfContentOptions {
     bool mergesLines = false;
     /// Points that lie on the line through their neighbours, within a fraction of a dot, are left out.
     bool simplifiesGeometry = false;
+    /// Views that hide what lies behind, shaded or with their hidden lines removed, go in as pictures at the colour
+    /// image resolution; otherwise as vectors, in the order that they are drawn.
+    bool drawsShadedViewsAsPictures = true;
+    PdfShadedPieces shadedPieces = PdfShadedPieces::Single;
+    /// Their pictures let what lies under the view show where they draw nothing.
+    bool transparentShadedBackground = false;
+    /// Their texts go in too, invisibly over the picture, so that they can be searched and copied.
+    bool searchableShadedText = false;
+    /// Each reference to a block, or to an external drawing, is one form of the page, which copies of it share.
+    bool blocksAsForms = false;
+    bool xrefsAsForms = false;
+    /// The frames of viewports on layers that are off stay out, even when such layers go in hidden at first.
+    bool skipsHiddenViewportBorders = false;
     /// Entities that name a web address become links.
     bool exportsHyperlinks = false;
     /// The stream comes out deflated.
@@ -89,9 +112,11 @@ public:
     void enterEntity(const OdDbObjectId& id, const OdGeMatrix3d& toWorld) override;
     void leaveEntity() override;
     void setLayer(const OdDbObjectId& layerId) override;
+    void beginView(const QRectF& rectangle, bool hidesByDepth) override;
+    void setViewProjection(const Projection& worldToDevice) override;
     bool text(const OdGiText& text, const Projection& toDevice, QRgb colour) override;
 
-    /// Operators of the page's own, around what is drawn: its matrix, its stamps.
+    /// Operators of the page's own, around what is drawn: its matrix, its stamps. What is drawn is complete then.
     void append(const QByteArray& operators);
     /// Closes what is open and gives the stream, deflated if asked.
     QByteArray finish();
@@ -106,9 +131,19 @@ public:
     const std::vector<PdfLink>& links() const { return m_links; }
     /// By their resource names.
     const std::map<QByteArray, PdfEmbeddedFont>& embeddedFonts() const { return m_embedded; }
+    /// The forms' content, in dots from the insertion point of their first reference, by their resource names.
+    const std::map<QByteArray, QByteArray>& forms() const { return m_formContents; }
 
 private:
     bool isSkipped() const { return m_skipDepth > 0; }
+    bool isHiddenViewportBorder(const OdDbObjectId& id) const;
+    /// Where a reference drawn as a form has its insertion point, in dots; none for other entities.
+    std::optional<QPointF> formOrigin(const OdDbObjectId& id) const;
+    void beginForm(QPointF origin);
+    void endForm();
+    /// From the page's dots to those of the form being drawn.
+    OdGePoint3d local(const OdGePoint3d& p) const { return {p.x - m_offset.x(), p.y - m_offset.y(), p.z}; }
+    void forgetState();
     void flushIfLarge();
     void prepareDrawing();
     void setStroke(QRgb colour, double width);
@@ -128,6 +163,9 @@ private:
     std::optional<PdfHatchMode> hatchMode() const;
     void fillAsTriangles(const Loops& loops, QRgb colour);
     void flushBitmap();
+    void flushView();
+    /// Keeps a drawing call for the picture of the view or of the hatch being drawn, if there is one.
+    bool keeps(std::function<void(Canvas&)> draw, const OdGeExtents3d& bounds);
 
     PdfContentOptions m_options;
     QSize m_dots;
@@ -163,6 +201,15 @@ private:
     HatchKind m_hatch = HatchKind::None;
     /// What a hatch drawn as a picture puts down, before it is turned into one.
     std::unique_ptr<class HatchBitmap> m_bitmap;
+    /// What a view drawn as pictures puts down, until the next view begins.
+    std::unique_ptr<class ViewPicture> m_view;
+    std::optional<Projection> m_projection;
+    /// While a form is drawn: the page's stream, set aside, and the form's origin.
+    std::optional<QByteArray> m_pageStream;
+    QPointF m_offset;
+    std::map<QByteArray, QByteArray> m_formContents;
+    /// The names of the forms, by their content.
+    std::map<QByteArray, QByteArray> m_formNames;
     static constexpr qsizetype kFlushSize = 1 << 20;
     std::unique_ptr<class StreamDeflater> m_deflater;
 };

@@ -1,9 +1,11 @@
 #include "drawing/plot/pdf/PdfWatermarks.h"
 
 #include "drawing/database/runtime/OdError.h"
+#include "drawing/text/fonts/InstalledFonts.h"
 
 #include <QColorSpace>
 #include <QImage>
+#include <QRawFont>
 #include <QTransform>
 
 #include <cmath>
@@ -74,6 +76,31 @@ QByteArray imageStream(PdfFile& pdf, const QImage& picture)
                                       data));
 }
 
+/// The TrueType file of an installed face; none when the face has no file that can go in as it is.
+std::optional<QString> trueTypeFile(const QString& face)
+{
+    if (face.isEmpty())
+        return {};
+    const std::optional<InstalledFont> installed = matchInstalledFont({face}, false, false);
+    if (!installed || installed->faceIndex != 0 ||
+        !installed->path.endsWith(QLatin1String(".ttf"), Qt::CaseInsensitive))
+        return {};
+    return installed->path;
+}
+
+/// The width of the text set in that file, for a size of 1.
+double advanceOf(const QString& path, const QString& text)
+{
+    const QRawFont raw(path, 1000);
+    double advance = 0;
+    for (const QChar c : text) {
+        const QList<quint32> glyphs = raw.glyphIndexesForString(QString(c.unicode() < 256 ? c : QChar(u'?')));
+        if (!glyphs.isEmpty())
+            advance += raw.advancesForGlyphIndexes(glyphs).value(0).x() / 1000;
+    }
+    return advance > 0 ? advance : kMeanAdvance * text.size();
+}
+
 } // namespace
 
 QByteArray standardFont(const QByteArray& baseFont)
@@ -85,7 +112,7 @@ QByteArray standardFont(const QByteArray& baseFont)
 }
 
 QByteArray stampWatermarks(PdfFile& pdf, const std::vector<PdfWatermark>& watermarks, int pageIndex, const QSizeF& page,
-                           PdfResources& resources)
+                           PdfResources& resources, const PdfFontEmbedder& embed)
 {
     const QSizeF pagePoints(points(page.width()), points(page.height()));
     QByteArray stream;
@@ -122,13 +149,22 @@ QByteArray stampWatermarks(PdfFile& pdf, const std::vector<PdfWatermark>& waterm
         if (mark.text.isEmpty())
             continue;
 
-        const QStringList& fonts = pdfStandardFonts();
-        const QByteArray base =
-            mark.font >= 0 && mark.font < fonts.size() ? fonts[mark.font].toLatin1() : QByteArray("Helvetica");
         const QByteArray fontName = "WF" + QByteArray::number(number);
-        resources.fonts += "/" + fontName + " " + standardFont(base) + " ";
+        double perSize = kMeanAdvance * mark.text.size();
+        const std::optional<QString> trueType = mark.font < 0 ? trueTypeFile(mark.trueTypeFace) : std::nullopt;
+        if (trueType) {
+            PdfEmbeddedFont font{*trueType, {}};
+            for (const QChar c : mark.text)
+                font.characters.insert(c.unicode() < 256 ? c.unicode() : '?');
+            resources.fonts += "/" + fontName + " " + embed(font) + " ";
+            perSize = advanceOf(*trueType, mark.text);
+        } else {
+            const QStringList& fonts = pdfStandardFonts();
+            const QByteArray base =
+                mark.font >= 0 && mark.font < fonts.size() ? fonts[mark.font].toLatin1() : QByteArray("Helvetica");
+            resources.fonts += "/" + fontName + " " + standardFont(base) + " ";
+        }
         double size = std::max(1, mark.fontSize);
-        const double perSize = kMeanAdvance * mark.text.size();
         const bool isDiagonal = mark.position == PdfWatermark::kUpperLeftToLowerRight ||
                                 mark.position == PdfWatermark::kLowerLeftToUpperRight;
         if (mark.fitsPage) {
