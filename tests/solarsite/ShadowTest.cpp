@@ -89,6 +89,24 @@ TEST_F(DropShadows, FallNorthAtNoonInWinterAlsoFarFromTheOrigin)
     }
 }
 
+TEST_F(DropShadows, AContourThatBoundsNoAreaIsRefusedWithAReason)
+{
+    run("new");
+    const auto line = OdDbPolyline::createObject();
+    line->setDatabaseDefaults(database());
+    line->appendVertex({0, 0});
+    line->appendVertex({1000, 0});
+    const OdDbObjectId contour = database().getModelSpaceId().safeOpen<OdDbBlockTableRecord>()->appendOdDbEntity(line);
+    SunDay day{.latitude = 45, .longitude = 0};
+    try {
+        DrawDropShadows(database(), database().getModelSpaceId(), {contour, 0, 1000, ComputeSunPositions(day)});
+        ADD_FAILURE() << "an open line was taken for an obstacle";
+    } catch (const OdError& error) {
+        EXPECT_TRUE(error.description().startsWith("Le contour de l'obstacle ne délimite aucune surface"));
+    }
+    EXPECT_TRUE(entities<OdDbHatch>().empty());
+}
+
 TEST_F(DropShadows, AShadowWithAHoleIsOneHatchWithItsInnerLoop)
 {
     run("new");

@@ -150,6 +150,24 @@ TEST_F(SiteRoad, CapturesTheMapAndEstimatesTheYieldOfARoofOnIt)
     EXPECT_EQ(bars, 12);
 }
 
+TEST_F(SiteRoad, AFailedGeocodingKeepsThePicturesAndTheOriginSettingCentresThem)
+{
+    const SiteServer server(4, false);
+    server.useForServices();
+    CRegistryHelper(CRegistryHelper::kSolarKey).WriteInt("isGeoreference", 0);
+    const QStringList printed = run({"type IGNMAP", [&] { captureSite(true); }});
+    EXPECT_EQ(printed.filter(QRegularExpression("^box: La commune du site n'a pas pu être trouvée")).size(), 1)
+        << printed.join('\n').toStdString();
+    const auto images = entities<OdDbRasterImage>();
+    ASSERT_EQ(images.size(), 2u);
+    SiteGeoreference site;
+    ASSERT_TRUE(ReadSiteGeoreference(*images[1], site));
+    EXPECT_TRUE(site.communeCode.isEmpty() && site.snowZone.isEmpty());
+    const OdGePoint3d centre = images[0]->origin() + (images[0]->widthVector() + images[0]->heightVector()) / 2;
+    EXPECT_TRUE(centre.isEqualTo(OdGePoint3d::kOrigin, OdGeTol{.equalPoint = 1e-3}));
+    EXPECT_TRUE(images[1]->origin().isEqualTo(images[0]->origin(), OdGeTol{.equalPoint = 1e-3}));
+}
+
 TEST_F(SiteRoad, WithTheServicesStoppedEachCommandSaysSoAndLeavesTheDrawing)
 {
     SiteServer::useStoppedServices();

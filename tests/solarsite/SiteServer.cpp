@@ -30,8 +30,9 @@ QByteArray picture(const char* format, QColor colour, int size)
 
 } // namespace
 
-SiteServer::SiteServer(double dailyValue)
+SiteServer::SiteServer(double dailyValue, bool isGeocoding)
     : m_dailyValue(dailyValue),
+      m_isGeocoding(isGeocoding),
       m_server(std::make_unique<LocalWebServer>([this](const QByteArray& request) { return answer(request); }))
 {}
 
@@ -89,7 +90,8 @@ QByteArray SiteServer::answer(const QByteArray& request)
                            R"({"type":"Feature","properties":{"parameter":{"ALLSKY_SFC_SW_DWN":{)" + days + "}}}}");
     }
     if (path == "/geocodage/reverse")
-        return withHeaders("application/json", geocodingAnswer());
+        return m_isGeocoding ? withHeaders("application/json", geocodingAnswer())
+                             : "HTTP/1.0 503 Service Unavailable\r\n\r\n";
     if (path == "/geocodage/search")
         return withHeaders("application/json",
                            R"({"features":[{"geometry":{"type":"Point","coordinates":[0.3402,46.5802]},)"

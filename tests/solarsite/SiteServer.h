@@ -11,8 +11,8 @@
 
 class SiteServer {
 public:
-    /// Daily irradiation of every day asked for.
-    explicit SiteServer(double dailyValue = 4);
+    /// Daily irradiation of every day asked for. Without geocoding, the reverse geocoding answers 503.
+    explicit SiteServer(double dailyValue = 4, bool isGeocoding = true);
 
     /// Points every service setting at it.
     void useForServices() const;
@@ -29,6 +29,7 @@ private:
     QByteArray answer(const QByteArray& request);
 
     double m_dailyValue;
+    bool m_isGeocoding;
     mutable QMutex m_mutex;
     QList<QByteArray> m_requests;
     std::unique_ptr<LocalWebServer> m_server;

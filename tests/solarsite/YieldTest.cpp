@@ -122,6 +122,17 @@ TEST_F(YieldCommand, ShowsTwelveMonthsOfTheLastSiteFound)
     EXPECT_TRUE(QFile::exists(scratch("Rendement.png")));
 }
 
+TEST_F(YieldCommand, SaysSoWhenTheChartCannotBeSaved)
+{
+    const SiteServer server;
+    server.useForServices();
+    CRegistryHelper(CRegistryHelper::kSolarKey).WriteString("YieldChartFolder", scratch("missing/folder"));
+    addSite(kMapLayer, 46.58);
+    addModules(1, 400);
+    EXPECT_EQ(
+        run("type CR\npress OK").filter(QRegularExpression("^box: Le graphique n'a pas pu être enregistré")).size(), 1);
+}
+
 TEST_F(YieldCommand, ReportsAStoppedServiceAMissingSiteAndNoModules)
 {
     SiteServer::useStoppedServices();

@@ -179,6 +179,12 @@ private:
     OdGeVector3d axis() const;
     QString shownLabel() const;
     void drawLabel(OdGiWorldDraw& sink, const OdGiViewport& viewport) const;
+    void drawSpacingCircle(OdGiWorldDraw& sink) const;
+    /// The anchor and the drilled length as cylinders, and the spacing circle among them.
+    void drawBores(OdGiWorldDraw& sink) const;
+    void drawJets(OdGiWorldDraw& sink) const;
+    /// What a file keeps for programs that lack the class.
+    void drawStoredPicture(OdGiWorldDraw& sink) const;
     void drawAsBuilt(OdGiWorldDraw& sink) const;
 
     QString m_shortName;

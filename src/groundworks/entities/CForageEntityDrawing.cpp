@@ -7,6 +7,7 @@
 #include "drawing/database/sink/OdGiWorldDraw.h"
 #include "drawing/entities/curves/CurveDrawing.h"
 #include "drawing/entities/curves/OdDbCircle.h"
+#include "drawing/formats/dwg/records/ProxyGraphicsRecorder.h"
 #include "groundworks/entities/CAureoleEntity.h"
 #include "groundworks/entities/CReseauAureolesEntity.h"
 #include "groundworks/entities/CutViewOfDrawing.h"
@@ -94,48 +95,59 @@ QString CForageEntity::shownLabel() const
     return m_labelNameAndCategory ? name + '-' + m_category : m_category;
 }
 
+void CForageEntity::drawSpacingCircle(OdGiWorldDraw& sink) const
+{
+    if (m_showSpacingCircle)
+        sink.circle(m_drillPoint, m_distanceBetweenBoreholes, getFanPlaneNormal());
+}
+
+void CForageEntity::drawBores(OdGiWorldDraw& sink) const
+{
+    const OdGeVector3d direction = axis();
+    if (m_anchorLength > 0) {
+        sink.traits().color = nearestIndex(anchorColour());
+        drawCylinder(sink, m_drillPoint, m_diameter * 0.5, direction, m_anchorLength);
+    }
+    sink.traits().color = OdCmEntityColor::fromIndex(kDrilledColour);
+    drawSpacingCircle(sink);
+    if (m_diameter > 0)
+        drawCylinder(sink, m_drillPoint, m_diameter * 0.5, direction, -m_drillPoint.distanceTo(m_rigPoint));
+    sink.traits().color = OdCmEntityColor::fromIndex(OdCmEntityColor::kIndexByBlock);
+}
+
+void CForageEntity::drawJets(OdGiWorldDraw& sink) const
+{
+    if (!m_jet.isPresent || m_jet.points.size() < 2)
+        return;
+    sink.traits().color = OdCmEntityColor::fromIndex(kJetColour);
+    for (std::size_t i = 0; i + 1 < m_jet.points.size(); ++i) {
+        const double diameter = i % 2 ? m_jet.oddDiameter : m_jet.evenDiameter;
+        drawCylinder(sink, m_jet.points[i], 0.5 * diameter, axis(), m_jet.points[i].distanceTo(m_jet.points[i + 1]));
+    }
+}
+
 bool CForageEntity::subWorldDraw(OdGiWorldDraw& sink) const
 {
-    const OdGePoint3d top = startPoint();
-    const CutView& cut = cutViewOf(*this);
-    if (!cut.contains(top) || cut.kind() == CTessarLayoutDatas::kPolylineCut)
+    if (isRecordingProxyGraphics(sink)) {
+        drawStoredPicture(sink);
         return true;
-    const FanContext context(*this);
-    if (!context.isComplete())
+    }
+    const CutView& cut = cutViewOf(*this);
+    if (!cut.contains(startPoint()) || cut.kind() == CTessarLayoutDatas::kPolylineCut)
+        return true;
+    if (!FanContext(*this).isComplete())
         return OdDbLine::subWorldDraw(sink);
 
     const OdGiTraits own = sink.traits();
-    const OdGeVector3d direction = axis();
-    const OdGePoint3d bottom = endPoint();
-    const auto spacingCircle = [&] {
-        if (m_showSpacingCircle)
-            sink.circle(m_drillPoint, m_distanceBetweenBoreholes, getFanPlaneNormal());
-    };
     if (m_anchorLength > 0) {
         sink.traits().color = nearestIndex(anchorColour());
-        sink.line(bottom, bottom + direction * m_anchorLength);
+        sink.line(endPoint(), endPoint() + axis() * m_anchorLength);
         sink.traits().color = OdCmEntityColor::fromIndex(OdCmEntityColor::kIndexByBlock);
     }
-    spacingCircle();
-    if (m_status == kDrilled3d) {
-        if (m_anchorLength > 0) {
-            sink.traits().color = nearestIndex(anchorColour());
-            drawCylinder(sink, m_drillPoint, m_diameter * 0.5, direction, m_anchorLength);
-        }
-        sink.traits().color = OdCmEntityColor::fromIndex(kDrilledColour);
-        spacingCircle();
-        if (m_diameter > 0)
-            drawCylinder(sink, m_drillPoint, m_diameter * 0.5, direction, -m_drillPoint.distanceTo(m_rigPoint));
-        sink.traits().color = OdCmEntityColor::fromIndex(OdCmEntityColor::kIndexByBlock);
-    }
-    if (m_jet.isPresent && m_jet.points.size() >= 2) {
-        sink.traits().color = OdCmEntityColor::fromIndex(kJetColour);
-        for (std::size_t i = 0; i + 1 < m_jet.points.size(); ++i) {
-            const double diameter = i % 2 ? m_jet.oddDiameter : m_jet.evenDiameter;
-            drawCylinder(sink, m_jet.points[i], 0.5 * diameter, direction,
-                         m_jet.points[i].distanceTo(m_jet.points[i + 1]));
-        }
-    }
+    drawSpacingCircle(sink);
+    if (m_status == kDrilled3d)
+        drawBores(sink);
+    drawJets(sink);
     sink.traits() = own;
     if (m_status != kDrilled3d)
         OdDbLine::subWorldDraw(sink);
@@ -144,6 +156,44 @@ bool CForageEntity::subWorldDraw(OdGiWorldDraw& sink) const
         drawAsBuilt(sink);
     sink.traits() = own;
     return !m_showLabel;
+}
+
+void CForageEntity::drawStoredPicture(OdGiWorldDraw& sink) const
+{
+    // Programs without the class see the drilled borehole whatever its status, and the label in the plane of the
+    // fan's view; no cut view applies.
+    const FanContext context(*this);
+    if (!context.isComplete())
+        return;
+    const OdGiTraits own = sink.traits();
+    drawBores(sink);
+    drawJets(sink);
+    sink.traits() = own;
+    if (m_showLabel) {
+        const auto turn = [](double degrees, const OdGeVector3d& axis) {
+            const double angle = degrees == 90    ? kStoredQuarterTurn
+                                 : degrees == 180 ? kStoredHalfTurn
+                                 : degrees == 270 ? -kStoredQuarterTurn
+                                                  : 0;
+            return OdGeMatrix3d::rotation(angle, axis);
+        };
+        const CAureoleEntity& fan = *context.fan;
+        const OdGeMatrix3d frame = fan.getFanCoordSystem() * turn(fan.getRotateViewZ(), OdGeVector3d::kZAxis) *
+                                   turn(fan.getRotateViewY(), OdGeVector3d::kYAxis) *
+                                   turn(fan.getRotateViewX(), OdGeVector3d::kXAxis);
+        const double height = shownLabelHeight(m_labelHeight);
+        ScreenAxes axes{frame.xAxis().normal(), frame.yAxis().normal(), frame.zAxis().normal()};
+        OdGePoint3d point = endPoint();
+        if (m_anchorLength > 0)
+            point -= axes.y * (kLabelBelowAnchor * height + m_anchorLength);
+        point += axes.x * m_labelOffsetX + axes.y * m_labelOffsetY;
+        axes = axes.turnedBy(m_labelRotation);
+        // Read from the side that the frame's Z axis points away from.
+        const OdGeVector3d normal = -axes.z;
+        drawScreenText(sink, shownLabel(), point, {axes.x, normal.crossProduct(axes.x), normal}, height);
+    }
+    if (m_asBuilt.isShown)
+        drawAsBuilt(sink);
 }
 
 void CForageEntity::subViewportDraw(OdGiWorldDraw& sink, const OdGiViewport& viewport) const

@@ -199,7 +199,7 @@ CExport2PDFDialog::CExport2PDFDialog(OdDbDatabase& database, std::vector<OdDbDat
     connect(security, &QPushButton::clicked, this,
             [this] { CPDFSecurityOptionsDialog(m_userPassword, m_ownerPassword, m_permissions, this).exec(); });
     connect(browse, &QPushButton::clicked, this, [this] {
-        const auto chosen = ShowSaveFileDialog({"fichier PDF (*.pdf)"}, "Export en Pdf", {m_output->text(), 0}, "pdf");
+        const auto chosen = ShowSaveFileDialog({"fichier PDF (*.pdf)"}, "Export en Pdf", {m_output->text(), 0});
         if (chosen)
             setOutputFile(chosen->path);
     });

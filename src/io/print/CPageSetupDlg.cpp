@@ -234,14 +234,14 @@ void CPageSetupDlg::build()
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     grid->addWidget(buttons, 5, 0, 1, 3);
 
-    connect(m_device, &QComboBox::activated, this, [this] {
+    connect(m_device, &QComboBox::currentIndexChanged, this, [this] {
         setDevice(m_device->currentText());
         refresh();
     });
-    connect(m_paper, &QComboBox::activated, this, [this] { choosePaper(m_paper->currentText()); });
-    connect(m_units, &QComboBox::activated, this, [this] { chooseUnits(m_units->currentData().toInt()); });
-    connect(m_area, &QComboBox::activated, this, [this] { choosePlotArea(m_area->currentText()); });
-    connect(m_view, &QComboBox::activated, this, [this] {
+    connect(m_paper, &QComboBox::currentIndexChanged, this, [this] { choosePaper(m_paper->currentText()); });
+    connect(m_units, &QComboBox::currentIndexChanged, this, [this] { chooseUnits(m_units->currentData().toInt()); });
+    connect(m_area, &QComboBox::currentIndexChanged, this, [this] { choosePlotArea(m_area->currentText()); });
+    connect(m_view, &QComboBox::currentIndexChanged, this, [this] {
         m_validator.setPlotViewName(m_layout, m_view->currentText());
         refresh();
     });
@@ -263,7 +263,7 @@ void CPageSetupDlg::build()
             m_validator.setUseStandardScale(m_layout, false);
         refresh();
     });
-    connect(m_scale, &QComboBox::activated, this, [this](int type) {
+    connect(m_scale, &QComboBox::currentIndexChanged, this, [this](int type) {
         if (type > 0)
             m_validator.setStdScaleType(m_layout, type);
         refresh();
@@ -290,17 +290,17 @@ void CPageSetupDlg::build()
         m_layout.setPlotTransparency(on);
         refresh();
     });
-    connect(m_shade, &QComboBox::activated, this, [this](int index) {
+    connect(m_shade, &QComboBox::currentIndexChanged, this, [this](int index) {
         m_layout.editPlotSettings().shadePlotMode = std::int16_t(index);
         refresh();
     });
-    connect(m_quality, &QComboBox::activated, this, [this](int index) {
+    connect(m_quality, &QComboBox::currentIndexChanged, this, [this](int index) {
         m_layout.editPlotSettings().shadePlotResolution = std::int16_t(index);
         refresh();
     });
     connect(m_dpi, &QLineEdit::editingFinished, this,
             [this] { m_layout.editPlotSettings().shadePlotDpi = std::int16_t(m_dpi->text().toInt()); });
-    connect(m_styleTable, &QComboBox::activated, this, [this](int index) {
+    connect(m_styleTable, &QComboBox::currentIndexChanged, this, [this](int index) {
         m_validator.setCurrentStyleSheet(m_layout, index == 0 ? QString() : m_styleTable->currentText());
         refresh();
     });

@@ -5,6 +5,7 @@
 #include "app/ShellExtensions.h"
 #include "drawing/database/layouts/LayoutManager.h"
 #include "drawing/plot/PlotSettingsValidator.h"
+#include "drawing/plot/pdf/PdfExporter.h"
 #include "io/print/CPageSetupDlg.h"
 #include "io/print/CTsPrintDialog.h"
 #include "io/print/LayoutPrinting.h"
@@ -68,12 +69,18 @@ void print(CTessarIVDoc& document, Road road)
     QPrinter printer(QPrinter::HighResolution);
     configurePrinter(printer, *layout);
     if (printer.outputFormat() == QPrinter::PdfFormat && road != Road::Preview) {
-        // The PDF device prints to a file.
+        // The PDF device prints to a file, through our own writer, as the page set-up says.
         const auto chosen = ShowSaveFileDialog({"fichier PDF (*.pdf)"}, "Imprimer dans un fichier",
-                                               {document.proposedExportPath(".pdf"), 0}, "pdf");
+                                               {document.proposedExportPath(".pdf"), 0});
         if (!chosen)
             return;
-        printer.setOutputFileName(chosen->path);
+        PdfExportParams params;
+        params.flags &= ~PdfExportParams::kZoomToExtents;
+        params.pages = {{&database, layout->getLayoutName()}};
+        const int result = exportPdf(database, params, chosen->path);
+        if (result != kPdfOk)
+            ShowErrorBox(pdfExportErrorText(result), "PDF error");
+        return;
     }
     const auto draw = [&](QPrinter* target) {
         QPainter painter(target);

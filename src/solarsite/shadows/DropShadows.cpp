@@ -2,6 +2,7 @@
 
 #include "app/layers/LayerHelpers.h"
 #include "drawing/database/OdDbDatabase.h"
+#include "drawing/database/runtime/OdError.h"
 #include "drawing/database/tables/OdDbBlockTableRecord.h"
 #include "drawing/entities/hatch/OdDbHatch.h"
 #include "drawing/entities/polylines/OdDbPolyline.h"
@@ -70,7 +71,13 @@ int DrawDropShadows(OdDbDatabase& database, OdDbObjectId space, const DropShadow
     const auto contour = input.contour.open<OdDbPolyline>();
     if (!contour)
         return 0;
-    const OdDbRegionPtr contourRegion = OdDbRegion::createFromCurve(*contour);
+    OdDbRegionPtr contourRegion;
+    try {
+        contourRegion = OdDbRegion::createFromCurve(*contour);
+    } catch (const OdError&) {
+        throw OdError(eInvalidInput, "Le contour de l'obstacle ne délimite aucune surface : choisissez une polyligne "
+                                     "fermée d'au moins trois sommets.");
+    }
 
     OdDbRegionPtr united;
     for (const SunStep& step : input.steps) {

@@ -7,8 +7,8 @@
 #include <array>
 #include <vector>
 
-/// The fractions lost on the way, in this order: soiling, temperature, mismatch, wiring, inverter, shading,
-/// degradation and availability, as the yield command has always counted them.
+/// The fractions lost between the panels and the meter, as the yield command has always counted them. Each keeps
+/// (1 - fraction) of the energy.
 using YieldLosses = std::array<double, 8>;
 inline constexpr YieldLosses kYieldLosses{0.011, 0.039, 0.03, 0.013, 0.033, 0.003, 0.017, 0.01};
 

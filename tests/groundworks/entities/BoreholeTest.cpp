@@ -2,6 +2,8 @@
 #include "drawing/database/OdDbDatabase.h"
 #include "drawing/database/layouts/LayoutManager.h"
 #include "drawing/database/objects/OdDbDictionary.h"
+#include "drawing/database/proxy/ProxyGraphics.h"
+#include "drawing/formats/dwg/records/ProxyGraphicsRecorder.h"
 #include "groundworks/model/CTessarLayoutDatas.h"
 #include "program/ProgramTest.h"
 
@@ -112,6 +114,22 @@ TEST_F(Borehole, FanCutsShowWhatLiesInTheFansPlane)
     EXPECT_GT(drawn(*borehole).total(), 0);
     writable(borehole)->setStartPoint(OdGePoint3d(0, 3, 0) + across * 0.6);
     EXPECT_EQ(drawn(*borehole).total(), 0);
+}
+
+TEST_F(Borehole, FilesLeaveTheDrilledBoreholeForOtherPrograms)
+{
+    const auto borehole = writable(ofAFan());
+    borehole->setStatus(0);
+    borehole->setSleeveRecords({});
+    TallySink stored(&database());
+    ProxyGraphics::play(recordProxyGraphics(*borehole, OdDb::kR2018), stored);
+    // Whatever the status: the two cylinders and the jet columns, and the label; not the line.
+    EXPECT_EQ(stored.texts, QStringList{"F1"});
+    EXPECT_EQ(stored.counts["line"], 0);
+    EXPECT_GE(stored.counts["shell"], 4);
+
+    borehole->setFanHandle({});
+    EXPECT_TRUE(recordProxyGraphics(*borehole, OdDb::kR2018).isEmpty());
 }
 
 } // namespace

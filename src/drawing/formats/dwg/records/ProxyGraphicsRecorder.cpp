@@ -197,3 +197,8 @@ QByteArray recordProxyGraphics(const OdDbEntity& entity, OdDb::DwgVersion versio
     entity.subWorldDraw(recorder);
     return recorder.graphics();
 }
+
+bool isRecordingProxyGraphics(const OdGiWorldDraw& sink)
+{
+    return dynamic_cast<const Recorder*>(&sink);
+}
