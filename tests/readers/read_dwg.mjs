@@ -2,12 +2,16 @@
 // Usage: read_dwg.mjs acad-ts|libredwg FILE...
 // Prints a line of JSON for each file: its model-space entities by DXF type name, and the reader's complaints.
 import { readFileSync, writeSync } from 'node:fs';
+import { webcrypto } from 'node:crypto';
 import { setFlagsFromString } from 'node:v8';
 
 // Optimising the WebAssembly would take minutes, and Node.js waits for it before it ends.
 setFlagsFromString('--liftoff-only');
 setFlagsFromString('--no-wasm-tier-up');
 setFlagsFromString('--no-wasm-dynamic-tiering');
+
+// acad-ts takes the Web Crypto interface as a global, which Node.js 18 does not yet give.
+globalThis.crypto ??= webcrypto;
 
 async function acadTs() {
   const { DwgReader, DwgReaderConfiguration } = await import('@node-projects/acad-ts');
