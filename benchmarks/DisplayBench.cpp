@@ -46,7 +46,7 @@ double bareDrawSeconds(OdGsDevice& device)
     const auto draw = [&] {
         picture.fill(Qt::black);
         if (openGl) {
-            openGl->begin(std::move(picture));
+            openGl->begin(std::move(picture), qRgb(0, 0, 0));
             openGl->clearDepth();
             openGl->drawLines(segments.ends);
             picture = openGl->end();

@@ -1,6 +1,7 @@
 #include "drawing/database/NewDrawing.h"
 
 #include "drawing/database/DatabaseClasses.h"
+#include "drawing/database/OdDbEntity.h"
 #include "drawing/database/layouts/LayoutManager.h"
 #include "drawing/database/objects/NamedEntries.h"
 #include "drawing/database/objects/OdDbDictionaryWithDefault.h"
@@ -122,12 +123,34 @@ void completeStyles(OdDbDatabase& database, OdDbHeaderVariables& header)
 }
 
 /// A tile that shows the drawing's extents or, when it has none, its limits.
+/// What model space holds, for a file that says neither where its view is nor how far its entities reach.
+OdGeExtents2d modelSpaceExtents(const OdDbDatabase& database)
+{
+    OdGeExtents3d box;
+    if (const auto space = database.header().modelSpace.open<OdDbBlockTableRecord>()) {
+        for (OdDbObjectId id : space->entityIds()) {
+            const auto entity = id.open<OdDbEntity>();
+            const OdGeExtents3d own = entity ? entity->getGeomExtents() : OdGeExtents3d();
+            if (own.isValid())
+                box.addExt(own);
+        }
+    }
+    return box.isValid() ? box.convert2d() : OdGeExtents2d();
+}
+
+bool showsSomething(const OdGeExtents2d& box)
+{
+    return box.isValid() && !box.diagonal().isZeroLength();
+}
+
 void addTile(OdDbDatabase& database)
 {
     constexpr double kMargin = 1.05;
     const OdDbSpaceVariables& model = database.header().model;
     OdGeExtents2d shown{model.extmin.convert2d(), model.extmax.convert2d()};
-    if (!shown.isValid() || shown.diagonal().isZeroLength())
+    if (!showsSomething(shown))
+        shown = modelSpaceExtents(database);
+    if (!showsSomething(shown))
         shown = {model.limmin, model.limmax};
 
     const OdDbObjectId id = database.findOrAddSymbol(kViewportTable, OdDbViewportTableRecord::kActiveName);

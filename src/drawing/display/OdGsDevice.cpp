@@ -81,11 +81,15 @@ bool OdGsDevice::isValid()
     return !m_scene.isNull() && m_sceneRevision == m_model->revision();
 }
 
-QImage OdGsDevice::drawScene(const QRect& part, double pixelRatio)
+QImage OdGsDevice::drawScene(const QRect& part, double pixelRatio, QImage former)
 {
-    QImage picture = blankPicture(part.size());
-    picture.fill(LayoutPainter::surroundOf(*this));
-    RasterCanvas canvas(m_openGl ? *m_openGl : *m_software, std::move(picture));
+    // A picture of the same size that nobody else holds saves a large allocation, and the faults that come with
+    // touching fresh memory, at every frame.
+    const bool isReusable =
+        former.size() == part.size() && former.isDetached() && former.format() == QImage::Format_RGB32;
+    QImage picture = isReusable ? std::move(former) : blankPicture(part.size());
+    picture.setDevicePixelRatio(1);
+    RasterCanvas canvas(m_openGl ? *m_openGl : *m_software, std::move(picture), LayoutPainter::surroundOf(*this));
     LayoutPainter(*this, canvas, part, pixelRatio).drawScene();
     return canvas.finish();
 }
@@ -103,8 +107,9 @@ QImage OdGsDevice::frame()
     const bool isSceneValid = isValid();
     prepare();
     if (!isSceneValid) {
-        m_scene = m_withHighlight = m_withHover = {};
-        m_scene = drawScene({QPoint(), m_size * m_pixelRatio}, m_pixelRatio);
+        QImage former = std::exchange(m_scene, {});
+        m_withHighlight = m_withHover = {};
+        m_scene = drawScene({QPoint(), m_size * m_pixelRatio}, m_pixelRatio, std::move(former));
         m_scene.setDevicePixelRatio(m_pixelRatio);
         m_sceneRevision = m_model->revision();
         ++m_sceneCount;

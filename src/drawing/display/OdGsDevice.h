@@ -89,7 +89,8 @@ private:
     friend class LayoutPainter;
 
     void prepare();
-    QImage drawScene(const QRect& part, double pixelRatio);
+    /// Draws into `former` when it will do.
+    QImage drawScene(const QRect& part, double pixelRatio, QImage former = {});
     QImage drawOver(const QImage& picture, void (LayoutPainter::*draw)());
 
     std::shared_ptr<OdGsModel> m_model;

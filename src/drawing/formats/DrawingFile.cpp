@@ -29,20 +29,24 @@ DrawingWriteResult writeDrawing(OdDbDatabase& database, const DrawingWriteOption
 {
     registerStandardClasses();
     database.flushChanges();
-    if (options.format.type == OdDb::kDwg)
-        return writeDwg(database, options);
-    if (!isLegacyVersion(options.format.version))
-        return writeDxf(database, options);
-    if (!needsLegacyCopy(database, options.format.version)) {
-        DrawingWriteResult written = writeDxf(database, options);
-        written.losses = legacyLossesOf(database, options.format.version) + written.losses;
+    const OdDbFileFormat& format = options.format;
+    const auto write = [&](OdDbDatabase& drawing) {
+        return format.type == OdDb::kDwg ? writeDwg(drawing, options) : writeDxf(drawing, options);
+    };
+    // No DWG writer reaches before R13: that refuses before anything is copied.
+    if (!mayNeedLegacyCopy(format.version) || (format.type == OdDb::kDwg && isLegacyVersion(format.version)))
+        return write(database);
+    if (!needsLegacyCopy(database, format.version)) {
+        DrawingWriteResult written = write(database);
+        if (isLegacyVersion(format.version))
+            written.losses = legacyLossesOf(database, format.version) + written.losses;
         return written;
     }
 
     // The conversion works on a copy, so that the drawing keeps what the file cannot.
-    const LegacyDrawing legacy = legacyCopyOf(
-        readDrawing(writeDwg(database, {{OdDb::kDwg, OdDb::kLatest}}).bytes).database, options.format.version);
-    DrawingWriteResult written = writeDxf(*legacy.database, options);
+    const LegacyDrawing legacy =
+        legacyCopyOf(readDrawing(writeDwg(database, {{OdDb::kDwg, OdDb::kLatest}}).bytes).database, format.version);
+    DrawingWriteResult written = write(*legacy.database);
     written.losses = legacy.notes + written.losses;
     return written;
 }

@@ -46,6 +46,19 @@ const FontFace* open(const std::optional<InstalledFont>& font)
     return font ? openFontFile(font->path, font->faceIndex) : nullptr;
 }
 
+/// A big font draws each ideograph in a square as high as the text; an outline font's are larger than its capitals.
+void fitIntoBigFontCell(Glyph& glyph)
+{
+    if (glyph.advance <= 0)
+        return;
+    const double scale = 1 / glyph.advance;
+    for (OdGePoint2dArray& contour : glyph.contours)
+        for (OdGePoint2d& point : contour)
+            point = {point.x * scale, point.y * scale};
+    glyph.advance = 1;
+    glyph.measureInk();
+}
+
 } // namespace
 
 const Font& Font::of(const OdGiFont& names, const OdDbDatabase* database)
@@ -123,7 +136,9 @@ Glyph Font::loadGlyph(char32_t character) const
         return loadGlyph(U' ');
     const bool isAsian = character >= 0x2E80;
     std::optional<Glyph> glyph = isAsian ? glyphFrom(m_bigFace, character) : std::nullopt;
-    if (!glyph && (glyph = glyphFrom(m_face, character))) {
+    if (glyph)
+        return *glyph;
+    if ((glyph = glyphFrom(m_face, character))) {
         for (OdGePoint2dArray& contour : glyph->contours)
             for (OdGePoint2d& point : contour)
                 point.x = point.x * m_widthFactor + point.y * m_slant;
@@ -134,6 +149,9 @@ Glyph Font::loadGlyph(char32_t character) const
         glyph = glyphFrom(m_bigFace, character);
     if (!glyph)
         glyph = glyphFrom(open(installedFontWith(character, m_names.isBold)), character);
+    // Stands in for the big font that was meant.
+    if (glyph && isAsian && !m_names.bigFontFileName.isEmpty())
+        fitIntoBigFontCell(*glyph);
     if (glyph)
         return *glyph;
     return character == U'?' || QChar::isSpace(character) ? Glyph{.advance = kBlankWidth} : loadGlyph(U'?');

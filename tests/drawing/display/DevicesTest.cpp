@@ -6,6 +6,7 @@
 #include "drawing/database/tables/OdDbLinetypeTableRecord.h"
 #include "drawing/database/tables/OdDbTextStyleTableRecord.h"
 #include "drawing/database/views/OdDbVisualStyle.h"
+#include "drawing/entities/meshes/OdDbSubDMesh.h"
 #include "drawing/entities/text/OdDbText.h"
 
 #include <QPainter>
@@ -145,6 +146,46 @@ TEST_P(Devices, EachVisualStyleLooksAsItsNameSays)
     addToSheet();
     painter.end();
     expectGolden(sheet, "styles");
+}
+
+TEST_P(Devices, WireframesShowWhatLiesUnderAColouredTerrainAndShadingKeepsBlackDark)
+{
+    const auto terrain = OdDbSubDMesh::createObject();
+    terrain->setSubDMesh({{20, 10, 10}, {180, 10, 12}, {180, 90, 20}, {20, 90, 15}}, {4, 0, 1, 2, 3});
+    terrain->setVertexColorArray({OdCmEntityColor::fromRgb(0, 0, 0), OdCmEntityColor::fromRgb(255, 255, 255),
+                                  OdCmEntityColor::fromRgb(150, 80, 0), OdCmEntityColor::fromRgb(0, 120, 200)});
+    add(terrain);
+    addLine({30, 50, 0.005}, {170, 50, 0.005}, kRed);
+    for (const char* name : {"2dWireframe", "Wireframe"}) {
+        view().setVisualStyle(findVisualStyle(*database, name));
+        const QImage picture = device->frame();
+        EXPECT_GT(countOf(picture, kRed), 130) << name;
+        EXPECT_EQ(picture.pixel(100, 30), kBlack) << name << ": a wireframe fills no face";
+        EXPECT_GT(qGray(colourAt({100, 10, 11})), 90) << name << ": an edge from black to white shows on black";
+    }
+    view().setVisualStyle(findVisualStyle(*database, "Hidden"));
+    EXPECT_EQ(countOf(device->frame(), kRed), 0) << "hidden under the terrain";
+
+    const OdDbObjectId black =
+        addFigure([](OdGiWorldDraw& sink) { drawFace(sink, rectangle(40, 20, 80, 40, 30)); }, qRgb(0, 0, 0));
+    view().setVisualStyle(findVisualStyle(*database, "Realistic"));
+    EXPECT_LT(qGray(colourAt({60, 30, 30})), 40) << "black stays black";
+    view().setVisualStyle({});
+    view().setMode(OdGsRenderMode::kFlatShaded);
+    EXPECT_LT(qGray(colourAt({60, 30, 30})), 40) << "black stays black";
+    edit(black)->setColorIndex(7);
+    view().setVisualStyle(findVisualStyle(*database, "Realistic"));
+    EXPECT_GT(qGray(colourAt({60, 30, 30})), 150) << "colour 7 is white on black";
+
+    edit(black)->setColor(OdCmEntityColor::fromRgb(0, 0, 0));
+    QImage sheet(400, 100, QImage::Format_RGB32);
+    QPainter painter(&sheet);
+    view().setVisualStyle(findVisualStyle(*database, "2dWireframe"));
+    painter.drawImage(0, 0, device->frame());
+    view().setVisualStyle(findVisualStyle(*database, "Realistic"));
+    painter.drawImage(200, 0, device->frame());
+    painter.end();
+    expectGolden(sheet, "terrain");
 }
 
 TEST_P(Devices, AFarSiteLooksLikeANearOneAndKeepsItsFacesInOrder)

@@ -10,11 +10,12 @@ using Prompts = EditorTest;
 
 TEST_F(Prompts, RelativePointsKeepSurveyPrecisionAndHeight)
 {
-    answers = {"652345.678,6861234.567,12.5", "@10,0", "@10<90"};
+    answers = {"652345.678,6861234.567,12.5", "@10,0", "@10<90", "@-1.5,-2.5,3"};
     io.getPoint({});
     EXPECT_THAT(io.getPoint({}), IsAt(652355.678, 6861234.567, 12.5));
     const OdGePoint3d before = io.lastPoint();
     EXPECT_EQ(io.getPoint({}), (before + OdGeVector3d{0, 10, 0}));
+    EXPECT_THAT(io.getPoint({}), IsAt(652354.178, 6861242.067, 15.5));
 }
 
 TEST_F(Prompts, PointsAndAnglesAreGivenInTheUcs)

@@ -4,6 +4,7 @@
 #include "drawing/text/Shapes.h"
 #include "drawing/text/SpecialCodes.h"
 #include "drawing/text/TextRun.h"
+#include "drawing/text/fonts/InstalledFonts.h"
 #include "support/TestFiles.h"
 
 namespace {
@@ -94,6 +95,17 @@ TEST(Font, ReadsTheThreeKindsOfShxFile)
         expectInk(glyph, {{0, 0}, {4.0 / 6, 1}});
     }
     EXPECT_TRUE(Font::of({plain}).glyph(U'M').isFilled) << "what the file lacks comes from another font";
+}
+
+TEST(Font, IdeographsStandingInForAMissingBigFontFillItsSquare)
+{
+    if (!installedFontWith(U'中', false))
+        GTEST_SKIP() << "No installed font has ideographs";
+    const Glyph& glyph = Font::of({.fileName = "txt", .bigFontFileName = "gbcbig.shx"}).glyph(U'中');
+    EXPECT_NEAR(glyph.advance, 1, 1e-9);
+    EXPECT_GT(glyph.ink.max.y - glyph.ink.min.y, 0.7);
+    EXPECT_LT(glyph.ink.max.y, 1.05);
+    EXPECT_GT(Font::of({.fileName = "txt"}).glyph(U'中').advance, 1.2) << "without a big font, as its own font has it";
 }
 
 TEST(Font, ShapesDrawArcsAndSurviveDamage)

@@ -53,7 +53,7 @@ public:
 
     bool initialise() { return createContext() && createPrograms() && createObjects(); }
 
-    void begin(QImage picture) override
+    void begin(QImage picture, std::optional<QRgb> plain) override
     {
         if (!m_context.makeCurrent(&m_surface))
             throw OdError(eNotInitializedYet, QStringLiteral("The OpenGL context was lost."));
@@ -62,10 +62,16 @@ public:
         glBindTexture(GL_TEXTURE_2D, m_colourBuffer);
         if (size != m_size)
             resize(size);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.width(), size.height(), GL_BGRA, GL_UNSIGNED_BYTE,
-                        m_picture.constBits());
         setScissor(m_picture.rect());
-        glClear(GL_STENCIL_BUFFER_BIT);
+        // Depth and stencil share a buffer, which is cleared much faster whole than one of them at a time.
+        if (plain) {
+            glClearColor(qRed(*plain) / 255.0f, qGreen(*plain) / 255.0f, qBlue(*plain) / 255.0f, 1);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+        } else {
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.width(), size.height(), GL_BGRA, GL_UNSIGNED_BYTE,
+                            m_picture.constBits());
+            glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+        }
         setMaskLevel(0);
     }
 
@@ -80,7 +86,8 @@ public:
         glScissor(rectangle.x(), rectangle.y(), std::max(rectangle.width(), 0), std::max(rectangle.height(), 0));
     }
 
-    void clearDepth() override { glClear(GL_DEPTH_BUFFER_BIT); }
+    // Without a mask, the stencil holds nothing but zeros, and clearing it too costs nothing.
+    void clearDepth() override { glClear(GL_DEPTH_BUFFER_BIT | (m_maskLevel == 0 ? GL_STENCIL_BUFFER_BIT : 0)); }
     void pushMask(std::span<const RasterVertex> triangles) override { moveMask(triangles, m_maskLevel + 1); }
     void popMask(std::span<const RasterVertex> triangles) override { moveMask(triangles, m_maskLevel - 1); }
     void drawTriangles(std::span<const RasterVertex> corners) override { draw(GL_TRIANGLES, corners, Plain); }

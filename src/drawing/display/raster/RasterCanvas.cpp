@@ -6,6 +6,8 @@
 #include <QCache>
 #include <QTransform>
 
+#include <utility>
+
 namespace {
 
 constexpr size_t kOpaqueBatch = 1 << 16;
@@ -64,9 +66,9 @@ QImage textureFor(const QImage& picture, double devicePixelsPerPixel)
 
 } // namespace
 
-RasterCanvas::RasterCanvas(Rasterizer& rasterizer, QImage picture) : m_rasterizer(rasterizer)
+RasterCanvas::RasterCanvas(Rasterizer& rasterizer, QImage picture, std::optional<QRgb> plain) : m_rasterizer(rasterizer)
 {
-    m_rasterizer.begin(std::move(picture));
+    m_rasterizer.begin(std::move(picture), plain);
 }
 
 QImage RasterCanvas::finish()
@@ -80,13 +82,16 @@ void RasterCanvas::beginView(const QRectF& rectangle, bool hidesByDepth)
     flush();
     m_rasterizer.setScissor({QPoint(firstPixelFrom(rectangle.left()), firstPixelFrom(rectangle.top())),
                              QPoint(firstPixelFrom(rectangle.right()) - 1, firstPixelFrom(rectangle.bottom()) - 1)});
-    m_rasterizer.clearDepth();
+    // A second clear of an untouched picture would cost as much as the first.
+    if (!std::exchange(m_isDepthClear, false))
+        m_rasterizer.clearDepth();
     m_hidesByDepth = hidesByDepth;
     m_rank = 0;
 }
 
 void RasterCanvas::advance()
 {
+    m_isDepthClear = false;
     if (m_triangles.size() + m_lines.size() > kOpaqueBatch)
         flushOpaque();
     if (m_blended.size() > kBlendedBatch)

@@ -10,7 +10,8 @@
 class RasterCanvas final : public Canvas {
 public:
     /// Draws over `picture`, of Format_RGB32, which `finish` gives back.
-    RasterCanvas(Rasterizer& rasterizer, QImage picture);
+    /// With `plain`, the picture starts as that colour throughout.
+    RasterCanvas(Rasterizer& rasterizer, QImage picture, std::optional<QRgb> plain = {});
     QImage finish();
 
     void polyline(std::span<const OdGePoint3d> points, const Pen& pen) override;
@@ -38,6 +39,8 @@ private:
 
     Rasterizer& m_rasterizer;
     bool m_hidesByDepth = false;
+    /// Nothing has been drawn since the rasterizer began.
+    bool m_isDepthClear = true;
     uint32_t m_rank = 0;
     std::vector<RasterVertex> m_triangles;
     std::vector<RasterVertex> m_lines;

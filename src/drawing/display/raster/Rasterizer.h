@@ -7,6 +7,7 @@
 
 #include <QImage>
 
+#include <optional>
 #include <span>
 
 struct RasterVertex {
@@ -27,8 +28,9 @@ class Rasterizer {
 public:
     virtual ~Rasterizer() = default;
 
-    /// Starts drawing over `picture`, of Format_RGB32; `end` gives it back.
-    virtual void begin(QImage picture) = 0;
+    /// Starts drawing over `picture`, of Format_RGB32; `end` gives it back. With `plain`, the picture starts as that
+    /// colour throughout, whatever it held, which spares sending it. The depths start cleared.
+    virtual void begin(QImage picture, std::optional<QRgb> plain) = 0;
     virtual QImage end() = 0;
 
     /// Nothing outside is touched, not even by `clearDepth`.

@@ -48,12 +48,14 @@ QRgb sampleSmoothly(const QImage& texture, const QPointF& place)
 
 } // namespace
 
-void SoftwareRasterizer::begin(QImage picture)
+void SoftwareRasterizer::begin(QImage picture, std::optional<QRgb> plain)
 {
     m_picture = std::move(picture);
+    if (plain)
+        m_picture.fill(*plain);
     m_pixels = reinterpret_cast<QRgb*>(m_picture.bits());
     m_width = m_picture.width();
-    m_depths.resize(m_width * m_picture.height());
+    m_depths.assign(m_width * m_picture.height(), 0);
     m_mask.clear();
     m_maskLevel = 0;
     m_scissor = m_picture.rect();

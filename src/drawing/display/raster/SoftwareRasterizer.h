@@ -8,7 +8,7 @@
 
 class SoftwareRasterizer final : public Rasterizer {
 public:
-    void begin(QImage picture) override;
+    void begin(QImage picture, std::optional<QRgb> plain) override;
     QImage end() override;
     void setScissor(const QRect& rectangle) override;
     void clearDepth() override;

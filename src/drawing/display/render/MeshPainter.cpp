@@ -14,6 +14,14 @@ constexpr int kOwnColourShare = 130;
 /// The darkest grey that a colour turns into, so that blue faces can still be told apart.
 constexpr int kDarkestGrey = 150;
 
+/// The colour that is white on black and black on white, which would show no light on paper.
+bool isForeground(OdCmEntityColor colour, const ResolvedTraits& traits)
+{
+    if (colour.isByLayer() || colour.isByBlock())
+        colour = traits.color;
+    return !colour.isByColor() && colour.colorIndex() == 7;
+}
+
 /// Its edges would be a blot that hides the faces.
 bool isTooDenseForEdges(const Mesh& mesh, const Projection& projection)
 {
@@ -46,11 +54,13 @@ void MeshPainter::draw(const Projector& projector, const OdGeMatrix3d& eyeAxes, 
     m_towardsEye = eyeAxes.zAxis().normal();
     m_towardsLight = (eyeAxes * kLight).normal();
     m_vertices.resize(mesh.vertices.size());
+    m_hasVertexColours = !mesh.vertexColours.empty();
     for (size_t i = 0; i < m_vertices.size(); ++i) {
         const ClipPoint point = projector.projection() * mesh.vertices[i];
         m_vertices[i] = {point, point.onDevice(),
                          overlap == ViewVolume::Overlap::Whole ? 0 : projector.volume().sidesExcluding(point),
-                         mesh.vertexColours.empty() ? 0 : m_resolver.colourWithin(mesh.vertexColours[i], traits)};
+                         m_hasVertexColours ? m_resolver.colourWithin(mesh.vertexColours[i], traits) : 0,
+                         m_hasVertexColours && isForeground(mesh.vertexColours[i], traits)};
     }
 
     const bool hasFaces = m_style.faces != OdGsStyle::Faces::None;
@@ -80,19 +90,22 @@ void MeshPainter::drawFaces(const Projector& projector, const Mesh& mesh, const 
         if (a.sides & b.sides & c.sides || j == k)
             continue;
         std::array colours{a.colour, b.colour, c.colour};
-        if (mesh.vertexColours.empty())
+        std::array isForegrounds{a.isForeground, b.isForeground, c.isForeground};
+        if (!m_hasVertexColours) {
             colours.fill(m_resolver.colourWithin(triangle.colour, traits));
+            isForegrounds.fill(isForeground(triangle.colour, traits));
+        }
 
         if (!mesh.isFlatFill) {
             const OdGeVector3d normal =
                 (mesh.vertices[j] - mesh.vertices[i]).crossProduct(mesh.vertices[k] - mesh.vertices[i]);
             const double facing = isSmooth ? 0 : facingOf(normal.normal(), normal);
-            if (!isSmooth && mesh.vertexColours.empty()) {
-                colours.fill(shaded(colours[0], facing));
+            if (!isSmooth && !m_hasVertexColours) {
+                colours.fill(shaded(colours[0], isForegrounds[0], facing));
             } else {
                 for (int corner = 0; corner < 3; ++corner) {
                     colours[corner] =
-                        shaded(colours[corner],
+                        shaded(colours[corner], isForegrounds[corner],
                                isSmooth ? facingOf(mesh.vertexNormals[triangle.corners[corner]], normal) : facing);
                 }
             }
@@ -114,14 +127,14 @@ double MeshPainter::facingOf(const OdGeVector3d& normal, const OdGeVector3d& fac
     return std::clamp(normal.dotProduct(m_towardsLight) * (isSeenSide ? 1 : -1), 0.0, 1.0);
 }
 
-QRgb MeshPainter::shaded(QRgb colour, double facing) const
+QRgb MeshPainter::shaded(QRgb colour, bool isForeground, double facing) const
 {
     const auto share = [](double fraction) { return int(fraction * kOpaque); };
     if (m_style.faces == OdGsStyle::Faces::Blank)
         return opaque(m_options.background);
     const int alpha = qAlpha(colour) * m_style.faceAlpha / kOpaque;
-    // Colour 7 is black on paper, and black shows no light.
-    if ((colour & RGB_MASK) == 0)
+    // Colour 7 is black on paper, and black shows no light; a face chosen black stays black.
+    if (isForeground && (colour & RGB_MASK) == 0)
         colour = qRgb(kDarkestGrey, kDarkestGrey, kDarkestGrey);
     if (m_style.isGrey)
         colour = mixed(qRgb(kDarkestGrey, kDarkestGrey, kDarkestGrey), RGB_MASK, qGray(colour));
@@ -154,7 +167,10 @@ void MeshPainter::drawEdge(const Projector& projector, const Mesh::Edge& edge, c
     if (from.sides & to.sides)
         return;
     const bool hasOwnColour = m_options.highlight || !m_style.edgeColour;
-    const Pen pen{hasOwnColour ? m_resolver.colourWithin(edge.colour, traits) : *m_style.edgeColour, width};
+    // Between two vertex colours, the colour of one end alone could be that of the background.
+    const QRgb ownColour = m_hasVertexColours && !m_options.highlight ? mixed(from.colour, to.colour, kOpaque / 2)
+                                                                      : m_resolver.colourWithin(edge.colour, traits);
+    const Pen pen{hasOwnColour ? ownColour : *m_style.edgeColour, width};
     if (from.sides | to.sides)
         projector.line(from.projected, to.projected, pen);
     else if (m_style.overhang + m_style.jitter > 0 && !m_options.isSelecting)

@@ -20,6 +20,8 @@ private:
         /// The sides of the view that it is outside of.
         unsigned sides = 0;
         QRgb colour = 0;
+        /// Its colour is colour 7.
+        bool isForeground = false;
     };
 
     void drawFaces(const Projector& projector, const Mesh& mesh, const ResolvedTraits& traits);
@@ -27,7 +29,8 @@ private:
     void drawSketched(const Projector& projector, const Vertex& from, const Vertex& to, const Pen& pen) const;
     bool isSilhouette(const Mesh::Fold& fold) const;
     /// `facing` is the cosine between the normal, turned towards the viewer, and the light.
-    QRgb shaded(QRgb colour, double facing) const;
+    /// `isForeground`: the colour is colour 7, which a black face has on paper.
+    QRgb shaded(QRgb colour, bool isForeground, double facing) const;
     double facingOf(const OdGeVector3d& normal, const OdGeVector3d& faceNormal) const;
 
     const RenderOptions& m_options;
@@ -36,4 +39,5 @@ private:
     OdGeVector3d m_towardsEye;
     OdGeVector3d m_towardsLight;
     std::vector<Vertex> m_vertices;
+    bool m_hasVertexColours = false;
 };

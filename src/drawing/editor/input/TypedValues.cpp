@@ -72,6 +72,9 @@ std::optional<OdGePoint3d> parseTypedPoint(const QString& text, const OdGeMatrix
     const auto fromLastPoint = [&](const OdGeVector2d& step) { return lastPoint + OdGeVector3d{step.x, step.y, 0}; };
     if (const auto step = ParsePolarInput(text))
         return fromLastPoint(step->rotatedBy(ucsToWorld.xAxis().convert2d().angle()));
+    // The prompt's own form has two numbers; a third, as other programs take it, climbs from the last point.
+    if (const auto step = numbersOf(text.section(u'@', 1), u','); text.startsWith(u'@') && step.size() == 3)
+        return lastPoint + OdGeVector3d{step[0], step[1], step[2]};
     if (const auto step = ParseRelativeXY(text))
         return fromLastPoint(*step);
 

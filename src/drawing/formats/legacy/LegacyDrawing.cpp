@@ -32,7 +32,12 @@ const QStringList kSilentObjects{"DICTIONARY", "ACDBDICTIONARYWDFLT", "ACDBPLACE
 
 bool isKnownIn(const OdDbEntity& entity, OdDb::DwgVersion version)
 {
-    const QString name = classInFile(entity, {OdDb::kDxf, version})->info().dxfName;
+    // From R13 on, a class of another program or a newer version is a class of the file, and the others are those of
+    // the version.
+    const OdRxClassInfo& info = classInFile(entity, {OdDb::kDxf, version})->info();
+    if (version >= OdDb::kR13)
+        return info.isCustom || info.since <= version;
+    const QString name = info.dxfName;
     return std::ranges::any_of(kLegacyEntities, [&](const LegacyEntity& known) {
         return name == QLatin1String(known.dxfName) && version >= known.since;
     });
@@ -143,6 +148,11 @@ bool isLegacyVersion(OdDb::DwgVersion version)
     return version < OdDb::kR13;
 }
 
+bool mayNeedLegacyCopy(OdDb::DwgVersion version)
+{
+    return version < OdDb::kR14;
+}
+
 bool needsLegacyCopy(const OdDbDatabase& database, OdDb::DwgVersion version)
 {
     for (const auto& block : openTable(database, OdDb::kBlockTable)->records<OdDbBlockTableRecord>()) {
@@ -168,7 +178,8 @@ QStringList legacyLossesOf(OdDbDatabase& database, OdDb::DwgVersion version)
 LegacyDrawing legacyCopyOf(const OdDbDatabasePtr& copy, OdDb::DwgVersion version)
 {
     Converter converter(*copy, version);
-    converter.countObjects();
+    if (isLegacyVersion(version))
+        converter.countObjects();
     for (const auto& block : openTable(*copy, OdDb::kBlockTable)->records<OdDbBlockTableRecord>())
         converter.convertBlock(*block, true);
     copy->flushChanges();

@@ -1,5 +1,6 @@
-// Files older than R13 know a short list of entities and no objects. Before such a file is written, a copy of the
-// drawing gets every other entity as simpler ones: its parts when it explodes, else what it draws.
+// Files older than R13 know a short list of entities and no objects, and R13 lacks the entities that R14 brought.
+// Before such a file is written, a copy of the drawing gets every other entity as simpler ones: its parts when it
+// explodes, else what it draws.
 #pragma once
 
 #include "drawing/database/OdDbDatabase.h"
@@ -14,6 +15,8 @@ struct LegacyDrawing {
 
 /// Whether files of that version know only the short list.
 bool isLegacyVersion(OdDb::DwgVersion version);
+/// Whether files of that version may lack some of the standard entities.
+bool mayNeedLegacyCopy(OdDb::DwgVersion version);
 /// Whether some entity must become simpler ones. Without any, the drawing is written as it is, with all that it
 /// keeps of what it was read from.
 bool needsLegacyCopy(const OdDbDatabase& database, OdDb::DwgVersion version);

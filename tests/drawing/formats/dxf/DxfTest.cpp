@@ -1,5 +1,7 @@
 #include "drawing/database/NewDrawing.h"
 #include "drawing/database/tables/OdDbBlockTableRecord.h"
+#include "drawing/database/views/OdAbstractViewPE.h"
+#include "drawing/database/views/OdDbViewportTableRecord.h"
 #include "drawing/entities/curves/OdDbEllipse.h"
 #include "drawing/entities/curves/OdDbLine.h"
 #include "drawing/entities/curves/OdDbUnboundedLine.h"
@@ -54,6 +56,18 @@ TEST(Dxf, DamageIsReportedWithItsCauseAndLine)
     };
     for (const auto& [bytes, message] : cases)
         EXPECT_THAT([bytes = bytes] { readDrawing(bytes); }, testing::ThrowsMessage<OdError>(HasSubstr(message)));
+}
+
+TEST(Dxf, AFileWithoutViewOrExtentsOpensOnItsEntities)
+{
+    // Survey drawings lie far from the origin, where the drawing's limits would show nothing.
+    const OdDbDatabasePtr drawing =
+        readDrawing(withEntities("0|LINE|8|0|10|652000|20|6861000|11|652100|21|6861050|")).database;
+    const OdDbCamera camera = activeTileId(*drawing).safeOpen<OdDbViewportTableRecord>()->view().camera;
+    EXPECT_NEAR(camera.lookedAt().x, 652050, 1e-6);
+    EXPECT_NEAR(camera.lookedAt().y, 6861025, 1e-6);
+    EXPECT_GE(camera.width, 100);
+    EXPECT_LT(camera.width, 110);
 }
 
 TEST(Dxf, RecoveryReadsPastBadLines)
@@ -196,6 +210,13 @@ TEST(Dxf, OldVersionsGetWhatTheyLackAsEntitiesTheyKnow)
         const auto texts = back->getModelSpaceId().safeOpen<OdDbBlockTableRecord>()->entities<OdDbText>();
         ASSERT_EQ(texts.size(), 2u);
         EXPECT_EQ(texts[0]->textString() + texts[1]->textString(), "HautBas");
+    }
+    // R13 lacks only the lightweight polyline, which came with R14.
+    for (const OdDb::SaveType type : {OdDb::kDxf, OdDb::kDwg}) {
+        const DrawingWriteResult written = writeDrawing(*drawing, {{type, OdDb::kR13}});
+        EXPECT_THAT(written.losses.join('\n').toStdString(), HasSubstr("connaît : 1 LWPOLYLINE"));
+        EXPECT_EQ(modelSpaceCounts(*readDrawing(written.bytes).database),
+                  "3DSOLID=1 ELLIPSE=1 MTEXT=1 POLYLINE=1 RAY=1");
     }
     EXPECT_EQ(modelSpaceCounts(*drawing), "3DSOLID=1 ELLIPSE=1 LWPOLYLINE=1 MTEXT=1 RAY=1");
 }
