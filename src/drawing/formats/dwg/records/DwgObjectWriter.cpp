@@ -56,8 +56,10 @@ DwgObjectWriter::DwgObjectWriter(OdDbDatabase& database, const DwgFormat& format
             unheld.insert(id);
         // What an external reference shows comes from its file each time the drawing is opened.
         if (const auto block = id.open<OdDbBlockTableRecord>();
-            block && (block->data().isXref || block->data().isOverlay))
-            unheld.insert(block->entityIds().begin(), block->entityIds().end());
+            block && (block->data().isXref || block->data().isOverlay)) {
+            const OdDbObjectIdArray shown = block->entityIds();
+            unheld.insert(shown.begin(), shown.end());
+        }
     }
     leaveOut(std::move(unheld));
     m_contents = {&database, {m_objects.begin(), m_objects.end(), m_objects.size()}};
