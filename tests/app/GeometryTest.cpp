@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 TEST(LatLonToUtm, AgreesWithSurveyedPlacesToAMetre)
 {
     struct Case {
@@ -26,6 +29,10 @@ TEST(LatLonToUtm, AgreesWithSurveyedPlacesToAMetre)
     }
     EXPECT_NEAR(LatLonToUtm(48.8566, 2.35, 32).easting, 12355, 1);
     EXPECT_EQ(LatLonToUtm(0, 180).zone, 61);
+    // A longitude that has gone round the earth, or is no number, still gives a zone.
+    EXPECT_EQ(LatLonToUtm(0, 363).zone, 31);
+    EXPECT_EQ(LatLonToUtm(0, 4e9f).zone, LatLonToUtm(0, std::remainder(4e9f, 360.0f)).zone);
+    EXPECT_EQ(LatLonToUtm(0, std::numeric_limits<float>::quiet_NaN()).zone, 1);
 }
 
 TEST(CPolygon, CentroidIsOfTheAreaOnlyCounterClockwise)

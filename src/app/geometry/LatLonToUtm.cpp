@@ -59,8 +59,10 @@ MercatorPoint ProjectTransverseMercator(float phi, float lambda, float lambda0)
 UtmPosition LatLonToUtm(float latitude, float longitude, int zone)
 {
     if (zone < 1 || zone > kZoneCount) {
-        const auto zonesFromDateLine = static_cast<float>((longitude + 180.0) / kZoneWidth);
-        zone = static_cast<int>(std::lround(std::floor(zonesFromDateLine))) + 1;
+        // Beyond 180° a longitude has gone round the earth. One that is no number gets the first zone.
+        const double turned = std::abs(longitude) <= 180 ? double(longitude) : std::remainder(double(longitude), 360.0);
+        const auto zonesFromDateLine = static_cast<float>((turned + 180.0) / kZoneWidth);
+        zone = std::isfinite(zonesFromDateLine) ? static_cast<int>(std::lround(std::floor(zonesFromDateLine))) + 1 : 1;
     }
     const int centralMeridian = zone * kZoneWidth - 183;
     const MercatorPoint point =
