@@ -60,7 +60,7 @@ struct ListedClass {
     OdDbHandle (*parent)(const OdDbEntity&);
 };
 
-template <class Entity, QString (Entity::*Name)() const, OdDbHandle (Entity::*Parent)() const = nullptr>
+template <class Entity, auto Name, auto Parent = nullptr>
 ListedClass listed(CBrenvikTreeView::ItemKind kind, const char* folder)
 {
     return {&Entity::desc, kind, folder,

@@ -9,7 +9,7 @@ void CAxePileEntity::fileDwg(OdDbDwgFiler& file)
 {
     OdDbPolyline::fileDwg(file);
     file.dataVersion(kVersion, kVersion);
-    file(m_name, m_text2, m_text3);
+    fileTreeTexts(file);
 }
 
 void CAxePileEntity::fileDxf(OdDbDxfFiler& file)

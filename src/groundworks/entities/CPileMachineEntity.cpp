@@ -11,7 +11,7 @@ void CPileMachineEntity::fileDwg(OdDbDwgFiler& file)
 {
     OdDbText::fileDwg(file);
     file.dataVersion(kVersion);
-    file(m_name, m_text2, m_text3);
+    fileTreeTexts(file);
 }
 
 void CPileMachineEntity::fileDxf(OdDbDxfFiler& file)
