@@ -6,6 +6,7 @@
 #include "drawing/entities/polylines/OdDbPolyline.h"
 #include "drawing/plot/PlotSettingsValidator.h"
 #include "io/print/LayoutPrinting.h"
+#include "support/Pictures.h"
 #include "support/TestFiles.h"
 
 #include <QPainter>
@@ -49,13 +50,7 @@ TEST(Print, AFittedRectangleLandsCentredWithinTheMargins)
         const QImage picture(path + ".png");
         ASSERT_NEAR(picture.width(), 2970, 1) << viaPictures;
         ASSERT_NEAR(picture.height(), 2100, 1) << viaPictures;
-        QRect ink;
-        for (int y = 0; y < picture.height(); ++y) {
-            for (int x = 0; x < picture.width(); ++x) {
-                if (qGray(picture.pixel(x, y)) < 128)
-                    ink |= QRect(x, y, 1, 1);
-            }
-        }
+        const QRect ink = inkBounds(picture);
         EXPECT_NEAR(ink.width(), 2770, 6) << viaPictures;
         EXPECT_NEAR(ink.height(), 1385, 6) << viaPictures;
         EXPECT_NEAR(ink.center().x(), 1485, 6) << viaPictures;

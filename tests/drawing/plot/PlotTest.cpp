@@ -1,4 +1,5 @@
 // The page transform, plot style tables, and PDF files read back by qpdf and poppler's tools.
+#include "support/Pictures.h"
 #include "support/TestFiles.h"
 
 #include "drawing/database/NewDrawing.h"
@@ -346,13 +347,7 @@ TEST(LayoutPlot, PrintsAFittedRectangleCentredWithinTheMarginsAsThePdfDoes)
 
         // Ten dots to the millimetre, as a printer or the print preview would be given it.
         const QImage picture = plot.renderImage({2970, 2100});
-        QRect ink;
-        for (int y = 0; y < picture.height(); ++y) {
-            for (int x = 0; x < picture.width(); ++x) {
-                if (qGray(picture.pixel(x, y)) < 128)
-                    ink |= QRect(x, y, 1, 1);
-            }
-        }
+        const QRect ink = inkBounds(picture);
         EXPECT_NEAR(ink.width(), 2770, 4) << rotation;
         EXPECT_NEAR(ink.height(), 1385, 4) << rotation;
         EXPECT_NEAR(ink.center().x(), 1485, 4) << rotation;
