@@ -3,38 +3,33 @@
 // solids, and its label and display settings. Boreholes, sleeves and cut views read its line and its axes.
 #pragma once
 
-#include "drawing/entities/curves/OdDbLine.h"
-#include "groundworks/entities/ScreenLabel.h"
+#include "groundworks/entities/LabelledLine.h"
 
 class CReseauAureolesEntity;
 
-class CAureoleEntity : public OdDbLine {
+class CAureoleEntity : public LabelledLine {
     ODRX_DECLARE(CAureoleEntity)
 
     static constexpr std::int32_t kVersion = 107;
     static constexpr std::int32_t kOldestVersion = 100;
 
+    std::int32_t getSpareInteger() const { return m_spareInteger; }
+    void setSpareInteger(std::int32_t value) { change(m_spareInteger, value); }
+
     enum DisplayMode : std::int32_t { kOutline = 0, kSlab = 1, kHidden = 2 };
 
-    QString getShortName() const { return m_shortName; }
-    QString getLongName() const { return m_longName; }
-    QString getDescription() const { return m_description; }
-    QString getCategory() const { return m_category; }
     double getStartThicknessFront() const { return m_startThicknessFront; }
     double getStartThicknessBack() const { return m_startThicknessBack; }
     double getEndThicknessFront() const { return m_endThicknessFront; }
     double getEndThicknessBack() const { return m_endThicknessBack; }
     double getMaxRadiusEffect() const { return m_maxRadiusEffect; }
     /// How far the fan's boreholes are drilled beyond their end.
-    double getAnchorLength() const { return m_anchorLength; }
     std::int32_t getAnchorSleevesNumber() const { return m_anchorSleevesNumber; }
-    double getSleevesHeight() const { return m_sleevesHeight; }
     std::int32_t getOverlapSleevesNumber() const { return m_overlapSleevesNumber; }
     /// "C" numbers the sleeves from the bottom up, anything else from the top down.
     QString getSleevesNumbering() const { return m_sleevesNumbering; }
     /// "T" top, "M" middle, "B" bottom.
     QString getSleevesPosition() const { return m_sleevesPosition; }
-    bool getStrong() const { return m_strong; }
     OdDbHandle getFanArrayHandle() const { return m_fanArrayHandle; }
     double getRectangleSizeX() const { return m_rectangleSizeX; }
     /// Half the width of the outline and of the slab, along the fan array's normal.
@@ -46,27 +41,15 @@ class CAureoleEntity : public OdDbLine {
     OdDbHandle getSpareHandle() const { return m_spareHandle; }
     std::int32_t getDisplayMode() const { return m_displayMode; }
     std::vector<OdDbHandle> getHandleList() const { return m_handleList; }
-    bool getShowLabel() const { return m_showLabel; }
-    bool getLabelShortName() const { return m_labelShortName; }
     bool getLabelWithCategory() const { return m_labelWithCategory; }
-    double getLabelHeight() const { return m_labelHeight; }
-    double getLabelOffsetX() const { return m_labelOffsetX; }
-    double getLabelOffsetY() const { return m_labelOffsetY; }
     /// Degrees, about the screen's normal.
-    double getLabelRotation() const { return m_labelRotation; }
-    bool getShowSpacingCircle() const { return m_showSpacingCircle; }
     /// Degrees: 0, 90, 180 or 270.
     double getRotateViewZ() const { return m_rotateViewZ; }
     double getRotateViewX() const { return m_rotateViewX; }
     double getRotateViewY() const { return m_rotateViewY; }
     bool getThicknessAutomatic() const { return m_thicknessAutomatic; }
-    std::int32_t getSpareInteger() const { return m_spareInteger; }
     bool getEquipWithNeighbours() const { return m_equipWithNeighbours; }
 
-    void setShortName(const QString& name) { change(m_shortName, name); }
-    void setLongName(const QString& name) { change(m_longName, name); }
-    void setDescription(const QString& text) { change(m_description, text); }
-    void setCategory(const QString& text) { change(m_category, text); }
     void setStartThicknessFront(double value) { change(m_startThicknessFront, value); }
     void setStartThicknessBack(double value) { change(m_startThicknessBack, value); }
     void setEndThicknessFront(double value) { change(m_endThicknessFront, value); }
@@ -78,7 +61,6 @@ class CAureoleEntity : public OdDbLine {
     void setOverlapSleevesNumber(std::int32_t value) { change(m_overlapSleevesNumber, value); }
     void setSleevesNumbering(const QString& text) { change(m_sleevesNumbering, text); }
     void setSleevesPosition(const QString& text) { change(m_sleevesPosition, text); }
-    void setStrong(bool isStrong) { change(m_strong, isStrong); }
     void setFanArrayHandle(OdDbHandle handle) { change(m_fanArrayHandle, handle); }
     void setRectangleSizeX(double value) { change(m_rectangleSizeX, value); }
     void setRectangleSizeY(double value) { change(m_rectangleSizeY, value); }
@@ -88,19 +70,11 @@ class CAureoleEntity : public OdDbLine {
     void setSpareHandle(OdDbHandle handle) { change(m_spareHandle, handle); }
     void setDisplayMode(std::int32_t mode) { change(m_displayMode, mode); }
     void setHandleList(const std::vector<OdDbHandle>& handles) { change(m_handleList, handles); }
-    void setShowLabel(bool isShown) { change(m_showLabel, isShown); }
-    void setLabelShortName(bool isShort) { change(m_labelShortName, isShort); }
     void setLabelWithCategory(bool withCategory) { change(m_labelWithCategory, withCategory); }
-    void setLabelHeight(double height) { change(m_labelHeight, height); }
-    void setLabelOffsetX(double offset) { change(m_labelOffsetX, offset); }
-    void setLabelOffsetY(double offset) { change(m_labelOffsetY, offset); }
-    void setLabelRotation(double degrees) { change(m_labelRotation, degrees); }
-    void setShowSpacingCircle(bool isShown) { change(m_showSpacingCircle, isShown); }
     void setRotateViewZ(double degrees) { change(m_rotateViewZ, degrees); }
     void setRotateViewX(double degrees) { change(m_rotateViewX, degrees); }
     void setRotateViewY(double degrees) { change(m_rotateViewY, degrees); }
     void setThicknessAutomatic(bool isAutomatic) { change(m_thicknessAutomatic, isAutomatic); }
-    void setSpareInteger(std::int32_t value) { change(m_spareInteger, value); }
     void setEquipWithNeighbours(bool isEquipped) { change(m_equipWithNeighbours, isEquipped); }
 
     /// The fan's own axes, at its pivot: X from the far end towards the pivot, Y the fan array's normal (or a world
@@ -111,7 +85,6 @@ class CAureoleEntity : public OdDbLine {
     /// Of the fan array, of unit length; the world Z axis without one.
     OdGeVector3d fanArrayNormal() const;
     /// Where the label was drawn last, by any view.
-    const LabelFrame& lastLabelFrame() const { return m_lastLabel; }
 
     void fileDwg(OdDbDwgFiler& file) override;
     void fileDxf(OdDbDxfFiler& file) override;
@@ -128,22 +101,15 @@ private:
     void drawOutline(OdGiWorldDraw& sink, const OdGeVector3d& normal) const;
     void drawSlab(OdGiWorldDraw& sink, const OdGeVector3d& normal) const;
 
-    QString m_shortName;
-    QString m_longName;
-    QString m_description;
-    QString m_category;
     double m_startThicknessFront = 0;
     double m_startThicknessBack = 0;
     double m_endThicknessFront = 0;
     double m_endThicknessBack = 0;
     double m_maxRadiusEffect = 0;
-    double m_anchorLength = 0;
     std::int32_t m_anchorSleevesNumber = 0;
-    double m_sleevesHeight = 0;
     std::int32_t m_overlapSleevesNumber = 0;
     QString m_sleevesNumbering;
     QString m_sleevesPosition = "B";
-    bool m_strong = false;
     OdDbHandle m_fanArrayHandle;
     double m_rectangleSizeX = 0;
     double m_rectangleSizeY = 0;
@@ -153,14 +119,7 @@ private:
     OdDbHandle m_spareHandle;
     std::int32_t m_displayMode = kOutline;
     std::vector<OdDbHandle> m_handleList;
-    bool m_showLabel = false;
-    bool m_labelShortName = true;
     bool m_labelWithCategory = false;
-    double m_labelHeight = 1.0;
-    double m_labelOffsetX = 0;
-    double m_labelOffsetY = 0;
-    double m_labelRotation = 0;
-    bool m_showSpacingCircle = false;
     double m_rotateViewZ = 0;
     double m_rotateViewX = 0;
     double m_rotateViewY = 0;
@@ -169,5 +128,4 @@ private:
     bool m_equipWithNeighbours = true;
 
     /// Set by the view that drew the label last; no file holds it.
-    mutable LabelFrame m_lastLabel;
 };

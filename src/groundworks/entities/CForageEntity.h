@@ -6,18 +6,20 @@
 // explode are in CForageEntityDrawing.cpp.
 #pragma once
 
-#include "drawing/entities/curves/OdDbLine.h"
-#include "groundworks/entities/ScreenLabel.h"
+#include "groundworks/entities/LabelledLine.h"
 
 #include <array>
 
 class CAureoleEntity;
 
-class CForageEntity : public OdDbLine {
+class CForageEntity : public LabelledLine {
     ODRX_DECLARE(CForageEntity)
 
     static constexpr std::int32_t kVersion = 108;
     static constexpr std::int32_t kOldestVersion = 100;
+
+    std::int32_t getSpareInteger() const { return m_spareInteger; }
+    void setSpareInteger(std::int32_t value) { change(m_spareInteger, value); }
     static constexpr std::int32_t kDrilled3d = 1;
     static constexpr std::int32_t kEditedHere = 2;
 
@@ -50,13 +52,8 @@ class CForageEntity : public OdDbLine {
         bool operator==(const JetColumns&) const = default;
     };
 
-    QString getShortName() const { return m_shortName; }
-    QString getLongName() const { return m_longName; }
-    QString getDescription() const { return m_description; }
-    QString getCategory() const { return m_category; }
     QString getSpareText1() const { return m_spareText1; }
     QString getSpareText2() const { return m_spareText2; }
-    bool getStrong() const { return m_strong; }
     std::uint8_t getSpareByte() const { return m_spareByte; }
     double getSpareValue1() const { return m_spareValues[0]; }
     double getSpareValue2() const { return m_spareValues[1]; }
@@ -64,8 +61,6 @@ class CForageEntity : public OdDbLine {
     double getSpareValue4() const { return m_spareValues[3]; }
     double getDiameter() const { return m_diameter; }
     bool getDrilled() const { return m_drilled; }
-    std::int32_t getSpareInteger() const { return m_spareInteger; }
-    double getSleevesHeight() const { return m_sleevesHeight; }
     /// Not recomputed with the target solid.
     bool getFrozen() const { return m_frozen; }
     OdDbHandle getParentHandle() const { return m_parentHandle; }
@@ -77,35 +72,22 @@ class CForageEntity : public OdDbLine {
     OdDbHandle getFanHandle() const { return m_fanHandle; }
     bool getSpareFlag() const { return m_spareFlag; }
     OdGePoint3d getRigPoint() const { return m_rigPoint; }
-    bool getShowLabel() const { return m_showLabel; }
     bool getLabelNameAndCategory() const { return m_labelNameAndCategory; }
-    bool getLabelShortName() const { return m_labelShortName; }
     bool getLabelCategory() const { return m_labelCategory; }
-    double getLabelHeight() const { return m_labelHeight; }
-    double getLabelOffsetX() const { return m_labelOffsetX; }
-    double getLabelOffsetY() const { return m_labelOffsetY; }
-    double getLabelRotation() const { return m_labelRotation; }
-    bool getShowSpacingCircle() const { return m_showSpacingCircle; }
     std::int32_t getStoredInteger1() const { return m_storedIntegers[0]; }
     std::int32_t getStoredInteger2() const { return m_storedIntegers[1]; }
     std::int32_t getStoredInteger3() const { return m_storedIntegers[2]; }
     std::int32_t getStoredInteger4() const { return m_storedIntegers[3]; }
     std::int32_t getStoredInteger5() const { return m_storedIntegers[4]; }
     std::int32_t getStoredInteger6() const { return m_storedIntegers[5]; }
-    double getAnchorLength() const { return m_anchorLength; }
     /// An inactive borehole makes no border when the sleeves of a neighbour are computed.
     bool isActive() const { return m_isActive; }
     const AsBuiltDisplay& asBuiltDisplay() const { return m_asBuilt; }
     const std::vector<SleeveRecord>& sleeveRecords() const { return m_sleeves; }
     const JetColumns& jetColumns() const { return m_jet; }
 
-    void setShortName(const QString& name) { change(m_shortName, name); }
-    void setLongName(const QString& name) { change(m_longName, name); }
-    void setDescription(const QString& text) { change(m_description, text); }
-    void setCategory(const QString& text) { change(m_category, text); }
     void setSpareText1(const QString& text) { change(m_spareText1, text); }
     void setSpareText2(const QString& text) { change(m_spareText2, text); }
-    void setStrong(bool isStrong) { change(m_strong, isStrong); }
     void setSpareByte(std::uint8_t value) { change(m_spareByte, value); }
     void setSpareValue1(double value) { change(m_spareValues[0], value); }
     void setSpareValue2(double value) { change(m_spareValues[1], value); }
@@ -113,7 +95,6 @@ class CForageEntity : public OdDbLine {
     void setSpareValue4(double value) { change(m_spareValues[3], value); }
     void setDiameter(double diameter) { change(m_diameter, diameter); }
     void setDrilled(bool isDrilled) { change(m_drilled, isDrilled); }
-    void setSpareInteger(std::int32_t value) { change(m_spareInteger, value); }
     void setSleevesHeight(double height) { change(m_sleevesHeight, height); }
     void setFrozen(bool isFrozen) { change(m_frozen, isFrozen); }
     void setParentHandle(OdDbHandle handle) { change(m_parentHandle, handle); }
@@ -125,15 +106,8 @@ class CForageEntity : public OdDbLine {
     void setSpareVector(const OdGeVector3d& vector) { change(m_spareVector, vector); }
     void setSpareFlag(bool flag) { change(m_spareFlag, flag); }
     void setRigPoint(const OdGePoint3d& point) { change(m_rigPoint, point); }
-    void setShowLabel(bool isShown) { change(m_showLabel, isShown); }
     void setLabelNameAndCategory(bool withName) { change(m_labelNameAndCategory, withName); }
-    void setLabelShortName(bool isShort) { change(m_labelShortName, isShort); }
     void setLabelCategory(bool withCategory) { change(m_labelCategory, withCategory); }
-    void setLabelHeight(double height) { change(m_labelHeight, height); }
-    void setLabelOffsetX(double offset) { change(m_labelOffsetX, offset); }
-    void setLabelOffsetY(double offset) { change(m_labelOffsetY, offset); }
-    void setLabelRotation(double degrees) { change(m_labelRotation, degrees); }
-    void setShowSpacingCircle(bool isShown) { change(m_showSpacingCircle, isShown); }
     void setStoredInteger1(std::int32_t value) { change(m_storedIntegers[0], value); }
     void setStoredInteger2(std::int32_t value) { change(m_storedIntegers[1], value); }
     void setStoredInteger3(std::int32_t value) { change(m_storedIntegers[2], value); }
@@ -158,7 +132,6 @@ class CForageEntity : public OdDbLine {
     OdGeMatrix3d getEcs() const;
     /// The stored points follow the line: status 2, drill point at the end, start and rig points at the start.
     void resetStoredPoints();
-    const LabelFrame& lastLabelFrame() const { return m_lastLabel; }
 
     void fileDwg(OdDbDwgFiler& file) override;
     void fileDxf(OdDbDxfFiler& file) override;
@@ -187,18 +160,12 @@ private:
     void drawStoredPicture(OdGiWorldDraw& sink) const;
     void drawAsBuilt(OdGiWorldDraw& sink) const;
 
-    QString m_shortName;
-    QString m_longName;
-    QString m_description;
-    QString m_category;
     QString m_spareText1;
-    bool m_strong = false;
     std::uint8_t m_spareByte = 0;
     std::array<double, 4> m_spareValues{};
     double m_diameter = 0;
     bool m_drilled = false;
     std::int32_t m_spareInteger = 0;
-    double m_sleevesHeight = 0;
     bool m_frozen = false;
     double m_distanceBetweenBoreholes = 0;
     OdGePoint3d m_drillPoint;
@@ -209,16 +176,8 @@ private:
     OdGeVector3d m_spareVector;
     bool m_spareFlag = false;
     OdGePoint3d m_rigPoint;
-    bool m_showLabel = false;
-    bool m_labelShortName = true;
     bool m_labelCategory = false;
-    double m_labelHeight = 1.0;
-    double m_labelOffsetX = 0;
-    double m_labelOffsetY = 0;
-    double m_labelRotation = 0;
     std::array<std::int32_t, 6> m_storedIntegers{};
-    double m_anchorLength = 0;
-    bool m_showSpacingCircle = false;
     AsBuiltDisplay m_asBuilt;
     QString m_asBuiltText;
     std::vector<SleeveRecord> m_sleeves;
@@ -228,5 +187,4 @@ private:
     bool m_isActive = true;
 
     /// Set by the view that drew the label last; no file holds it.
-    mutable LabelFrame m_lastLabel;
 };
