@@ -76,3 +76,53 @@ TEST(OldDwg, SamplesHoldTheEntitiesOfTheirDxfTwins)
         EXPECT_THAT(found, IsEmpty());
     }
 }
+
+TEST(OldDwg, SavedAsR12KeepWhatTheDxfOfR12Keeps)
+{
+    REQUIRE_SAMPLES();
+    QStringList paths;
+    std::map<QString, QString> expected;
+    for (const QString& name : {"dwg/libredwg/example_2000.dwg", "dwg/libredwg/r11_entities_3d.dwg"}) {
+        SCOPED_TRACE(qPrintable(name));
+        const OdDbDatabasePtr drawing = readDrawingFile(samplePath(name)).database;
+        const DrawingWriteResult dwg = writeDrawing(*drawing, {{OdDb::kDwg, OdDb::kR12}});
+        const DrawingWriteResult dxf = writeDrawing(*drawing, {{OdDb::kDxf, OdDb::kR12}});
+        ASSERT_TRUE(dwg.bytes.startsWith("AC1009"));
+        const DrawingReadResult viaDwg = readDrawing(dwg.bytes);
+        const OdDbDatabasePtr viaDxf = readDrawing(dxf.bytes).database;
+        EXPECT_THAT(viaDwg.findings, IsEmpty());
+        EXPECT_THAT(viaDwg.warnings, IsEmpty());
+        EXPECT_EQ(viaDwg.database->originalFormat(), (OdDbFileFormat{OdDb::kDwg, OdDb::kR12}));
+        EXPECT_EQ(modelSpaceCounts(*viaDwg.database), modelSpaceCounts(*viaDxf));
+        EXPECT_EQ(layerNames(*viaDwg.database), layerNames(*viaDxf));
+        const QStringList own = entityLines(*viaDwg.database, "\n1 \n");
+        const QStringList dxfs = entityLines(*viaDxf, "\n1 \n");
+        QStringList found;
+        for (qsizetype line = 0; line < std::max(own.size(), dxfs.size()); ++line) {
+            // The file keeps no dimension styles: each dimension takes the standard one.
+            const bool areStyles = own.value(line).startsWith("3 ") && dxfs.value(line).startsWith("3 ");
+            if (!isSameLine(own.value(line), dxfs.value(line)) && !areStyles)
+                found << own.value(line) + " | " + dxfs.value(line);
+        }
+        EXPECT_THAT(found.mid(0, 20), IsEmpty());
+        // The independent reader still refuses our larger files.
+        if (name.contains("r11_")) {
+            paths << scratchFile(QFileInfo(name).baseName() + ".dwg", dwg.bytes);
+            expected[paths.last()] = modelSpaceCounts(*viaDwg.database);
+        }
+    }
+
+    ASSERT_EQ(paths.size(), 1);
+    const ToolResult read = runReader("read_dwg.mjs", QStringList("libredwg") + paths);
+    EXPECT_EQ(read.exitCode, 0) << qPrintable(read.errors.right(500));
+    for (const QString& line : read.output.split('\n', Qt::SkipEmptyParts)) {
+        const QJsonObject json = QJsonDocument::fromJson(line.toUtf8()).object();
+        SCOPED_TRACE(qPrintable(json["path"].toString()));
+        EXPECT_EQ(json["failure"].toString(), "");
+        QStringList counts;
+        const QVariantMap found = json["counts"].toObject().toVariantMap();
+        for (const auto& [type, count] : found.asKeyValueRange())
+            counts << QString("%1=%2").arg(type).arg(count.toInt());
+        EXPECT_EQ(counts.join(' '), expected[json["path"].toString()]);
+    }
+}
