@@ -1,5 +1,7 @@
 #include "app/text/CTsTranslate.h"
 
+#include <span>
+
 namespace {
 
 /// Two more languages have their numbers, but no texts yet.
@@ -267,12 +269,107 @@ constexpr Entry kEntries[] = {
     {"Traitement des Pieux doubles", "Doubles piles Processing"},
 };
 
+// The ribbon's texts that the table above leaves in French. They come after it, so that where both hold a text the
+// table above gives its English.
+constexpr Entry kRibbonEntries[] = {
+    // Panels
+    {"Utilitaires", "Utilities"},
+    {"Environnement", "Environment"},
+    {"Préparation", "Preparation"},
+    {"Implantation", "Placement"},
+    {"Rendement", "Yield"},
+    {"Insérer", "Insert"},
+    {"Cotation", "Dimension"},
+    {"Ordre de tracé", "Draw Order"},
+    {"Iso Lignes", "Contour Lines"},
+    {"SCU", "UCS"},
+    // Viewing
+    {"Coordonnées Point", "Point Coordinates"},
+    {"Deux: Vertical", "Two: Vertical"},
+    {"Deux: Horizontal", "Two: Horizontal"},
+    {"Troix: Droite", "Three: Right"},
+    {"Troix: Gauche", "Three: Left"},
+    {"Troix: Haut", "Three: Above"},
+    {"Troix: Bas", "Three: Below"},
+    {"Troix: Vertical", "Three: Vertical"},
+    {"Troix: Horizontal", "Three: Horizontal"},
+    {"Quatre: Egale", "Four: Equal"},
+    {"Quatre: Droite", "Four: Right"},
+    {"Quatre: Gauche", "Four: Left"},
+    {"Arrière-plan", "Background"},
+    {"Liste...............", "List..............."},
+    {"SCG", "WCS"},
+    {"SCU 3 Points", "UCS 3 Points"},
+    {"SCU Origine", "UCS Origin"},
+    {"Commande SCU", "UCS command"},
+    {"Système de coordonnées Général", "World coordinate system"},
+    {"Définit l'origine et l'orientation du SCU courant à l'aide de 3 points et se place dans la vue.",
+     "Sets the origin and the orientation of the current UCS by 3 points, and looks at it."},
+    {"Définit l'origine du SCU courant à l'aide d'un points et se place dans la vue.",
+     "Sets the origin of the current UCS by one point, and looks at it."},
+    {"Style de texte", "Text Style"},
+    {"Mise à jour", "Update"},
+    // SunplotLT
+    {"Aligner", "Align"},
+    {"Bâtiment", "Building"},
+    {"Bâtiment Polygone", "Polygon Building"},
+    {"Arbre", "Tree"},
+    {"Ombre portée", "Cast Shadow"},
+    {"Toiture Rectangle", "Rectangle Roof"},
+    {"Toiture Polygone", "Polygon Roof"},
+    {"Calepinage", "Module Layout"},
+    {"Supprimer", "Delete"},
+    {"Numéroter", "Number"},
+    {"Nomenclature", "Bill of Materials"},
+    {"Calcul", "Compute"},
+    // Draw
+    {"Cercle", "Circle"},
+    {"ercle 2 pts", "Circle 2 pts"},
+    {"Arc centre", "Arc Center"},
+    {"Crée un Arc à l'aide de 3 points", "Creates an arc through 3 points"},
+    {"Crée un Arc à l'aide d'un centre et de 2 points", "Creates an arc with a center and 2 points"},
+    {"Rectangle Incliné", "Inclined Rectangle"},
+    {"Texte", "Text"},
+    {"Hachures", "Hatch"},
+    {"Inserer Image", "Insert Image"},
+    {"Masque", "Wipeout"},
+    {"Contour", "Frame"},
+    {"Sphère", "Sphere"},
+    {"Cylindre", "Cylinder"},
+    {"Cône", "Cone"},
+    {"Tronc de Cône", "Truncated Cone"},
+    {"Alignée", "Aligned"},
+    {"Lineaire", "Linear"},
+    {"Angle 2 Lignes", "Angle 2 Lines"},
+    {"Diamètre", "Diameter"},
+    {"Rayon", "Radius"},
+    {"Diamètre Linéaire", "Linear Diameter"},
+    // Modification
+    {"Copier", "Copy"},
+    {"Miroir", "Mirror"},
+    {"Chanfrein", "Chamfer"},
+    {"En Avant", "Bring to Front"},
+    {"En Arrière", "Send to Back"},
+    // Points cloud, Import/Export, Tools, Brenvik
+    {"Lissage", "Smoothing"},
+    {"Équidistance", "Interval"},
+    {"Coloriser", "Colorize"},
+    {"Polyligne Param", "Polyline Param"},
+    {"Contours", "Boundaries"},
+    {"Explorateur", "Explorer"},
+};
+
 } // namespace
 
 void CTsTranslate::Fill()
 {
-    for (const Entry& entry : kEntries)
-        m_english.insert(entry.french, entry.english);
+    // A text met again keeps its first English.
+    for (const auto& entries : {std::span<const Entry>(kEntries), std::span<const Entry>(kRibbonEntries)}) {
+        for (const Entry& entry : entries) {
+            if (!m_english.contains(entry.french))
+                m_english.insert(entry.french, entry.english);
+        }
+    }
 }
 
 QString CTsTranslate::Translate(const QString& text) const
