@@ -48,10 +48,12 @@ TEST_F(Settings, EnglishHoldsAfterARestart)
     EXPECT_TRUE(labels.contains("Viewing"));
     EXPECT_FALSE(labels.contains("Affichage"));
 
-    // The panels, their elements and the items of those, on every tab: a French accent is a text left untranslated.
+    // The panels, their elements and the items of those, with their tooltips, on every tab: a French accent is a text
+    // left untranslated.
     QStringList texts;
     const std::function<void(const RibbonAction&)> addTexts = [&](const RibbonAction& action) {
         texts += action.text();
+        texts += action.toolTip();
         for (const RibbonAction* item : action.items())
             addTexts(*item);
     };
