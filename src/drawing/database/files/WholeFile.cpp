@@ -3,6 +3,8 @@
 #include "drawing/database/runtime/OdError.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QImageWriter>
 #include <QSaveFile>
 
 namespace {
@@ -62,4 +64,15 @@ void writeWholeFile(const QString& path, const std::function<void(QIODevice&)>& 
 void writeWholeFile(const QString& path, const QByteArray& contents)
 {
     writeWholeFile(path, [&](QIODevice& file) { file.write(contents); });
+}
+
+void writeWholePicture(const QString& path, const QImage& picture)
+{
+    writeWholeFile(path, [&](QIODevice& file) {
+        QImageWriter writer(&file, QFileInfo(path).suffix().toLatin1());
+        if (!writer.write(picture))
+            throw OdError(
+                eFileWriteError,
+                QString("%1 « %2 » : %3").arg(OdError(eFileWriteError).description(), path, writer.errorString()));
+    });
 }
