@@ -21,6 +21,7 @@
 
 namespace {
 
+#ifndef TESSAR_TEST_UNDER_ASAN
 /// Of this process, from the kernel's own count.
 rlim_t addressSpaceInUse()
 {
@@ -29,6 +30,7 @@ rlim_t addressSpaceInUse()
         return 0;
     return rlim_t(status.readLine().split(' ').value(0).toULongLong()) * rlim_t(sysconf(_SC_PAGESIZE));
 }
+#endif
 
 void writeAll(int fd, const QByteArray& bytes)
 {
