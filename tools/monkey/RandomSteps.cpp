@@ -29,6 +29,7 @@
 #include <QContextMenuEvent>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -366,7 +367,11 @@ RandomSteps::Step RandomSteps::inDialog(QWidget& dialog)
             const QString value = chance(0.7) ? pick(kNumbers) : pick(kBadAnswers);
             return action("type " + value + " in " + edit->objectName(), [edit, value] {
                 edit->selectAll();
-                QTest::keyClicks(edit, value);
+                // As text, since the keys of the test library know no accented letters.
+                for (const QChar character : value) {
+                    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, character);
+                    QApplication::sendEvent(edit, &press);
+                }
                 QTest::keyClick(edit, Qt::Key_Tab);
             });
         }
@@ -422,8 +427,8 @@ RandomSteps::Step RandomSteps::inDrawing()
     // A command that is cancelled is undone, so Escape is rarer than Enter in a prompt.
     static const Kind enter{3, 12, nullptr};
     static const Kind escape{3, 2, nullptr};
-    static const Kind undo{5, 1, nullptr};
-    static const Kind redo{3, 0, nullptr};
+    static const Kind undo{3, 1, nullptr};
+    static const Kind redo{2, 0, nullptr};
 
     const bool isInPrompt = isPromptWaiting();
     const auto weightOf = [&](const Kind& kind) { return isInPrompt ? kind.promptWeight : kind.idleWeight; };
