@@ -366,6 +366,24 @@ void shot(ScenarioDriver&, const QString& path)
         throw StepError{"cannot write " + path};
 }
 
+/// Fails when the window on top, with its frame, is larger than a screen of that size ("1366x768").
+void fits(ScenarioDriver&, const QString& screen)
+{
+    const QStringList sides = screen.split('x');
+    if (sides.size() != 2)
+        throw StepError{"not a size: " + screen};
+    const QSize limit(qRound(numberIn(sides[0])), qRound(numberIn(sides[1])));
+    const QWidget* window = reachableWindows().front();
+    const QSize size = window->frameGeometry().size().expandedTo(window->sizeHint());
+    if (size.width() > limit.width() || size.height() > limit.height()) {
+        throw StepError{QString("%1 is %2x%3, larger than %4")
+                            .arg(window->windowTitle())
+                            .arg(size.width())
+                            .arg(size.height())
+                            .arg(screen)};
+    }
+}
+
 void time(ScenarioDriver& driver, const QString&)
 {
     driver.print("time: " + QString::number(driver.lapTime()));
@@ -435,6 +453,7 @@ const std::map<QString, StepKind> kSteps{
     {"bar", {messageBar}},
     {"windows", {windows}},
     {"shot", {shot}},
+    {"fits", {fits}},
     {"time", {time}},
     {"wait", {wait}},
     {"restart", {restart, false}},
