@@ -36,7 +36,7 @@ size_t CoverageAtlas::LetterHash::operator()(const LetterKey& key) const noexcep
     return size_t(hash ^ (hash >> 32));
 }
 
-CoverageAtlas::CoverageAtlas() : m_texels(size_t(kAtlasSide) * kAtlasSide, 0)
+CoverageAtlas::CoverageAtlas() : m_texels(kAtlasSide, 0)
 {
     clear();
 }
@@ -79,6 +79,9 @@ std::optional<QPoint> CoverageAtlas::placeFor(const QSize& size)
         return std::nullopt;
     m_shelfHeight = std::max(needsShelf ? 0 : m_shelfHeight, size.height());
     m_next = place + QPoint(size.width(), 0);
+    // It only grows. A place is written whole when it is given out and nothing outside the places is read, so what
+    // a clear leaves behind does no harm.
+    m_texels.resize(std::max(m_texels.size(), size_t(kAtlasSide) * (place.y() + m_shelfHeight)));
     return place;
 }
 
