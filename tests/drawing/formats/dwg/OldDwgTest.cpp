@@ -3,6 +3,7 @@
 #include "drawing/database/NewDrawing.h"
 #include "drawing/database/tables/OdDbBlockTableRecord.h"
 #include "drawing/database/tables/OdDbSymbolTable.h"
+#include "drawing/entities/meshes/OdDbPolyFaceMesh.h"
 #include "drawing/formats/DrawingFile.h"
 #include "support/SampleDrawings.h"
 
@@ -19,7 +20,8 @@ QStringList entityLines(const OdDbDatabase& database, const QString& blankText =
 {
     QStringList lines;
     for (const auto& entity : database.getModelSpaceId().safeOpen<OdDbBlockTableRecord>()->entities()) {
-        QString text = describeObject(*entity, OdDb::kR12);
+        // Extended data are not kept: the save says so.
+        QString text = describeObject(*entity, OdDb::kR12).section("\n1001 ", 0, 0);
         // Neither file has handles, so each reader numbers the entities its own way.
         text.remove(QRegularExpression("\n(5|330) \\w+")).replace(blankText + '\n', "\n");
         lines << text.split('\n');
@@ -77,14 +79,20 @@ TEST(OldDwg, SamplesHoldTheEntitiesOfTheirDxfTwins)
     }
 }
 
-TEST(OldDwg, SavedAsR12KeepWhatTheDxfOfR12Keeps)
+TEST(OldDwg, SavedAsR12KeepWhatTheDxfOfR12KeepsAndOpenInAnotherReader)
 {
     REQUIRE_SAMPLES();
     QStringList paths;
     std::map<QString, QString> expected;
-    for (const QString& name : {"dwg/libredwg/example_2000.dwg", "dwg/libredwg/r11_entities_3d.dwg"}) {
+    for (const QString& name :
+         {"dwg/libredwg/example_2000.dwg", "dwg/libredwg/r11_entities_3d.dwg", "dxf/libredwg/example_r12.dxf"}) {
         SCOPED_TRACE(qPrintable(name));
         const OdDbDatabasePtr drawing = readDrawingFile(samplePath(name)).database;
+        // A DWG file of R11/12 gets a polyface mesh as its faces, which the DXF file keeps.
+        for (const auto& entity : drawing->getModelSpaceId().safeOpen<OdDbBlockTableRecord>()->entities()) {
+            if (entity->isA() == OdDbPolyFaceMesh::desc())
+                entity->objectId().openForWrite<OdDbEntity>()->erase();
+        }
         const DrawingWriteResult dwg = writeDrawing(*drawing, {{OdDb::kDwg, OdDb::kR12}});
         const DrawingWriteResult dxf = writeDrawing(*drawing, {{OdDb::kDxf, OdDb::kR12}});
         ASSERT_TRUE(dwg.bytes.startsWith("AC1009"));
@@ -105,14 +113,12 @@ TEST(OldDwg, SavedAsR12KeepWhatTheDxfOfR12Keeps)
                 found << own.value(line) + " | " + dxfs.value(line);
         }
         EXPECT_THAT(found.mid(0, 20), IsEmpty());
-        // The independent reader still refuses our larger files.
-        if (name.contains("r11_")) {
-            paths << scratchFile(QFileInfo(name).baseName() + ".dwg", dwg.bytes);
-            expected[paths.last()] = modelSpaceCounts(*viaDwg.database);
-        }
+        if (name.contains("example_r12"))
+            EXPECT_TRUE(dwg.losses.join('\n').contains("Les données étendues ne sont pas enregistrées"));
+        paths << scratchFile(QFileInfo(name).baseName() + ".dwg", dwg.bytes);
+        expected[paths.last()] = modelSpaceCounts(*viaDwg.database);
     }
 
-    ASSERT_EQ(paths.size(), 1);
     const ToolResult read = runReader("read_dwg.mjs", QStringList("libredwg") + paths);
     EXPECT_EQ(read.exitCode, 0) << qPrintable(read.errors.right(500));
     for (const QString& line : read.output.split('\n', Qt::SkipEmptyParts)) {

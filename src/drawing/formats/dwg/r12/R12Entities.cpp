@@ -109,8 +109,9 @@ constexpr Field kVertex[] = {{FlatPoint, 10}, {Real, 40, 0x1}, {Real, 41, 0x2},
                              {Real, 42, 0x4}, {Byte, 70, 0x8}, {Angle, 50, 0x10}};
 constexpr Field kFace[] = {{FreePoint, 10}, {FreePoint, 11}, {FreePoint, 12}, {FreePoint, 13}, {Byte, 70, 0x1}};
 constexpr Field kDimension[] = {
-    {BlockIndex, 2},  {Point, 10},       {FlatPoint, 11},   {FlatPoint, 12, 0x1}, {Byte, 70, 0x2},  {Text, 1, 0x4},
-    {Point, 13, 0x8}, {Point, 14, 0x10}, {Point, 15, 0x20}, {Point, 16, 0x40},    {Real, 40, 0x80}, {Angle, 50, 0x100},
+    {BlockIndex, 2},  {Point, 10},        {FlatPoint, 11},    {FlatPoint, 12, 0x1}, {Byte, 70, 0x2},
+    {Text, 1, 0x4},   {Point, 13, 0x8},   {Point, 14, 0x10},  {Point, 15, 0x20},    {FlatPoint, 16, 0x40},
+    {Real, 40, 0x80}, {Angle, 50, 0x100}, {Angle, 51, 0x200}, {Angle, 53, 0x400},
 };
 
 const EntityLayout kLayouts[] = {
@@ -365,6 +366,15 @@ private:
     double real(int code) const { return find(code) ? find(code)->real() : 0; }
     QString text(int code) const { return find(code) ? find(code)->text() : QString(); }
 
+    /// Of the kinds of dimension, only the angular ones have the point 16, and the linear ones not even 15.
+    bool hasDefinitionPoint(int code) const
+    {
+        enum Kind { kLinear, kAligned, kAngular, kDiameter, kRadius, kThreePointAngular };
+        const OdResBuf* flags = find(70);
+        const int kind = flags ? int(flags->integer() & 7) : kLinear;
+        return code == 15 ? kind >= kAngular : kind == kAngular || kind == kThreePointAngular;
+    }
+
     std::optional<int> linetypeIndex() const
     {
         const QString name = text(6);
@@ -377,6 +387,8 @@ private:
 
     bool isPresent(const Field& field) const
     {
+        if (m_record.type == QLatin1String("DIMENSION") && (field.code == 15 || field.code == 16))
+            return find(field.code) && hasDefinitionPoint(field.code);
         if (field.kind == StyleIndex)
             return find(field.code) && indexOf(m_names.styles, text(field.code)).value_or(0) != 0;
         return field.kind != UnusedByte && find(field.code);

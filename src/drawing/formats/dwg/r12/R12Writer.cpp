@@ -57,7 +57,9 @@ DxfContents readDxfContents(const QByteArray& bytes)
     bool isLayout = false;
     bool isPaper = false;
     while (std::optional<DxfRecord> record = reader.next()) {
-        if (record->type == "SECTION") {
+        if (record->type == "ENDSEC") {
+            section.clear();
+        } else if (record->type == "SECTION") {
             section = record->first(2).text();
             if (section == "HEADER")
                 contents.variables = std::move(record->tags);
@@ -197,6 +199,8 @@ private:
         EntityContext context;
         for (const DxfRecord& record : records) {
             const std::uint32_t place = (isInBlocks ? kInBlocks : 0) | (start + std::uint32_t(out.size()));
+            if (std::ranges::find(record.tags, 1001, &OdResBuf::code) != record.tags.end())
+                ++m_withExtendedData;
             if (record.type == "SHAPE")
                 context.shapeNumber = shapeNumberOf(record);
             const std::optional<QByteArray> bytes = encodeEntity(record, m_names, context);
@@ -229,6 +233,9 @@ private:
             names << QString("%1 %2").arg(count).arg(type);
         if (!names.isEmpty())
             losses << "Objets que cette version ne peut pas contenir, non enregistrés : " + names.join(", ");
+        if (m_withExtendedData > 0)
+            losses << QString("Les données étendues ne sont pas enregistrées en DWG R11/12 : %1 entité(s)")
+                          .arg(m_withExtendedData);
         if (m_contents.paperSpaceEntities > 0)
             losses << QString("L'espace papier n'est pas enregistré en DWG R11/12 : %1 entité(s) non enregistrée(s)")
                           .arg(m_contents.paperSpaceEntities);
@@ -246,6 +253,7 @@ private:
     DxfContents m_contents;
     SymbolNames m_names;
     std::map<QString, int> m_leftOut;
+    int m_withExtendedData = 0;
 };
 
 } // namespace
