@@ -132,3 +132,56 @@ TEST(OldDwg, SavedAsR12KeepWhatTheDxfOfR12KeepsAndOpenInAnotherReader)
         EXPECT_EQ(counts.join(' '), expected[json["path"].toString()]);
     }
 }
+
+TEST(OldDwg, DamagedFilesGiveAClearMessageOrWhatCanBeSaved)
+{
+    REQUIRE_SAMPLES();
+    const QByteArray sample = fileContents(samplePath("dwg/libredwg/r11_entities_2d.dwg"));
+    const auto withByte = [&](qsizetype place, char value) {
+        QByteArray bytes = sample;
+        bytes[place] = value;
+        return bytes;
+    };
+    // The entities lie from 0x6CF to 0xB2C; the high byte of the line's length is at 0x6F4 and one of its coordinates
+    // at 0x6FB.
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        /// Empty when the file is read without recovering.
+        QString refusal;
+        /// Of what the recovery keeps, or of what the reading gives.
+        QString counts;
+        QString warning;
+    };
+    const Case cases[] = {
+        {"cut in its header", sample.left(0x300), "Le fichier s'arrête dans son en-tête", "", ""},
+        {"cut among its entities", sample.left(0x765), "Le dessin doit être réparé. Sections : Le fichier est tronqué",
+         "ARC=1 LINE=1 POINT=1", ""},
+        {"a wrong checksum", withByte(0x6FB, 0x11), "",
+         "ARC=1 ATTDEF=1 CIRCLE=1 DIMENSION=1 INSERT=2 LINE=1 POINT=1 "
+         "POLYLINE=1 SHAPE=1 SOLID=1 TEXT=1 TRACE=1",
+         "1 somme(s) de contrôle fausse(s) : le fichier est peut-être endommagé."},
+        {"an impossible length", withByte(0x6F4, char(0xF0)),
+         "Le dessin doit être réparé. Entités : Longueur impossible de l'entité à 0x6f1", "POINT=1", ""},
+    };
+    for (const Case& damaged : cases) {
+        SCOPED_TRACE(damaged.name);
+        if (damaged.refusal.isEmpty()) {
+            const DrawingReadResult read = readDrawing(damaged.bytes);
+            EXPECT_EQ(modelSpaceCounts(*read.database), damaged.counts);
+            EXPECT_EQ(read.warnings.join('\n'), damaged.warning);
+            continue;
+        }
+        try {
+            readDrawing(damaged.bytes);
+            ADD_FAILURE() << "read as it stands";
+        } catch (const OdError& error) {
+            EXPECT_EQ(error.description(), damaged.refusal);
+        }
+        if (damaged.counts.isEmpty())
+            continue;
+        const DrawingReadResult recovered = readDrawing(damaged.bytes, {}, {.recover = true});
+        EXPECT_EQ(modelSpaceCounts(*recovered.database), damaged.counts);
+        EXPECT_FALSE(recovered.findings.empty());
+    }
+}

@@ -110,13 +110,14 @@ private:
         } catch (const OdError&) {
             throw OdError(eDamagedFile, "Le fichier s'arrête dans son en-tête");
         }
+        const std::size_t size = m_bytes.size();
         for (Section* section : {&m_entities, &m_blocks, &m_extras}) {
-            if (section->start > section->end || section->end > std::size_t(m_bytes.size())) {
-                m_damage.noteLoss(
-                    "Sections",
-                    QString("Adresses impossibles %1 à %2").arg(address(section->start), address(section->end)),
-                    "Ignorée");
+            if (section->start > section->end || section->start > size) {
+                m_damage.noteLoss("Sections", "Adresses impossibles " + address(section->start), "Ignorée");
                 *section = {};
+            } else if (section->end > size) {
+                m_damage.noteLoss("Sections", "Le fichier est tronqué", "Lu jusque-là");
+                section->end = size;
             }
         }
     }
