@@ -39,12 +39,24 @@ bool isSameLine(const QString& a, const QString& b)
                       std::abs(x - y) <= 1e-6 * std::max(1.0, std::abs(x)));
 }
 
-QStringList layerNames(const OdDbDatabase& database)
+QStringList symbolNames(const OdDbDatabase& database, OdDb::SymbolTable table)
 {
     QStringList names;
-    for (const auto& layer : openTable(database, OdDb::kLayerTable)->records<OdDbSymbolTableRecord>())
-        names << layer->getName();
+    for (const auto& symbol : openTable(database, table)->records<OdDbSymbolTableRecord>())
+        names << symbol->getName();
     return names;
+}
+
+/// Sorted by name, since the file keeps the records that stand for "by block" and "by layer" apart.
+QStringList symbolFields(const OdDbDatabase& database, OdDb::SymbolTable table)
+{
+    QStringList records;
+    for (const auto& symbol : openTable(database, table)->records<OdDbSymbolTableRecord>())
+        records << describeObject(*symbol, OdDb::kR12)
+                       .section("\n1001 ", 0, 0)
+                       .remove(QRegularExpression("\n(5|330) \\w+"));
+    records.sort();
+    return records;
 }
 
 } // namespace
@@ -66,7 +78,9 @@ TEST(OldDwg, SamplesHoldTheEntitiesOfTheirDxfTwins)
 
         const OdDbDatabasePtr twin =
             readDrawingFile(samplePath("dxf" + sample.name.mid(3).chopped(3) + "dxf")).database;
-        EXPECT_EQ(layerNames(*read.database), layerNames(*twin));
+        for (const OdDb::SymbolTable table : {OdDb::kLayerTable, OdDb::kLinetypeTable, OdDb::kTextStyleTable,
+                                              OdDb::kViewportTable, OdDb::kBlockTable, OdDb::kRegAppTable})
+            EXPECT_EQ(symbolNames(*read.database, table), symbolNames(*twin, table)) << table;
         const QStringList own = entityLines(*read.database);
         const QStringList twins = entityLines(*twin);
         QStringList found;
@@ -102,7 +116,9 @@ TEST(OldDwg, SavedAsR12KeepWhatTheDxfOfR12KeepsAndOpenInAnotherReader)
         EXPECT_THAT(viaDwg.warnings, IsEmpty());
         EXPECT_EQ(viaDwg.database->originalFormat(), (OdDbFileFormat{OdDb::kDwg, OdDb::kR12}));
         EXPECT_EQ(modelSpaceCounts(*viaDwg.database), modelSpaceCounts(*viaDxf));
-        EXPECT_EQ(layerNames(*viaDwg.database), layerNames(*viaDxf));
+        for (const OdDb::SymbolTable table :
+             {OdDb::kLayerTable, OdDb::kLinetypeTable, OdDb::kTextStyleTable, OdDb::kBlockTable})
+            EXPECT_EQ(symbolFields(*viaDwg.database, table), symbolFields(*viaDxf, table)) << table;
         const QStringList own = entityLines(*viaDwg.database, "\n1 \n");
         const QStringList dxfs = entityLines(*viaDxf, "\n1 \n");
         QStringList found;

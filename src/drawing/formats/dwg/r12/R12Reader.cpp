@@ -15,6 +15,8 @@ namespace {
 
 using namespace R12;
 
+/// The flag of a table record that was erased.
+constexpr std::uint8_t kErasedRecord = 0x80;
 /// The type, flags and length that open every entity record.
 constexpr std::size_t kLeastEntitySize = 4;
 
@@ -139,11 +141,15 @@ private:
         for (const auto& [table, entry] : m_tables) {
             if (!knowsRecordsOf(table))
                 continue;
+            int index = 0;
             forEachRecord(table, [&](QByteArrayView bytes) {
                 DxfRecord record = decodeTableRecord(table, bytes, m_version, m_names);
                 if (table == kBlocks)
-                    record.tags.front().value = m_names.blocks.value(qsizetype(m_records[table].size()));
-                m_records[table].push_back(std::move(record));
+                    record.tags.front().value = m_names.blocks.value(index);
+                ++index;
+                // An erased record keeps its place, by which the others are found.
+                if (!(std::uint8_t(bytes.front()) & kErasedRecord))
+                    m_records[table].push_back(std::move(record));
             });
         }
     }

@@ -32,6 +32,11 @@ void putAt(QByteArray& bytes, std::size_t place, T value)
     std::memcpy(bytes.data() + place, &value, sizeof value);
 }
 
+bool hasExtendedData(const DxfRecord& record)
+{
+    return std::ranges::find(record.tags, 1001, &OdResBuf::code) != record.tags.end();
+}
+
 bool isLayoutBlock(const QString& name)
 {
     return name.startsWith("$MODEL_SPACE", Qt::CaseInsensitive) ||
@@ -108,6 +113,8 @@ public:
         m_names.layers = namesOf(kLayers);
         m_names.styles = namesOf(kStyles);
         m_names.linetypes = namesOf(kLinetypes);
+        for (const auto& [table, records] : m_contents.tables)
+            m_withExtendedData += int(std::ranges::count_if(records, hasExtendedData));
     }
 
     DrawingWriteResult write()
@@ -199,8 +206,7 @@ private:
         EntityContext context;
         for (const DxfRecord& record : records) {
             const std::uint32_t place = (isInBlocks ? kInBlocks : 0) | (start + std::uint32_t(out.size()));
-            if (std::ranges::find(record.tags, 1001, &OdResBuf::code) != record.tags.end())
-                ++m_withExtendedData;
+            m_withExtendedData += hasExtendedData(record);
             if (record.type == "SHAPE")
                 context.shapeNumber = shapeNumberOf(record);
             const std::optional<QByteArray> bytes = encodeEntity(record, m_names, context);
@@ -234,7 +240,7 @@ private:
         if (!names.isEmpty())
             losses << "Objets que cette version ne peut pas contenir, non enregistrés : " + names.join(", ");
         if (m_withExtendedData > 0)
-            losses << QString("Les données étendues ne sont pas enregistrées en DWG R11/12 : %1 entité(s)")
+            losses << QString("Les données étendues ne sont pas enregistrées en DWG R11/12 : %1 objet(s)")
                           .arg(m_withExtendedData);
         if (m_contents.paperSpaceEntities > 0)
             losses << QString("L'espace papier n'est pas enregistré en DWG R11/12 : %1 entité(s) non enregistrée(s)")
