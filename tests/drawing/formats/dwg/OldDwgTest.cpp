@@ -93,15 +93,39 @@ TEST(OldDwg, SamplesHoldTheEntitiesOfTheirDxfTwins)
     }
 }
 
+/// Entities out of the plane of the world and the optional fields of texts, which the samples lack.
+QString tiltedEntities()
+{
+    const char* records[] = {
+        "0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n8\n0\n2\nMARK\n70\n0\n10\n0\n20\n0\n30\n0\n3\nMARK",
+        "0\nLINE\n8\n0\n10\n0\n20\n0\n30\n0\n11\n1\n21\n1\n31\n0\n0\nENDBLK\n8\n0\n0\nENDSEC",
+        "0\nSECTION\n2\nENTITIES",
+        "0\nCIRCLE\n8\n0\n10\n1\n20\n2\n30\n3\n40\n4\n210\n0\n220\n1\n230\n0",
+        "0\nARC\n8\n0\n10\n1\n20\n2\n30\n3\n40\n4\n50\n10\n51\n80\n210\n0.6\n220\n0\n230\n0.8",
+        "0\nLINE\n8\n0\n39\n2\n10\n1\n20\n2\n30\n3\n11\n4\n21\n5\n31\n6\n210\n1\n220\n0\n230\n0",
+        "0\nPOINT\n8\n0\n10\n1\n20\n2\n30\n3\n210\n0\n220\n0\n230\n-1",
+        "0\nTEXT\n8\n0\n10\n1\n20\n2\n30\n3\n40\n0.5\n1\nTilted\n50\n30\n41\n0.8\n51\n15\n72\n1"
+        "\n11\n4\n21\n5\n31\n3\n73\n2\n210\n0\n220\n-1\n230\n0",
+        "0\nSOLID\n8\n0\n10\n0\n20\n0\n30\n1\n11\n1\n21\n0\n31\n1\n12\n0\n22\n1\n32\n1\n13\n1\n23"
+        "\n1\n33\n1\n210\n0\n220\n1\n230\n0",
+        "0\nINSERT\n8\n0\n2\nMARK\n10\n1\n20\n2\n30\n3\n41\n2\n50\n45\n210\n1\n220\n0\n230\n0",
+        "0\nENDSEC\n0\nEOF\n",
+    };
+    return QStringList(std::begin(records), std::end(records)).join('\n');
+}
+
 TEST(OldDwg, SavedAsR12KeepWhatTheDxfOfR12KeepsAndOpenInAnotherReader)
 {
     REQUIRE_SAMPLES();
     QStringList paths;
     std::map<QString, QString> expected;
-    for (const QString& name :
-         {"dwg/libredwg/example_2000.dwg", "dwg/libredwg/r11_entities_3d.dwg", "dxf/libredwg/example_r12.dxf"}) {
+    const QString tilted = scratchFile("tilted.dxf", tiltedEntities().toLatin1());
+    for (const QString& path :
+         {samplePath("dwg/libredwg/example_2000.dwg"), samplePath("dwg/libredwg/r11_entities_3d.dwg"),
+          samplePath("dxf/libredwg/example_r12.dxf"), tilted}) {
+        const QString name = QFileInfo(path).fileName();
         SCOPED_TRACE(qPrintable(name));
-        const OdDbDatabasePtr drawing = readDrawingFile(samplePath(name)).database;
+        const OdDbDatabasePtr drawing = readDrawingFile(path).database;
         // A DWG file of R11/12 gets a polyface mesh as its faces, which the DXF file keeps.
         for (const auto& entity : drawing->getModelSpaceId().safeOpen<OdDbBlockTableRecord>()->entities()) {
             if (entity->isA() == OdDbPolyFaceMesh::desc())
