@@ -31,8 +31,6 @@
 #include <QFileDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
@@ -191,15 +189,6 @@ CTessarIVDoc& activeDocument()
     return *theApp().activeDocument();
 }
 
-QMdiSubWindow* windowOf(const CTessarIVDoc& document)
-{
-    for (QObject* object = document.view(); object; object = object->parent()) {
-        if (auto* window = qobject_cast<QMdiSubWindow*>(object))
-            return window;
-    }
-    return nullptr;
-}
-
 /// A command's prompt, or one of the view's own, such as the second corner of a window selection.
 bool isPromptWaiting()
 {
@@ -314,7 +303,9 @@ RandomSteps::Step RandomSteps::randomStep()
     if (!m_pending.empty()) {
         const QString text = m_pending.front();
         m_pending.pop_front();
-        return line(text);
+        // The first drawing stays open, whatever came to the front meanwhile.
+        if (text != "close" || &activeDocument() != m_main)
+            return line(text);
     }
     return inDrawing();
 }
@@ -564,7 +555,8 @@ RandomSteps::Step RandomSteps::layerCell()
     for (int other = 0; name.isEmpty() && other < model.columnCount(); ++other)
         name = model.index(row, other).data().toString();
     const QString title = model.headerData(column, Qt::Horizontal).toString();
-    return line(QString("cell layers > %1 > %2 %3").arg(name, title, pick(kCellGestures)).trimmed());
+    const QString gesture = pick(kCellGestures);
+    return line(QString("cell layers > %1 > %2").arg(name, title) + (gesture.isEmpty() ? "" : " > " + gesture));
 }
 
 RandomSteps::Step RandomSteps::property()
@@ -621,24 +613,12 @@ RandomSteps::Step RandomSteps::otherDrawing()
     if (others.empty())
         return line("new");
 
-    CTessarIVDoc* other = pick(others);
+    const CTessarIVDoc* other = pick(others);
     if (&activeDocument() != m_main && chance(0.5))
         other = m_main;
-    const QPointer<CTessarIVDoc> target = other;
-    const QString title = other->GetTitle();
-    if (other != m_main && chance(0.3)) {
-        return action("close " + title, [this, target] {
-            if (!target)
-                return;
-            theApp().mainFrame()->mdiArea().setActiveSubWindow(windowOf(*target));
-            doStep(m_driver, "close");
-        });
-    }
-    return action("window " + title, [this, target] {
-        if (target)
-            theApp().mainFrame()->mdiArea().setActiveSubWindow(windowOf(*target));
-        m_driver.print("active: " + activeDocument().GetTitle());
-    });
+    if (other != m_main && chance(0.3))
+        m_pending.push_back("close");
+    return line("window " + other->GetTitle());
 }
 
 RandomSteps::Step RandomSteps::unwinding()
@@ -668,12 +648,10 @@ RandomSteps::Step RandomSteps::unwinding()
                 document->view()->OnEscape();
         });
     }
+    if (!m_main)
+        throw StepError{"the first drawing has been closed"};
     m_phase = Phase::Undoing;
-    return action("back to the first drawing", [this] {
-        if (!m_main)
-            throw StepError{"the first drawing has been closed"};
-        theApp().mainFrame()->mdiArea().setActiveSubWindow(windowOf(*m_main));
-    });
+    return line("window " + m_main->GetTitle());
 }
 
 RandomSteps::Step RandomSteps::undoing()
