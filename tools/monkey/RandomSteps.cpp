@@ -175,6 +175,9 @@ const char* const kWords[]{"A",     "C",    "U",   "R",   "O",   "N",     "E",  
 
 const char* const kCellGestures[]{"", "", "Double", "Right", "Ctrl"};
 
+/// Among the pending lines, the edit of a property of what the line before selected.
+const QString kPropertyEdit = "(property)";
+
 /// Steps in one dialog before it is given up.
 constexpr int kMaxStepsInDialog = 12;
 /// Cancels to back out of what still waits at the end.
@@ -222,8 +225,12 @@ PropertyGrid* propertyGrid()
     return theApp().mainFrame()->propertiesPane().findChild<PropertyGrid*>();
 }
 
-std::vector<PropertyGridItem*> editableRows(const PropertyGrid& grid)
+/// Of the properties pane, which shows the selection.
+std::vector<PropertyGridItem*> editableRows()
 {
+    const PropertyGrid* grid = propertyGrid();
+    if (!grid)
+        return {};
     std::vector<PropertyGridItem*> rows;
     std::function<void(PropertyGridItem&)> collect = [&](PropertyGridItem& item) {
         if (!item.isGroup() && !item.isDisabled() && (item.allowsEdit() || !item.options().isEmpty()))
@@ -231,8 +238,8 @@ std::vector<PropertyGridItem*> editableRows(const PropertyGrid& grid)
         for (int index = 0; index < item.childCount(); ++index)
             collect(item.subItem(index));
     };
-    for (int index = 0; index < grid.GetPropertyCount(); ++index)
-        collect(grid.GetProperty(index));
+    for (int index = 0; index < grid->GetPropertyCount(); ++index)
+        collect(grid->GetProperty(index));
     return rows;
 }
 
@@ -303,6 +310,9 @@ RandomSteps::Step RandomSteps::randomStep()
     if (!m_pending.empty()) {
         const QString text = m_pending.front();
         m_pending.pop_front();
+        // Unless the click before has selected nothing.
+        if (text == kPropertyEdit)
+            return editableRows().empty() ? inDrawing() : property();
         // The first drawing stays open, whatever came to the front meanwhile.
         if (text != "close" || &activeDocument() != m_main)
             return line(text);
@@ -561,12 +571,14 @@ RandomSteps::Step RandomSteps::layerCell()
 
 RandomSteps::Step RandomSteps::property()
 {
-    PropertyGrid* grid = propertyGrid();
-    const std::vector<PropertyGridItem*> rows = grid ? editableRows(*grid) : std::vector<PropertyGridItem*>{};
+    const std::vector<PropertyGridItem*> rows = editableRows();
     if (rows.empty()) {
-        // Select something first.
+        // Select something first, then edit it.
         const std::optional<OdGePoint3d> grip = randomGrip();
-        return grip ? line("click " + pointText(*grip)) : mouse();
+        if (!grip)
+            return mouse();
+        m_pending.push_back(kPropertyEdit);
+        return line("click " + pointText(*grip));
     }
     PropertyGridItem* row = pick(rows);
     const QStringList options = row->options();
@@ -576,7 +588,7 @@ RandomSteps::Step RandomSteps::property()
     else
         value = chance(0.8) ? pick(kNumbers) : pick(kBadAnswers);
     const QString name = row->name();
-    return action("property " + name + " = " + value, [this, grid = QPointer(grid), name, value] {
+    return action("property " + name + " = " + value, [this, grid = QPointer(propertyGrid()), name, value] {
         PropertyGridItem* item = grid ? grid->FindItem(name) : nullptr;
         if (item && !item->isDisabled() && !item->enter(value))
             m_driver.print("refused: " + name + " takes no " + value);
@@ -661,6 +673,10 @@ RandomSteps::Step RandomSteps::undoing()
     if (QApplication::activeModalWidget() || QApplication::activePopupWidget() || isPromptWaiting()) {
         m_phase = Phase::Unwinding;
         return unwinding();
+    }
+    if (!m_isCounted) {
+        m_isCounted = true;
+        return line("count");
     }
     if (m_main->database().hasUndo()) {
         if (++m_undoCount > 2 * m_options.stepCount + 100)

@@ -93,6 +93,7 @@ private:
     /// Lines that finish a gesture begun by the last step.
     std::deque<QString> m_pending;
     int m_openingStep = 0;
+    bool m_isCounted = false;
     int m_stepNumber = 0;
     int m_stepsInDialog = 0;
     int m_unwindCount = 0;
