@@ -264,6 +264,8 @@ std::optional<ScenarioDriver::Step> RandomSteps::operator()()
         return unwinding();
     case Phase::Undoing:
         return undoing();
+    case Phase::Redoing:
+        return redoing();
     case Phase::Done:
         break;
     }
@@ -674,8 +676,8 @@ RandomSteps::Step RandomSteps::undoing()
         m_phase = Phase::Unwinding;
         return unwinding();
     }
-    if (!m_isCounted) {
-        m_isCounted = true;
+    if (m_last.isEmpty()) {
+        m_last = canonicalDump(m_main->database());
         return line("count");
     }
     if (m_main->database().hasUndo()) {
@@ -683,12 +685,31 @@ RandomSteps::Step RandomSteps::undoing()
             throw StepError{"undo does not come to an end"};
         return action("undo", [this] { m_main->OnEditUndo(); });
     }
-    m_phase = Phase::Done;
+    m_phase = Phase::Redoing;
     return action("compare", [this] {
         m_difference = dumpDifference(m_first, canonicalDump(m_main->database()));
         m_driver.print(QString("undone: %1 steps; %2")
                            .arg(m_undoCount)
                            .arg(m_difference.isEmpty() ? "the drawing is as it was opened" : m_difference));
+    });
+}
+
+RandomSteps::Step RandomSteps::redoing()
+{
+    // As many as were undone: what the steps had undone themselves stays undone.
+    if (m_redoCount < m_undoCount) {
+        if (!m_main->database().hasRedo())
+            throw StepError{QString("nothing to redo after %1 of %2 steps").arg(m_redoCount).arg(m_undoCount)};
+        ++m_redoCount;
+        return action("redo", [this] { m_main->OnEditRedo(); });
+    }
+    m_phase = Phase::Done;
+    return action("compare", [this] {
+        m_redoDifference = dumpDifference(m_last, canonicalDump(m_main->database()));
+        m_driver.print(
+            QString("redone: %1 steps; %2")
+                .arg(m_redoCount)
+                .arg(m_redoDifference.isEmpty() ? "the drawing is as it was before the undo" : m_redoDifference));
     });
 }
 
