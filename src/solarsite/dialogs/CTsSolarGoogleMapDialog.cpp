@@ -8,6 +8,7 @@
 #include "solarsite/site/SitePictures.h"
 #include "solarsite/site/SitePlan.h"
 #include "toolkit/controls/CPictureCtrl.h"
+#include "toolkit/dialogs/DialogButtons.h"
 #include "toolkit/dialogs/MessageBox.h"
 #include "toolkit/dialogs/WaitCursor.h"
 #include "toolkit/settings/CRegistryHelper.h"
@@ -119,11 +120,7 @@ CTsSolarGoogleMapDialog::CTsSolarGoogleMapDialog(CTsCommandCommon& command)
         pictureLayout->addWidget(value, row++, 1);
     }
 
-    auto* buttons = new QDialogButtonBox;
-    buttons->addButton("OK", QDialogButtonBox::AcceptRole)->setDefault(true);
-    buttons->addButton("Annuler", QDialogButtonBox::RejectRole);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* buttons = okCancelButtons(*this);
 
     auto* left = new QVBoxLayout;
     left->addWidget(page);
