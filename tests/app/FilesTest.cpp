@@ -231,11 +231,6 @@ TEST_F(Files, EveryRowOfTheSaveListWritesWhatItNames)
         SCOPED_TRACE(row);
         const QString path = scratch(QString("row%1.%2").arg(row).arg(extensionOf(row)));
         const QStringList printed = tryRun({QString("save %1 %2").arg(path).arg(row)});
-        if (format.type == OdDb::kDwg && format.version < OdDb::kR13) {
-            EXPECT_EQ(printed.filter("box: Error while writing DB.\\nLe format DWG R11/12 ne peut pas").size(), 1);
-            EXPECT_FALSE(QFile::exists(path));
-            continue;
-        }
         ASSERT_TRUE(QFile::exists(path)) << qPrintable(printed.join('\n'));
         const OdDbDatabasePtr saved = readDrawingFile(path).database;
         EXPECT_EQ(saved->originalFormat(), format);
@@ -244,7 +239,7 @@ TEST_F(Files, EveryRowOfTheSaveListWritesWhatItNames)
         EXPECT_LE(extents.max.distanceTo(original.max), 1e-6 * original.diagonal().length());
         if (format.type != OdDb::kDwg)
             dxfAudits << "-" << path;
-        else
+        else if (format.version >= OdDb::kR13)
             dwgFiles << path;
     }
 

@@ -120,7 +120,8 @@ TEST_F(Terrain, AfterDxfTheMeshIsLeftAlone)
 
 TEST_F(Terrain, FailuresNameTheirCauseAndKeepThePoints)
 {
-    EXPECT_FALSE(triangulate("0;0;0\n1;1;0\n2;2;0").filter("non alignés").isEmpty());
+    EXPECT_EQ(triangulate("0;0;0\n1;1;0\n2;2;0").filter("non alignés").size(), 1) << "once on the console";
+    EXPECT_FALSE(run("bar").filter("non alignés").isEmpty()) << "and in the message bar";
 
     const QString codification = userDataFolder() + "/TsMNT.rsc";
     QDir().mkpath(userDataFolder());

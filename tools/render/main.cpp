@@ -1,5 +1,6 @@
-// tessar-render FILE FOLDER [WIDTH HEIGHT]: draws the model and each sheet of a drawing off screen, zoomed to their
-// extents, as FOLDER/<name>.<layout>.png. The model is drawn on black and sheets on white, as the program shows them.
+// tessar-render FILE FOLDER [WIDTH HEIGHT [LEFT BOTTOM RIGHT TOP]]: draws the model and each sheet of a drawing off
+// screen as FOLDER/<name>.<layout>.png, zoomed to their extents or to that box of world or paper coordinates. The model
+// is drawn on black and sheets on white, as the program shows them.
 #include "drawing/database/layouts/LayoutManager.h"
 #include "drawing/display/OdGsLayoutHelper.h"
 #include "drawing/display/OdGsView.h"
@@ -12,6 +13,7 @@
 #include <QRegularExpression>
 
 #include <iostream>
+#include <optional>
 
 namespace {
 
@@ -29,13 +31,21 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     const QGuiApplication application(argc, argv);
     const QStringList arguments = application.arguments();
-    if (arguments.size() != 3 && arguments.size() != 5) {
-        std::cerr << "usage: tessar-render FILE FOLDER [WIDTH HEIGHT]" << std::endl;
+    if (arguments.size() != 3 && arguments.size() != 5 && arguments.size() != 9) {
+        std::cerr << "usage: tessar-render FILE FOLDER [WIDTH HEIGHT [LEFT BOTTOM RIGHT TOP]]" << std::endl;
         return 2;
     }
-    const QSize size = arguments.size() == 5 ? QSize(arguments[3].toInt(), arguments[4].toInt()) : QSize(1200, 900);
-    if (size.isEmpty()) {
-        std::cerr << "error: the size must be two positive numbers" << std::endl;
+    const QSize size = arguments.size() >= 5 ? QSize(arguments[3].toInt(), arguments[4].toInt()) : QSize(1200, 900);
+    std::optional<OdGeExtents3d> box;
+    if (arguments.size() == 9) {
+        std::array<double, 4> sides{};
+        for (std::size_t i = 0; i < sides.size(); ++i)
+            sides[i] = arguments[int(5 + i)].toDouble();
+        if (sides[0] < sides[2] && sides[1] < sides[3])
+            box = OdGeExtents3d({sides[0], sides[1], 0}, {sides[2], sides[3], 0});
+    }
+    if (size.isEmpty() || (arguments.size() == 9 && !box)) {
+        std::cerr << "error: the size must be two positive numbers, and the box's sides must ascend" << std::endl;
         return 2;
     }
     registerStandardClasses();
@@ -53,7 +63,8 @@ int main(int argc, char** argv)
             device.onSize(size);
             const bool isSheet = device.isPaperLayout();
             device.setBackgroundColor(isSheet ? qRgb(255, 255, 255) : qRgb(0, 0, 0));
-            (isSheet ? *device.overallView() : device.activeView()).zoomExtents();
+            OdGsView& view = isSheet ? *device.overallView() : device.activeView();
+            box ? view.zoomExtents(*box, 1) : view.zoomExtents();
             const QString path = QDir(folder).filePath(stem + "." + fileNameOf(layout->getLayoutName()) + ".png");
             if (!device.frame().save(path)) {
                 std::cerr << "error: cannot write " << path.toStdString() << std::endl;

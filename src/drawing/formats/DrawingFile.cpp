@@ -33,8 +33,8 @@ DrawingWriteResult writeDrawing(OdDbDatabase& database, const DrawingWriteOption
     const auto write = [&](OdDbDatabase& drawing) {
         return format.type == OdDb::kDwg ? writeDwg(drawing, options) : writeDxf(drawing, options);
     };
-    // No DWG writer reaches before R13: that refuses before anything is copied.
-    if (!mayNeedLegacyCopy(format.version) || (format.type == OdDb::kDwg && isLegacyVersion(format.version)))
+    // No DWG writer reaches before R11: that refuses before anything is copied.
+    if (!mayNeedLegacyCopy(format.version) || (format.type == OdDb::kDwg && format.version < OdDb::kR12))
         return write(database);
     if (!needsLegacyCopy(database, format.version)) {
         DrawingWriteResult written = write(database);

@@ -1,5 +1,7 @@
 #include "solarsite/dialogs/CTsSolarRendementDialog.h"
 
+#include "drawing/database/files/WholeFile.h"
+#include "drawing/database/runtime/OdError.h"
 #include "toolkit/controls/CGraphCtrl.h"
 #include "toolkit/dialogs/MessageBox.h"
 #include "toolkit/settings/CRegistryHelper.h"
@@ -146,8 +148,11 @@ QString CTsSolarRendementDialog::chartPath()
 void CTsSolarRendementDialog::accept()
 {
     const QString path = chartPath();
-    if (!m_chart->SaveAsPng(path))
+    try {
+        writeWholePicture(path, m_chart->Picture());
+    } catch (const OdError&) {
         ShowErrorBox(
             QString("Le graphique n'a pas pu être enregistré dans « %1 ».").arg(QDir::toNativeSeparators(path)));
+    }
     QDialog::accept();
 }

@@ -223,6 +223,24 @@ TEST_P(Devices, AFineMeshHasNoCracksWhereItsEdgesRunThroughPixelCentres)
     }
 }
 
+TEST_P(Devices, LettersKeptFromTheLastPictureFollowTheTextByAFractionOfAPixel)
+{
+    addFlatThings();
+    device->onSize({400, 200});
+    const QImage first = device->frame();
+    for (const double shift : {0.125, 0.25, 0.0, 1.8}) {
+        lookAt({100 + shift, 50 - shift / 2, 0}, 100);
+        const QImage kept = device->frame();
+        const OdGsView& shown = view();
+        OdGsLayoutHelper fresh(*database, GetParam());
+        fresh.onSize({400, 200});
+        fresh.activeView().setView(shown.position(), shown.target(), shown.upVector(), 0, shown.fieldHeight());
+        EXPECT_EQ(differenceOf(kept, fresh.frame()), 0) << shift;
+        if (shift != 0)
+            EXPECT_GT(differenceOf(kept, first), 0) << shift;
+    }
+}
+
 TEST_P(Devices, TilesJoinWithoutSeams)
 {
     addFlatThings();

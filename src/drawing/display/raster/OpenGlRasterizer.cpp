@@ -102,8 +102,11 @@ public:
     void drawBlended(std::span<const TexturedVertex> corners, const QImage& coverage) override
     {
         glBindTexture(GL_TEXTURE_2D, m_coverageTexture);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, coverage.width(), coverage.height(), 0, GL_RED, GL_UNSIGNED_BYTE,
-                     coverage.constBits());
+        // The letters of a picture are mostly those that the last one sent.
+        if (std::exchange(m_coverageKey, coverage.cacheKey()) != coverage.cacheKey()) {
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, coverage.width(), coverage.height(), 0, GL_RED, GL_UNSIGNED_BYTE,
+                         coverage.constBits());
+        }
         glDepthMask(GL_FALSE);
         draw(GL_TRIANGLES, corners, Coverage);
         glDepthMask(GL_TRUE);
@@ -253,6 +256,7 @@ private:
     GLuint m_coverageTexture = 0;
     GLuint m_imageTexture = 0;
     qint64 m_imageKey = 0;
+    qint64 m_coverageKey = 0;
     bool m_hasExactDepth = false;
     int m_maskLevel = 0;
     QSize m_size;

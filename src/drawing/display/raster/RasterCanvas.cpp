@@ -66,7 +66,10 @@ QImage textureFor(const QImage& picture, double devicePixelsPerPixel)
 
 } // namespace
 
-RasterCanvas::RasterCanvas(Rasterizer& rasterizer, QImage picture, std::optional<QRgb> plain) : m_rasterizer(rasterizer)
+RasterCanvas::RasterCanvas(Rasterizer& rasterizer, QImage picture, std::optional<QRgb> plain, CoverageAtlas* glyphs)
+    : m_rasterizer(rasterizer),
+      m_ownAtlas(glyphs ? nullptr : std::make_unique<CoverageAtlas>()),
+      m_atlas(glyphs ? *glyphs : *m_ownAtlas)
 {
     m_rasterizer.begin(std::move(picture), plain);
 }
@@ -245,6 +248,7 @@ void RasterCanvas::addSmoothGlyph(const Loops& loops, const OdGeExtents3d& box, 
     std::optional<QPoint> place = m_atlas.add(loops, pixels);
     if (!place) {
         flush();
+        m_atlas.clear();
         place = m_atlas.add(loops, pixels);
     }
     const auto corner = [&](int right, int down) {
@@ -327,5 +331,4 @@ void RasterCanvas::flush()
         std::ranges::stable_sort(m_blended, {}, [](const auto& face) { return face[0].z + face[1].z + face[2].z; });
     m_rasterizer.drawBlended({m_blended.front().data(), m_blended.size() * 3}, m_atlas.texture());
     m_blended.clear();
-    m_atlas.clear();
 }

@@ -7,11 +7,15 @@
 #include "drawing/display/raster/CoverageAtlas.h"
 #include "drawing/display/raster/Rasterizer.h"
 
+#include <memory>
+
 class RasterCanvas final : public Canvas {
 public:
     /// Draws over `picture`, of Format_RGB32, which `finish` gives back.
-    /// With `plain`, the picture starts as that colour throughout.
-    RasterCanvas(Rasterizer& rasterizer, QImage picture, std::optional<QRgb> plain = {});
+    /// With `plain`, the picture starts as that colour throughout. Letters are smoothed in `glyphs`, which may be kept
+    /// from one picture to the next, or else in an atlas of the canvas's own.
+    RasterCanvas(Rasterizer& rasterizer, QImage picture, std::optional<QRgb> plain = {},
+                 CoverageAtlas* glyphs = nullptr);
     QImage finish();
 
     void polyline(std::span<const OdGePoint3d> points, const Pen& pen) override;
@@ -47,7 +51,8 @@ private:
     std::vector<RasterVertex> m_dots;
     /// Held back until what lies behind it has been drawn.
     std::vector<std::array<TexturedVertex, 3>> m_blended;
-    CoverageAtlas m_atlas;
+    std::unique_ptr<CoverageAtlas> m_ownAtlas;
+    CoverageAtlas& m_atlas;
     std::vector<std::vector<RasterVertex>> m_masks;
     OdGePoint3dArray m_trapezoids;
 };

@@ -1,7 +1,7 @@
-// DWG, from R13 to the 2018 format.
+// DWG, from R10 to the 2018 format.
 //
-// container/ turns a file into named sections and back, sections/ knows the small ones, and records/ files the objects.
-// A class lists its own fields in its `fileDwg`.
+// r12/ knows the files before R13. For the others, container/ turns a file into named sections and back, sections/
+// knows the small ones, and records/ files the objects. A class lists its own fields in its `fileDwg`.
 #pragma once
 
 #include "drawing/formats/DrawingFile.h"

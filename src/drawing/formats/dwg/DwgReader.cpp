@@ -4,6 +4,7 @@
 #include "drawing/formats/DrawingAudit.h"
 #include "drawing/formats/dwg/DwgDamage.h"
 #include "drawing/formats/dwg/DwgFile.h"
+#include "drawing/formats/dwg/r12/R12File.h"
 #include "drawing/formats/dwg/records/DwgObjectReader.h"
 #include "drawing/formats/dwg/records/DwgRecordFrame.h"
 #include "drawing/formats/dwg/sections/DwgCodedSection.h"
@@ -117,5 +118,7 @@ bool looksLikeDwg(QByteArrayView bytes)
 
 DrawingReadResult readDwg(QByteArrayView bytes, const QString& path, const DrawingReadOptions& options)
 {
+    if (isOldDwg(bytes))
+        return readOldDwg(bytes, path, options);
     return DwgReader(bytes, options.recover).read(path);
 }

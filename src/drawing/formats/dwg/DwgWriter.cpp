@@ -1,5 +1,6 @@
 #include "drawing/database/OdDbHeaderVariables.h"
 #include "drawing/formats/dwg/DwgFile.h"
+#include "drawing/formats/dwg/r12/R12File.h"
 #include "drawing/formats/dwg/records/DwgObjectWriter.h"
 #include "drawing/formats/dwg/sections/DwgCodedSection.h"
 #include "drawing/formats/dwg/sections/DwgPreview.h"
@@ -32,6 +33,8 @@ std::vector<std::uint64_t> keyHandles(const OdDbDatabase& database)
 
 DrawingWriteResult writeDwg(OdDbDatabase& database, const DrawingWriteOptions& options)
 {
+    if (options.format.version == OdDb::kR12)
+        return writeOldDwg(database, options);
     DwgContainer container = newDwgContainer(options.format.version);
     const DwgFormat format{container.version, container.maintenance, database.fileExtras().codePage};
     container.codePage = format.codePage.dwgNumber();

@@ -52,7 +52,7 @@ QString modernBlockName(const QString& name)
 class DxfReader {
 public:
     DxfReader(QByteArrayView bytes, bool isRecovering) : m_records(bytes, isRecovering), m_classes(*m_database) {}
-    DrawingReadResult read(const QString& path);
+    DrawingReadResult read(const QString& path, std::optional<OdDbFileFormat> format = std::nullopt);
 
 private:
     /// A record whose object exists, but whose fields must wait until every symbol has its id.
@@ -97,7 +97,7 @@ private:
     int m_unreadable = 0;
 };
 
-DrawingReadResult DxfReader::read(const QString& path)
+DrawingReadResult DxfReader::read(const QString& path, std::optional<OdDbFileFormat> format)
 {
     m_database->setFilename(path);
     while (std::optional<DxfRecord> record = m_records.next()) {
@@ -124,7 +124,7 @@ DrawingReadResult DxfReader::read(const QString& path)
         m_database->resolveLoadedObjects();
         completeDrawing(*m_database);
     }
-    m_database->endLoading(m_records.format(), seed);
+    m_database->endLoading(format.value_or(m_records.format()), seed);
 
     DrawingReadResult result{.database = m_database, .findings = findings};
     if (m_unreadable > 0)
@@ -394,4 +394,10 @@ OdDbHandle DxfReader::readHeader()
 DrawingReadResult readDxf(QByteArrayView bytes, const QString& path, const DrawingReadOptions& options)
 {
     return DxfReader(bytes, options.recover).read(path);
+}
+
+DrawingReadResult readDxfAs(QByteArrayView bytes, const QString& path, const DrawingReadOptions& options,
+                            OdDbFileFormat format)
+{
+    return DxfReader(bytes, options.recover).read(path, format);
 }

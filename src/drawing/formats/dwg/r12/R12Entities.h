@@ -1,0 +1,49 @@
+// Entity records before R13, each turned into the tags that a DXF file of the same version holds, and back.
+//
+// A record begins with its type, a byte of flags, its length and its layer, then a word whose bits say which of the
+// optional fields follow. R11 ends it with a checksum. Points of flat entities are two-dimensional, with one
+// elevation for the whole entity.
+#pragma once
+
+#include "drawing/database/filing/OdDbFileFormat.h"
+#include "drawing/formats/dwg/r12/R12Symbols.h"
+#include "drawing/formats/dxf/DxfRecord.h"
+
+#include <optional>
+
+namespace R12 {
+
+/// Marks a record whose entity was erased; its bytes stay in the file.
+inline constexpr std::uint8_t kErased = 0x80;
+/// A record that says where the next one lies.
+inline constexpr std::uint8_t kJumpType = 18;
+inline constexpr std::uint8_t kBlockType = 12;
+inline constexpr std::uint8_t kBlockEndType = 13;
+inline constexpr std::uint8_t kSequenceEndType = 17;
+
+struct EntityRecord {
+    std::uint8_t type = 0;
+    /// Of the whole record, checksum included.
+    std::uint16_t length = 0;
+    DxfRecord record;
+    /// For a jump or the end of a sequence.
+    std::uint32_t address = 0;
+    bool isKnown = true;
+};
+
+/// Reads the record at the cursor's place, which must hold `length` bytes. Throws eEndOfFile when its fields overrun
+/// it.
+EntityRecord decodeEntity(QByteArrayView bytes, OdDb::DwgVersion version, const SymbolNames& names);
+
+/// What an entity's record must know that its tags do not say.
+struct EntityContext {
+    /// The address of the entity that an end of sequence closes.
+    std::uint32_t ownerAddress = 0;
+    /// The shape number of a shape, whose tags name it.
+    int shapeNumber = 0;
+};
+
+/// Empty when the type has no record in these files. Checksummed.
+std::optional<QByteArray> encodeEntity(const DxfRecord& record, const SymbolNames& names, const EntityContext& context);
+
+} // namespace R12

@@ -1,0 +1,28 @@
+// Symbol table records before R13, each turned into the tags of a DXF record of the same version, and back. A record
+// has a fixed length per table: its flags, a name of 32 bytes, in R11 a use count, its fields, and in R11 a checksum.
+#pragma once
+
+#include "drawing/formats/dwg/r12/R12Layout.h"
+#include "drawing/formats/dwg/r12/R12Symbols.h"
+#include "drawing/formats/dxf/DxfRecord.h"
+
+#include <optional>
+
+namespace R12 {
+
+/// Whether we know the fields of that table's records. The others are written empty and read as nothing.
+bool knowsRecordsOf(Table table);
+
+/// `bytes` holds one record, checksum included. A block record's tags hold its address under code 0 (ours).
+DxfRecord decodeTableRecord(Table table, QByteArrayView bytes, OdDb::DwgVersion version, const SymbolNames& names);
+/// For R11. A block record takes its address from `blockAddress`.
+QByteArray encodeTableRecord(Table table, const DxfRecord& record, const SymbolNames& names,
+                             std::uint32_t blockAddress = 0);
+
+/// The name that opens every record.
+QString recordName(QByteArrayView record);
+
+/// The table whose records have that DXF type.
+std::optional<Table> tableOfRecord(const QString& dxfType);
+
+} // namespace R12

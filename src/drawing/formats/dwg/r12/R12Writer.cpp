@@ -1,0 +1,259 @@
+#include "drawing/database/files/ByteCursor.h"
+#include "drawing/entities/text/OdDbShape.h"
+#include "drawing/formats/dwg/container/DwgChecksums.h"
+#include "drawing/formats/dwg/r12/R12Entities.h"
+#include "drawing/formats/dwg/r12/R12File.h"
+#include "drawing/formats/dwg/r12/R12Header.h"
+#include "drawing/formats/dwg/r12/R12Tables.h"
+#include "drawing/formats/dxf/Dxf.h"
+#include "drawing/formats/dxf/DxfRecordReader.h"
+
+#include <cstring>
+#include <map>
+
+namespace {
+
+using namespace R12;
+
+/// What the file header holds between the version and the addresses, as R11 writes it.
+constexpr std::uint8_t kHeaderStart[] = {0, 0, 0, 0, 0, 0, 0x01, 0x03, 0x00, 0x05, 0x00, 0xcd, 0x00, 0x00};
+/// The closing copy of the addresses begins with these two words.
+constexpr std::uint16_t kClosingMarks[] = {0x10, 0x8a};
+constexpr std::size_t kClosingGap = 10;
+
+void appendSentinel(QByteArray& out, const Sentinel& sentinel)
+{
+    out.append(reinterpret_cast<const char*>(sentinel.data()), qsizetype(sentinel.size()));
+}
+
+template <class T>
+void putAt(QByteArray& bytes, std::size_t place, T value)
+{
+    std::memcpy(bytes.data() + place, &value, sizeof value);
+}
+
+bool isLayoutBlock(const QString& name)
+{
+    return name.startsWith("$MODEL_SPACE", Qt::CaseInsensitive) ||
+           name.startsWith("$PAPER_SPACE", Qt::CaseInsensitive) ||
+           name.startsWith("*MODEL_SPACE", Qt::CaseInsensitive) || name.startsWith("*PAPER_SPACE", Qt::CaseInsensitive);
+}
+
+/// What the DXF writer made of the drawing, by section.
+struct DxfContents {
+    OdResBufList variables;
+    std::map<Table, std::vector<DxfRecord>> tables;
+    /// Each block from its BLOCK record to its ENDBLK, those of the layouts left out.
+    std::vector<std::vector<DxfRecord>> blocks;
+    std::vector<DxfRecord> entities;
+    int paperSpaceEntities = 0;
+};
+
+DxfContents readDxfContents(const QByteArray& bytes)
+{
+    DxfRecordReader reader(bytes, false);
+    DxfContents contents;
+    QString section;
+    bool isLayout = false;
+    bool isPaper = false;
+    while (std::optional<DxfRecord> record = reader.next()) {
+        if (record->type == "SECTION") {
+            section = record->first(2).text();
+            if (section == "HEADER")
+                contents.variables = std::move(record->tags);
+        } else if (section == "TABLES") {
+            if (const std::optional<Table> table = tableOfRecord(record->type))
+                contents.tables[*table].push_back(std::move(*record));
+        } else if (section == "BLOCKS") {
+            if (record->type == "BLOCK") {
+                isLayout = isLayoutBlock(record->first(2).text());
+                isPaper = isLayout && record->first(2).text().mid(1).startsWith("PAPER", Qt::CaseInsensitive);
+                if (!isLayout)
+                    contents.blocks.emplace_back();
+            }
+            if (isLayout)
+                contents.paperSpaceEntities += isPaper && record->type != "BLOCK" && record->type != "ENDBLK";
+            else if (!contents.blocks.empty())
+                contents.blocks.back().push_back(std::move(*record));
+        } else if (section == "ENTITIES") {
+            if (record->first(67).integer() != 0)
+                ++contents.paperSpaceEntities;
+            else
+                contents.entities.push_back(std::move(*record));
+        }
+    }
+    return contents;
+}
+
+class OldDwgWriter {
+public:
+    OldDwgWriter(OdDbDatabase& database, DxfContents contents) : m_database(database), m_contents(std::move(contents))
+    {
+        const auto namesOf = [&](Table table) {
+            QStringList names;
+            for (const DxfRecord& record : m_contents.tables[table])
+                names << record.first(2).text();
+            return names;
+        };
+        m_contents.tables.erase(kBlocks);
+        std::erase_if(m_contents.tables[kLinetypes], [](const DxfRecord& record) {
+            const QString name = record.first(2).text();
+            return name.compare("BYBLOCK", Qt::CaseInsensitive) == 0 ||
+                   name.compare("BYLAYER", Qt::CaseInsensitive) == 0;
+        });
+        for (const std::vector<DxfRecord>& block : m_contents.blocks)
+            m_names.blocks << block.front().first(2).text();
+        m_names.layers = namesOf(kLayers);
+        m_names.styles = namesOf(kStyles);
+        m_names.linetypes = namesOf(kLinetypes);
+    }
+
+    DrawingWriteResult write()
+    {
+        QByteArray file(qsizetype(kHeaderSize), '\0');
+        std::memcpy(file.data(), "AC1009", 6);
+        std::memcpy(file.data() + 6, kHeaderStart, sizeof kHeaderStart);
+        file.resize(qsizetype(kHeaderSize + sizeof(std::uint16_t)));
+        appendSentinel(file, kHeaderEnd);
+
+        const std::uint32_t entitiesStart = std::uint32_t(file.size());
+        file += entityRecords(m_contents.entities, entitiesStart, false);
+        const std::uint32_t entitiesEnd = std::uint32_t(file.size());
+        appendSentinel(file, kEntitiesEndMark);
+
+        // The block records give the places of the blocks, which come after the tables.
+        std::vector<std::uint32_t> blockPlaces;
+        QByteArray blocks;
+        for (const std::vector<DxfRecord>& block : m_contents.blocks) {
+            blockPlaces.push_back(kInBlocks | std::uint32_t(blocks.size()));
+            blocks += entityRecords(block, std::uint32_t(blocks.size()), true);
+        }
+
+        std::map<Table, std::pair<std::uint16_t, std::uint32_t>> entries;
+        for (int table = 0; table < kTableCount; ++table) {
+            const TableSpec& spec = tables()[table];
+            appendSentinel(file, spec.begin);
+            const std::uint32_t start = std::uint32_t(file.size());
+            std::uint16_t count = 0;
+            if (table == kBlocks) {
+                for (std::size_t index = 0; index < m_contents.blocks.size(); ++index, ++count)
+                    file += encodeTableRecord(kBlocks, m_contents.blocks[index].front(), m_names, blockPlaces[index]);
+            } else if (knowsRecordsOf(Table(table))) {
+                for (const DxfRecord& record : m_contents.tables[Table(table)]) {
+                    file += encodeTableRecord(Table(table), record, m_names);
+                    ++count;
+                }
+            }
+            entries[Table(table)] = {count, start};
+            appendSentinel(file, spec.end);
+        }
+
+        appendSentinel(file, kBlocksBegin);
+        const std::uint32_t blocksStart = std::uint32_t(file.size());
+        file += blocks;
+        appendSentinel(file, kBlocksEnd);
+        appendSentinel(file, kExtrasBegin);
+        const std::uint32_t extrasStart = std::uint32_t(file.size());
+        appendSentinel(file, kExtrasEnd);
+
+        putAt(file, kEntitiesStart, entitiesStart);
+        putAt(file, kEntitiesEnd, entitiesEnd);
+        putAt(file, kBlocksStart, blocksStart);
+        putAt(file, kBlocksSize, kInBlocks | std::uint32_t(blocks.size()));
+        putAt(file, kExtrasStart, extrasStart);
+        putAt(file, kExtrasSize, kInExtras);
+        for (const auto& [table, entry] : entries) {
+            const TableSpec& spec = tables()[table];
+            putAt(file, spec.headerPlace, spec.recordSize);
+            putAt(file, spec.headerPlace + 2, entry.first);
+            putAt(file, spec.headerPlace + 4, std::uint16_t(0));
+            putAt(file, spec.headerPlace + 6, entry.second);
+        }
+        encodeVariables(file, m_contents.variables, m_names);
+        putAt(file, kHeaderSize, dwgCrc16(QByteArrayView(file).first(kHeaderSize)));
+
+        const std::uint32_t closingStart = std::uint32_t(file.size());
+        appendSentinel(file, kClosingBegin);
+        QByteArray closing;
+        appendBytes(closing, kClosingMarks, entitiesStart, entitiesEnd, blocksStart, extrasStart);
+        closing += QByteArray(kClosingGap, '\0');
+        appendBytes(closing, std::uint16_t(kTableCount));
+        for (const auto& [table, entry] : entries) {
+            const TableSpec& spec = tables()[table];
+            appendBytes(closing, spec.number, spec.recordSize, entry.first, entry.second);
+        }
+        appendBytes(closing, closingStart);
+        appendBytes(closing, dwgCrc16(closing));
+        file += closing;
+        appendSentinel(file, kClosingEnd);
+        return {file, losses()};
+    }
+
+private:
+    /// `start` is where the first record goes, as a place in the file or, for a block, in the section of blocks.
+    QByteArray entityRecords(const std::vector<DxfRecord>& records, std::uint32_t start, bool isInBlocks)
+    {
+        QByteArray out;
+        EntityContext context;
+        for (const DxfRecord& record : records) {
+            const std::uint32_t place = (isInBlocks ? kInBlocks : 0) | (start + std::uint32_t(out.size()));
+            if (record.type == "SHAPE")
+                context.shapeNumber = shapeNumberOf(record);
+            const std::optional<QByteArray> bytes = encodeEntity(record, m_names, context);
+            if (!bytes) {
+                ++m_leftOut[record.type];
+                continue;
+            }
+            if (record.type == "INSERT" || record.type == "POLYLINE")
+                context.ownerAddress = place;
+            out += *bytes;
+        }
+        return out;
+    }
+
+    int shapeNumberOf(const DxfRecord& record) const
+    {
+        bool isNumber = false;
+        const int number = record.first(2).text().toInt(&isNumber);
+        if (isNumber)
+            return number;
+        const auto shape = m_database.getOdDbObjectId(record.first(5).handle()).open<OdDbShape>();
+        return shape ? shape->data().number : 0;
+    }
+
+    QStringList losses() const
+    {
+        QStringList losses;
+        QStringList names;
+        for (const auto& [type, count] : m_leftOut)
+            names << QString("%1 %2").arg(count).arg(type);
+        if (!names.isEmpty())
+            losses << "Objets que cette version ne peut pas contenir, non enregistrés : " + names.join(", ");
+        if (m_contents.paperSpaceEntities > 0)
+            losses << QString("L'espace papier n'est pas enregistré en DWG R11/12 : %1 entité(s) non enregistrée(s)")
+                          .arg(m_contents.paperSpaceEntities);
+        for (const Table table : {kViews, kDimStyles}) {
+            const auto found = m_contents.tables.find(table);
+            if (found != m_contents.tables.end() && !found->second.empty())
+                losses << QString("Table %1 non enregistrée en DWG R11/12 : %2 enregistrement(s)")
+                              .arg(tables()[table].dxfName)
+                              .arg(found->second.size());
+        }
+        return losses;
+    }
+
+    OdDbDatabase& m_database;
+    DxfContents m_contents;
+    SymbolNames m_names;
+    std::map<QString, int> m_leftOut;
+};
+
+} // namespace
+
+DrawingWriteResult writeOldDwg(OdDbDatabase& database, const DrawingWriteOptions& options)
+{
+    DrawingWriteResult dxf = writeDxf(database, {{OdDb::kDxb, OdDb::kR12}, options.preview});
+    DrawingWriteResult written = OldDwgWriter(database, readDxfContents(dxf.bytes)).write();
+    written.losses = dxf.losses + written.losses;
+    return written;
+}
