@@ -511,6 +511,12 @@ double measureFactorOf(PDFDoc& document, int page)
 
 } // namespace
 
+int pdfPageCount(const QString& path, const QString& password)
+{
+    const auto document = openDocument(path, password);
+    return document->isOk() ? document->getNumPages() : 0;
+}
+
 PdfPageItems readPdfPage(const QString& path, const QString& password, int page, const PdfReadChoices& choices)
 {
     const auto document = openDocument(path, password);

@@ -15,5 +15,8 @@ struct PdfReadChoices {
     bool pdfLayers = false;
 };
 
+/// The number of pages of the file, or 0 when it cannot be read with that password. Throws nothing.
+int pdfPageCount(const QString& path, const QString& password);
+
 /// Page counted from 1. Throws OdError with the reason when the file cannot be read or has no such page.
 PdfPageItems readPdfPage(const QString& path, const QString& password, int page, const PdfReadChoices& choices);
