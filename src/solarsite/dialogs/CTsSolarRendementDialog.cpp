@@ -21,6 +21,11 @@
 
 namespace {
 
+// Together, with the margins, narrower than a 1366-point screen. The chart keeps room for "Septembre" under its bar.
+constexpr int kAddressWidth = 170;
+constexpr int kMonthListWidth = 180;
+constexpr QSize kChartSize{800, 300};
+
 QLabel* value(const QString& name, const QString& text)
 {
     auto* label = new QLabel(text);
@@ -63,7 +68,7 @@ CTsSolarRendementDialog::CTsSolarRendementDialog(const YieldReport& report)
     site->addRow("Code INSEE :", value("communeCode", report.site.communeCode));
     QLabel* address = value("address", BreakAddressBeforePostcode(report.site.address));
     address->setWordWrap(true);
-    address->setMinimumWidth(240);
+    address->setMinimumWidth(kAddressWidth);
     site->addRow("Adresse :", address);
     site->addRow("Neige :", value("snowZone", report.site.snowZone));
     site->addRow("Vent :", value("windRegion", report.site.windRegion));
@@ -79,7 +84,7 @@ CTsSolarRendementDialog::CTsSolarRendementDialog(const YieldReport& report)
         row->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
     }
     list->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    list->setMinimumWidth(200);
+    list->setMinimumWidth(kMonthListWidth);
 
     auto* computation = new QGroupBox("Calcul Rendement");
     auto* computed = new QFormLayout(computation);
@@ -107,7 +112,7 @@ CTsSolarRendementDialog::CTsSolarRendementDialog(const YieldReport& report)
     m_chart->SetBackgroundColor(Qt::white);
     m_chart->SetAxisColor(Qt::black);
     m_chart->SetTextColor(Qt::blue);
-    m_chart->setMinimumSize(820, 300);
+    m_chart->setMinimumSize(kChartSize);
 
     auto* buttons = new QDialogButtonBox;
     buttons->addButton("OK", QDialogButtonBox::AcceptRole)->setDefault(true);

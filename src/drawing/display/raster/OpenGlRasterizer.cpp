@@ -46,7 +46,13 @@ constexpr const char* kFragmentShaders[ShadingCount] = {
     })",
 };
 
-class OpenGlRasterizer final : public Rasterizer, private QOpenGLFunctions_3_3_Core {
+/// A base, so that the context outlives the functions resolved in it: it frees them only once they have let go.
+struct OpenGlContext {
+    QOffscreenSurface m_surface;
+    QOpenGLContext m_context;
+};
+
+class OpenGlRasterizer final : public Rasterizer, private OpenGlContext, private QOpenGLFunctions_3_3_Core {
 public:
     // The objects made in the context go with it.
     ~OpenGlRasterizer() override { m_context.makeCurrent(&m_surface); }
@@ -248,8 +254,6 @@ private:
         glDrawArrays(primitive, 0, GLsizei(vertices.size()));
     }
 
-    QOffscreenSurface m_surface;
-    QOpenGLContext m_context;
     QOpenGLShaderProgram m_programs[ShadingCount];
     GLuint m_colourBuffer = 0;
     GLuint m_depthBuffer = 0;
