@@ -234,6 +234,11 @@ void CTessarIVView::TypeCharacter(QChar character)
     RunGuarded([&] { m_input->type(character); });
 }
 
+bool CTessarIVView::isWaitingForInput() const
+{
+    return m_input->isWaiting();
+}
+
 void CTessarIVView::OnEscape()
 {
     const bool keepsSelection = m_input->isWaiting() && !m_input->isWaitingForPoint();

@@ -83,6 +83,7 @@ public:
     void putString(const QString& text) override;
     /// As if typed into the view; also Backspace (8), Enter (13) and Escape (27).
     void TypeCharacter(QChar character);
+    bool isWaitingForInput() const;
     /// Cancels the waiting prompt and drops the selection.
     void OnEscape();
     /// For what must not change the drawing under a waiting command: runs `action` at once when none waits, and

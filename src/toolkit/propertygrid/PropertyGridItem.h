@@ -24,6 +24,8 @@ public:
         return *item;
     }
 
+    PropertyGridItem& subItem(int index) const { return *static_cast<PropertyGridItem*>(child(index)); }
+
     const QString& name() const { return m_name; }
     const QString& description() const { return m_description; }
     bool isGroup() const { return !m_value.isValid(); }
