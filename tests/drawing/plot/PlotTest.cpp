@@ -19,6 +19,7 @@
 #include "drawing/plot/PageTransform.h"
 #include "drawing/plot/PlotStyleTable.h"
 #include "drawing/plot/pdf/PdfExporter.h"
+#include "drawing/plot/pdf/PdfObjects.h"
 
 #include <QFileInfo>
 #include <QImage>
@@ -26,6 +27,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <random>
 
 namespace {
@@ -118,6 +120,39 @@ TEST(PlotStyleTable, ReadsWhatItWrote)
     read.apply(traits, {});
     EXPECT_EQ(traits.rgba, qRgba(0, 0, 0, 128));
     EXPECT_THROW(PlotStyleTable::read("not a table", true), OdError);
+}
+
+TEST(PdfNumber, IsShortAndNeverAnExponent)
+{
+    const struct {
+        double value;
+        int decimals;
+        const char* text;
+    } cases[] = {
+        {0, 3, "0"},
+        {-0.0004, 3, "0"},
+        {1.5, 1, "1.5"},
+        {1.25, 3, "1.25"},
+        {-2.5, 1, "-2.5"},
+        {-0.04, 1, "0"},
+        {100, 2, "100"},
+        {0.1234567, 6, "0.123457"},
+        {1e-7, 6, "0"},
+        {12345678.9, 1, "12345678.9"},
+        {3e20, 2, "300000000000000000000"},
+        {std::nan(""), 3, "0"},
+        {INFINITY, 1, "0"},
+        {0.999, 2, "1"},
+        {7, 0, "7"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(pdfNumber(c.value, c.decimals), c.text) << c.value << " at " << c.decimals;
+
+    // The content stream writes the same text, each number followed by a blank.
+    QByteArray stream;
+    appendPdfNumber(stream, 1.25, 3);
+    appendPdfNumber(stream, -0.0004, 3);
+    EXPECT_EQ(stream, "1.25 0 ");
 }
 
 TEST(PdfExport, PlotsToScaleInTheUnitsOfTheDrawing)

@@ -14,7 +14,6 @@
 
 #include <QBuffer>
 #include <QDateTime>
-#include <QFile>
 #include <QFileInfo>
 #include <QRawFont>
 
@@ -244,8 +243,12 @@ private:
         const QRawFont raw(font.path, 1000);
         auto program = m_fontPrograms.find(font.path);
         if (program == m_fontPrograms.end()) {
-            QFile file(font.path);
-            const QByteArray data = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+            QByteArray data;
+            try {
+                data = readWholeFile(font.path);
+            } catch (const OdError&) {
+                // A face that cannot be read goes in empty.
+            }
             const int stream = m_pdf.addStream("/Length1 " + QByteArray::number(data.size()), data);
             program = m_fontPrograms.emplace(font.path, stream).first;
         }

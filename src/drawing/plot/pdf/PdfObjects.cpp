@@ -3,7 +3,9 @@
 #include <QIODevice>
 #include <zlib.h>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace {
 
@@ -19,18 +21,54 @@ QByteArray deflated(const QByteArray& data)
 
 } // namespace
 
+// Written by hand: a page may hold millions of numbers, and the general conversion is the slowest part of writing
+// them.
+void appendPdfNumber(QByteArray& out, double value, int decimals)
+{
+    static constexpr double kScales[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
+    decimals = std::clamp(decimals, 0, int(std::size(kScales)) - 1);
+    const double scaled = std::round(value * kScales[decimals]);
+    if (!std::isfinite(scaled)) {
+        out += "0 ";
+        return;
+    }
+    if (std::abs(scaled) > 1e15) {
+        // Beyond the digits of a long long: there are no decimals left to trim.
+        out += QByteArray::number(std::round(value), 'f', 0) + ' ';
+        return;
+    }
+    auto digits = static_cast<long long>(scaled);
+    const bool isNegative = digits < 0;
+    digits = std::abs(digits);
+    char buffer[32];
+    int at = sizeof buffer;
+    buffer[--at] = ' ';
+    bool hasFraction = false;
+    for (int i = 0; i < decimals; ++i) {
+        const int digit = int(digits % 10);
+        digits /= 10;
+        if (digit || hasFraction) {
+            buffer[--at] = char('0' + digit);
+            hasFraction = true;
+        }
+    }
+    if (hasFraction)
+        buffer[--at] = '.';
+    do {
+        buffer[--at] = char('0' + digits % 10);
+        digits /= 10;
+    } while (digits);
+    if (isNegative && (hasFraction || buffer[at] != '0'))
+        buffer[--at] = '-';
+    out.append(buffer + at, qsizetype(sizeof buffer) - at);
+}
+
 QByteArray pdfNumber(double value, int decimals)
 {
-    if (!std::isfinite(value) || std::abs(value) < std::pow(10.0, -decimals) / 2)
-        return "0";
-    QByteArray out = QByteArray::number(value, 'f', decimals);
-    if (out.contains('.')) {
-        while (out.endsWith('0'))
-            out.chop(1);
-        if (out.endsWith('.'))
-            out.chop(1);
-    }
-    return out == "-0" ? "0" : out;
+    QByteArray out;
+    appendPdfNumber(out, value, decimals);
+    out.chop(1);
+    return out;
 }
 
 QByteArray pdfText(const QString& text)

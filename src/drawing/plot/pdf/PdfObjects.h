@@ -15,8 +15,11 @@ inline double points(double millimetres)
     return millimetres / kMillimetresPerInch * kPointsPerInch;
 }
 
-/// A number as PDF writes it: no exponent, no trailing zeros.
+/// A number as PDF writes it, rounded to that many decimals (0 to 6): no exponent, no trailing zeros, and 0 for
+/// what is not finite.
 QByteArray pdfNumber(double value, int decimals = 3);
+/// The same, and a blank after it.
+void appendPdfNumber(QByteArray& out, double value, int decimals);
 /// A text string, in UTF-16 when it needs more than ASCII.
 QByteArray pdfText(const QString& text);
 /// A string in Windows' encoding, as texts in the standard fonts want it; other characters become "?".

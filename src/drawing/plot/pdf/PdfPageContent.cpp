@@ -32,40 +32,10 @@ constexpr double kCapHeight = 0.718;
 /// Its mean advance, for stretching an invisible text over the drawn one.
 constexpr double kMeanAdvance = 0.52;
 
-/// Dots are fine enough that a tenth of one is below what any printer shows. Written by hand: a page may hold
-/// millions of numbers, and the general conversion is the slowest part of writing them.
+/// Dots are fine enough that a tenth of one is below what any printer shows.
 void number(QByteArray& out, double value, int decimals = 1)
 {
-    static constexpr double kScales[] = {1, 10, 100, 1000, 10000};
-    const double scaled = std::round(value * kScales[std::clamp(decimals, 0, 4)]);
-    if (!std::isfinite(scaled) || std::abs(scaled) > 1e15) {
-        out += "0 ";
-        return;
-    }
-    auto digits = static_cast<long long>(scaled);
-    const bool isNegative = digits < 0;
-    digits = std::abs(digits);
-    char buffer[32];
-    int at = sizeof buffer;
-    buffer[--at] = ' ';
-    bool hasFraction = false;
-    for (int i = 0; i < decimals; ++i) {
-        const int digit = int(digits % 10);
-        digits /= 10;
-        if (digit || hasFraction) {
-            buffer[--at] = char('0' + digit);
-            hasFraction = true;
-        }
-    }
-    if (hasFraction)
-        buffer[--at] = '.';
-    do {
-        buffer[--at] = char('0' + digits % 10);
-        digits /= 10;
-    } while (digits);
-    if (isNegative && (hasFraction || buffer[at] != '0'))
-        buffer[--at] = '-';
-    out.append(buffer + at, qsizetype(sizeof buffer) - at);
+    appendPdfNumber(out, value, decimals);
 }
 
 void point(QByteArray& out, const OdGePoint3d& p)
