@@ -90,6 +90,7 @@ CTessarCommandsModule::CTessarCommandsModule() : CommandModule("Tessar Commands"
     add<CTsCommandScale>("_SCALE", "ECHELLE");
     add<CTsCommandMirror>("_MIRROR", "MIROIR");
     add<CTsCommandExplode>("_EXPLODE", "DECOMPOSE");
+    add<CTsCommandExplodeMTexts>("_EXPLODEMTEXTS", "DECOMPOSEMTEXTS");
     add<CTsCommandFillet>("_FILLET", "CONGE");
     add<CTsCommandChamfer>("_CHAMFER", "CHANFREIN");
     add<CTsCommandPurgeBlock>("_PURGEBLOCK", "PURGEBLOCK");

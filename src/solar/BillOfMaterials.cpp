@@ -7,8 +7,12 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 
+#include <unzip.h>
 #include <xlsxwriter.h>
+
+#include <memory>
 
 namespace {
 
@@ -49,6 +53,34 @@ void fillSheet(lxw_workbook* book, const ModuleCounts& counts)
     }
 }
 
+/// The library does not check its writes to its own temporary files, so a full disk can leave a part cut short inside
+/// a sound archive. Each part is read back, and each of XML parsed to its end.
+bool readsBackWhole(const QString& workbook)
+{
+    const std::unique_ptr<void, decltype(&unzClose)> archive(unzOpen64(QFile::encodeName(workbook).constData()),
+                                                             unzClose);
+    int status = archive ? unzGoToFirstFile(archive.get()) : UNZ_BADZIPFILE;
+    for (; status == UNZ_OK; status = unzGoToNextFile(archive.get())) {
+        char name[256];
+        unz_file_info64 information{};
+        if (unzGetCurrentFileInfo64(archive.get(), &information, name, sizeof name, nullptr, 0, nullptr, 0) != UNZ_OK ||
+            unzOpenCurrentFile(archive.get()) != UNZ_OK)
+            return false;
+        QByteArray part(qsizetype(information.uncompressed_size), Qt::Uninitialized);
+        const int read = unzReadCurrentFile(archive.get(), part.data(), unsigned(part.size()));
+        if (unzCloseCurrentFile(archive.get()) != UNZ_OK || read != part.size())
+            return false;
+        if (QByteArrayView(name).endsWith(".xml") || QByteArrayView(name).endsWith(".rels")) {
+            QXmlStreamReader xml(part);
+            while (!xml.atEnd())
+                xml.readNext();
+            if (xml.hasError())
+                return false;
+        }
+    }
+    return status == UNZ_END_OF_LIST_OF_FILE;
+}
+
 } // namespace
 
 ModuleCounts countModulesByType(const OdDbDatabase& database)
@@ -70,5 +102,7 @@ void writeBillOfMaterials(const ModuleCounts& counts, const QString& path)
     fillSheet(book, counts);
     if (const lxw_error error = workbook_close(book))
         throw OdError(eFileWriteError, path + " : " + lxw_strerror(error));
+    if (!readsBackWhole(draft))
+        throw OdError(eFileWriteError, path + " : le classeur n'a pas pu être écrit en entier");
     writeWholeFile(path, readWholeFile(draft));
 }

@@ -1,11 +1,16 @@
+#include "app/text/FormatText.h"
 #include "drawing/database/NewDrawing.h"
+#include "drawing/database/files/WholeFile.h"
 #include "drawing/entities/blocks/OdDbBlockReference.h"
 #include "drawing/entities/curves/OdDbLine.h"
 #include "drawing/formats/DrawingFile.h"
 #include "drawing/formats/ImportModule.h"
 #include "program/ProgramTest.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QPointer>
+#include <QTreeWidget>
 
 #include <csignal>
 #include <sys/resource.h>
@@ -76,6 +81,72 @@ TEST_F(Files, TheConsoleSaysWhatADxfFileDrops)
     database().getModelSpaceId().safeOpen<OdDbBlockTableRecord>()->appendOdDbEntity(WorkbenchLine::createObject());
     EXPECT_EQ(run("save $SCRATCH/plan.dwg").filter("WORKBENCHLINE").size(), 0);
     EXPECT_EQ(run("save $SCRATCH/plan.dxf").filter("WORKBENCHLINE").size(), 1);
+}
+
+namespace {
+
+/// Two lines of a DXF file that claim the same handle.
+constexpr char kTwoLinesOneHandle[] = "0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\nAC1015\n0\nENDSEC\n"
+                                      "0\nSECTION\n2\nENTITIES\n"
+                                      "0\nLINE\n5\n1F\n8\n0\n10\n0\n20\n0\n30\n0\n11\n1\n21\n0\n31\n0\n"
+                                      "0\nLINE\n5\n1F\n8\n0\n10\n0\n20\n1\n30\n0\n11\n1\n21\n1\n31\n0\n"
+                                      "0\nENDSEC\n0\nEOF\n";
+
+QList<QDialog*> recoverReports()
+{
+    QList<QDialog*> reports;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        auto* dialog = qobject_cast<QDialog*>(window);
+        if (dialog && dialog->isVisible() && dialog->findChild<QTreeWidget*>("auditErrors"))
+            reports << dialog;
+    }
+    return reports;
+}
+
+std::vector<std::string> rowsOf(const QDialog& report, const char* list)
+{
+    std::vector<std::string> rows;
+    const auto* tree = report.findChild<QTreeWidget*>(list);
+    for (int row = 0; row < tree->topLevelItemCount(); ++row) {
+        QStringList cells;
+        for (int column = 0; column < tree->columnCount(); ++column)
+            cells << tree->topLevelItem(row)->text(column);
+        rows.push_back(cells.join(" | ").toStdString());
+    }
+    return rows;
+}
+
+} // namespace
+
+TEST_F(Files, ARecoveryListsWhatItFoundInAReportThatStaysOpenBesideTheDrawing)
+{
+    writeWholeFile(scratch("twice.dxf"), kTwoLinesOneHandle);
+    run("open $SCRATCH/twice.dxf");
+    EXPECT_TRUE(recoverReports().isEmpty()) << "only a recovery reports";
+    run("close");
+
+    run("recover $SCRATCH/twice.dxf");
+    const QList<QDialog*> reports = recoverReports();
+    ASSERT_EQ(reports.size(), 1);
+    QDialog& report = *reports.front();
+    EXPECT_EQ(report.windowTitle(), "Recover info " + scratch("twice.dxf"));
+    EXPECT_FALSE(report.isModal());
+    // The file has no tables either, so the standard records are findings too.
+    const std::vector<std::string> errors = rowsOf(report, "auditErrors");
+    EXPECT_THAT(errors, Contains("AcDbLine(1F) | Identifiant 1F | Déjà utilisé | Nouvel identifiant"));
+    EXPECT_THAT(errors, Contains("AcDbTextStyleTableRecord | Standard | Introuvable | Valeurs par défaut"));
+    EXPECT_THAT(
+        rowsOf(report, "auditSummary"),
+        Contains(FormatText("Errors found: %d, fixed: %d", int(errors.size()), int(errors.size())).toStdString()));
+    EXPECT_EQ(entities<OdDbLine>().size(), 2);
+
+    // The drawing stays usable meanwhile, and closing the report deletes it.
+    run("type _LINE 5,5 6,6\nkey Esc");
+    EXPECT_EQ(entities<OdDbLine>().size(), 3);
+    const QPointer<QDialog> closed = &report;
+    report.close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(closed.isNull());
 }
 
 TEST_F(Files, AnExportReplacesOnlyTheLastExtension)

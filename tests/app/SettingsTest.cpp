@@ -1,10 +1,15 @@
 #include "app/settings/RecentFiles.h"
 #include "program/ProgramTest.h"
+#include "toolkit/ribbon/RibbonAction.h"
 #include "toolkit/ribbon/RibbonBar.h"
+#include "toolkit/ribbon/RibbonCategory.h"
+#include "toolkit/ribbon/RibbonPanel.h"
 #include "toolkit/settings/CRegistryHelper.h"
 #include "ui/CMainFrame.h"
 
 #include <QAbstractButton>
+#include <QRegularExpression>
+#include <QStatusBar>
 
 using testing::Contains;
 using Settings = ProgramTest;
@@ -43,6 +48,30 @@ TEST_F(Settings, EnglishHoldsAfterARestart)
         labels += button->text();
     EXPECT_TRUE(labels.contains("Viewing"));
     EXPECT_FALSE(labels.contains("Affichage"));
+
+    // The panels, their elements and the items of those, with their tooltips, on every tab, and the buttons of the
+    // status bar: a French accent is a text left untranslated.
+    QStringList texts;
+    const std::function<void(const RibbonAction&)> addTexts = [&](const RibbonAction& action) {
+        texts += action.text();
+        texts += action.toolTip();
+        for (const RibbonAction* item : action.items())
+            addTexts(*item);
+    };
+    for (const RibbonCategory* category : app().mainFrame()->ribbon().categories()) {
+        for (const RibbonPanel* panel : category->panels()) {
+            texts += panel->title();
+            for (const RibbonPanel::Entry& entry : panel->entries())
+                addTexts(*entry.action);
+        }
+    }
+    for (const QAbstractButton* button : app().mainFrame()->statusBar()->findChildren<QAbstractButton*>())
+        texts += button->toolTip();
+    EXPECT_GT(texts.size(), 150);
+    EXPECT_THAT(texts.filter(QRegularExpression("[àâçéèêëîïôûù]", QRegularExpression::CaseInsensitiveOption)),
+                testing::IsEmpty());
+    for (const char* english : {"Inclined Rectangle", "Text Style", "Wipeout", "Compute", "Draw Order"})
+        EXPECT_TRUE(texts.contains(english)) << english;
 }
 
 TEST_F(Settings, CancelInTheOptionsTakesNothingBack)

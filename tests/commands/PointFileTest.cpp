@@ -18,3 +18,14 @@ TEST(PointFile, KeepsASurveyAcrossAZoneBorderInOnePiece)
     EXPECT_NEAR(points[1].x - points[0].x, 158, 2);
     EXPECT_EQ(points[0].z, 60);
 }
+
+TEST(PointFile, AColumnLeftEmptyIsStillAColumn)
+{
+    // A plan survey: its elevations are blank, after the separator or under their column name.
+    for (const char* text : {"X;Y;Z\n1;2;\n3;4;\n", "X;Y;Z\n1;2\n3;4\n", "1;2;\n3;4;\n"}) {
+        const PointFile file(text, {});
+        EXPECT_EQ(file.table().columnCount(), 3) << text;
+        EXPECT_EQ(file.points(), (OdGePoint3dArray{{1, 2, 0}, {3, 4, 0}})) << text;
+    }
+    EXPECT_EQ(PointFile("1 2 \n3 4\n", {}).table().columnCount(), 2) << "blanks after the last cell are none";
+}

@@ -181,3 +181,66 @@ TEST_F(PdfImport, KeepsLinksClipsAndLayersOfThePage)
     EXPECT_EQ(made[3]->isA()->dxfName(), "HATCH");
     EXPECT_TRUE(made[3]->xData("PE_URL"));
 }
+
+namespace {
+
+/// A page of 200 by 100 points holding one line 180 points long, and the given viewports.
+QByteArray measuredPage(const QByteArray& viewports)
+{
+    const QByteArray content = "10 50 m 190 50 l S\n";
+    return "%PDF-1.5\n"
+           "1 0 obj <</Type/Catalog/Pages 2 0 R>> endobj\n"
+           "2 0 obj <</Type/Pages/Kids[3 0 R]/Count 1>> endobj\n"
+           "3 0 obj <</Type/Page/Parent 2 0 R/MediaBox[0 0 200 100]/Contents 4 0 R/VP " +
+           viewports +
+           ">> endobj\n"
+           "4 0 obj <</Length " +
+           QByteArray::number(content.size()) + ">> stream\n" + content +
+           "endstream endobj\n"
+           "trailer <</Root 1 0 R>>\n%%EOF\n";
+}
+
+QByteArray viewport(const QByteArray& subtype, const QByteArray& factor)
+{
+    return "<</Type/Viewport/BBox[0 0 200 100]/Measure<</Type/Measure/Subtype/" + subtype +
+           "/R(1 mm = 100 mm)/X[<</Type/NumberFormat/U(mm)/C " + factor + "/D 100>>]>>>>";
+}
+
+} // namespace
+
+TEST_F(PdfImport, APageDrawnToScaleComesInAtTheLengthsThatItMeasures)
+{
+    // About 100 mm of the drawing in a millimetre of paper: so many millimetres in a point.
+    const double perPoint = 35.25;
+    const struct {
+        QByteArray viewports;
+        double factor;
+    } cases[] = {
+        {"[" + viewport("RL", QByteArray::number(perPoint, 'g', 10)) + "]", perPoint * 72},
+        {"[<</Type/Viewport/BBox[0 0 10 10]>> " + viewport("RL", "2") + "]", 2 * 72},
+        {"[" + viewport("GEO", "2") + "]", 1},
+        {"[" + viewport("RL", "-3") + "]", 1},
+        {"[" + viewport("RL", "(ten)") + "]", 1},
+        {"[" + viewport("RL", "1000000000000") + "]", 1},
+        {"(none)", 1},
+    };
+    const QString path = scratch("measured.pdf");
+    const auto write = [&](const QByteArray& viewports) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(measuredPage(viewports));
+    };
+    for (const auto& [viewports, factor] : cases) {
+        write(viewports);
+        EXPECT_NEAR(readPdfPage(path, {}, 1, {}).measureFactor, factor, 1e-9) << viewports.toStdString();
+    }
+
+    write(cases[0].viewports);
+    run("new\ntype _IMPORTPDF\nfile $SCRATCH/measured.pdf\npress OK\ntype 1000,2000");
+    const auto made = entities();
+    ASSERT_EQ(made.size(), 1u);
+    const OdGeExtents3d extents = made[0]->getGeomExtents();
+    EXPECT_NEAR(extents.max.x - extents.min.x, 180 * perPoint, 1e-6);
+    EXPECT_NEAR(extents.min.x, 1000 + 10 * perPoint, 1e-6) << "the page's corner on the point given";
+    EXPECT_NEAR(extents.min.y, 2000 + 50 * perPoint, 1e-6);
+}

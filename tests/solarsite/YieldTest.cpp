@@ -110,6 +110,9 @@ TEST_F(YieldCommand, ShowsTwelveMonthsOfTheLastSiteFound)
                                              months << list->topLevelItem(row)->text(1);
                                          EXPECT_EQ(fieldValue("latitude"), "46.580");
                                          EXPECT_EQ(fieldValue("moduleEfficiency"), "20.00");
+                                         // A 1366 by 768 screen, less the window's frame, its title bar and a task bar.
+                                         EXPECT_LE(topWindow().frameGeometry().width(), 1350);
+                                         EXPECT_LE(topWindow().frameGeometry().height(), 700);
                                      },
                                      "press OK"});
     EXPECT_EQ(months, QStringList(12, "13.66 kWh"));

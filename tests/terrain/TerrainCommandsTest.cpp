@@ -120,7 +120,8 @@ TEST_F(Terrain, AfterDxfTheMeshIsLeftAlone)
 
 TEST_F(Terrain, FailuresNameTheirCauseAndKeepThePoints)
 {
-    EXPECT_FALSE(triangulate("0;0;0\n1;1;0\n2;2;0").filter("non alignés").isEmpty());
+    EXPECT_EQ(triangulate("0;0;0\n1;1;0\n2;2;0").filter("non alignés").size(), 1) << "once on the console";
+    EXPECT_FALSE(run("bar").filter("non alignés").isEmpty()) << "and in the message bar";
 
     const QString codification = userDataFolder() + "/TsMNT.rsc";
     QDir().mkpath(userDataFolder());
@@ -215,4 +216,33 @@ TEST_F(Terrain, LabelsStandAtEvenDistancesAlongALine)
                 EXPECT_NEAR(places[i] - places[0], labels[i] - labels[0], 1e-6) << text.toStdString();
         }
     }
+}
+
+TEST_F(Terrain, APyramidsLinesAreNestedRingsAlikeOnEverySide)
+{
+    // A square base at 10.5 and its apex at 14.5 in the middle: levels 11 to 14 cross the four slanting edges.
+    triangulate("0;0;10,5\n100;0;10,5\n0;100;10,5\n100;100;10,5\n50;50;14,5");
+    run("type _MNTCALCISO ALL");
+    const auto lines = entities<OdDb3dPolyline>();
+    ASSERT_EQ(lines.size(), 4u);
+    std::vector<double> reaches;
+    for (const auto& line : lines) {
+        EXPECT_TRUE(line->isClosed());
+        const OdGePoint3dArray points = line->vertexPositions();
+        ASSERT_GT(points.size(), 8u);
+        // Turned by a quarter about the apex, every point falls on another point of the ring.
+        double reach = 0;
+        for (const OdGePoint3d& point : points) {
+            const OdGeVector3d offset = point - OdGePoint3d(50, 50, point.z);
+            const OdGePoint3d turned = OdGePoint3d(50 - offset.y, 50 + offset.x, point.z);
+            EXPECT_TRUE(
+                std::ranges::any_of(points, [&](const OdGePoint3d& other) { return other.distanceTo(turned) < 1e-6; }))
+                << point.x << ' ' << point.y;
+            reach = std::max(reach, offset.length());
+        }
+        reaches.push_back(reach);
+    }
+    std::ranges::sort(reaches);
+    for (std::size_t i = 1; i < reaches.size(); ++i)
+        EXPECT_NEAR(reaches[i] - reaches[i - 1], 2 * reaches[0], 1e-6) << "equally spaced, 0.5 below the apex first";
 }

@@ -7,7 +7,6 @@
 #include "toolkit/controls/CTsNumEdit.h"
 
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -106,18 +105,17 @@ TEST(GradientTrack, HoldsEveryChannelValueAndIsSilentWhenNotMoved)
 
 TEST(BarChart, RoundsItsAxisAndDrawsWithoutBars)
 {
-    const QTemporaryDir folder;
     CGraphCtrl chart;
     chart.resize(300, 200);
-    ASSERT_TRUE(chart.SaveAsPng(folder.filePath("empty.png")));
-    EXPECT_EQ(QImage(folder.filePath("empty.png")).pixelColor(200, 160), Qt::black);
+    const QImage empty = chart.Picture();
+    ASSERT_EQ(empty.size(), QSize(300, 200));
+    EXPECT_EQ(empty.pixelColor(200, 160), Qt::black);
 
     chart.AddBar(480.4, 480, Qt::red, "Janvier");
     EXPECT_EQ(chart.axis().step, 50);
     EXPECT_EQ(chart.axis().maximum, 500);
     EXPECT_EQ(chart.grab().toImage().pixelColor(200, 100), Qt::red);
     EXPECT_EQ(CGraphCtrl::tickLabel(1500), "1.5 k");
-    EXPECT_FALSE(chart.SaveAsPng(folder.filePath("missing/chart.png")));
 }
 
 TEST(Pictures, AreFittedAndEmptiedByAFailedLoad)

@@ -4,6 +4,7 @@
 #include "drawing/database/tables/OdDbLayerTableRecord.h"
 #include "drawing/database/views/OdAbstractViewPE.h"
 #include "program/ProgramTest.h"
+#include "toolkit/ribbon/RibbonBar.h"
 #include "ui/CMainFrame.h"
 #include "ui/layers/CLayerView.h"
 #include "ui/layers/CListLayerCtrl.h"
@@ -13,6 +14,8 @@
 
 #include <QFile>
 #include <QHeaderView>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 
 using testing::Contains;
 
@@ -156,4 +159,21 @@ TEST_F(LayersPane, AClosedDrawingLeavesNothing)
     run("close");
     EXPECT_EQ(rows(), "");
     EXPECT_FALSE(list().isEnabled());
+}
+
+TEST_F(LayersPane, ActivatingADrawingBringsBackItsLayersAndItsUcsIconSwitch)
+{
+    app().mainFrame()->RouteCommand(ID_STATUS_UCS_ICON);
+    ASSERT_FALSE(app().isUcsIconShown());
+    QMdiSubWindow* first = app().mainFrame()->mdiArea().activeSubWindow();
+
+    run("new");
+    EXPECT_TRUE(app().isUcsIconShown()) << "a new drawing shows its icon";
+    EXPECT_EQ(rows(), "0");
+
+    run({[&] { app().mainFrame()->mdiArea().setActiveSubWindow(first); }, "count"});
+    EXPECT_FALSE(app().isUcsIconShown());
+    EXPECT_EQ(rows(), "0 A10 A2 b");
+    app().mainFrame()->UpdateCommandStates();
+    EXPECT_FALSE(app().mainFrame()->ribbon().findAction(ID_STATUS_UCS_ICON)->isChecked());
 }

@@ -1,5 +1,7 @@
 #include "ViewTest.h"
 
+#include "drawing/database/traits/OdCmColor.h"
+#include "drawing/database/views/OdAbstractViewPE.h"
 #include "drawing/entities/curves/OdDbLine.h"
 #include "view/picture/CTessarIVViewLogger.h"
 
@@ -92,6 +94,45 @@ TEST_F(Navigation, AFailedPaintIsReportedAndTheDrawingStaysOpen)
     view().GetActiveGsView().erase(&broken);
     EXPECT_EQ(output().filter("n'a pas pu être affiché").size(), 1);
     EXPECT_TRUE(fileContents(CTessarIVViewLogger::filePath()).contains("Error: std::bad_alloc\n"));
+}
+
+/// The pixels of the view that are drawn in the colour of an index, within a square about a point of the window.
+int pixelsOfIndex(const QImage& picture, QColor colour, QPoint around, int halfSide)
+{
+    int count = 0;
+    const QRect square = QRect(around - QPoint(halfSide, halfSide), QSize(2 * halfSide, 2 * halfSide)) & picture.rect();
+    for (int y = square.top(); y <= square.bottom(); ++y)
+        for (int x = square.left(); x <= square.right(); ++x)
+            count += picture.pixelColor(x, y) == colour;
+    return count;
+}
+
+TEST_F(Navigation, TheUcsIconSitsAtTheOriginOrGreyInTheCornerAndCanBeHidden)
+{
+    const auto picture = [&] {
+        view().RedrawNow();
+        return view().grab().toImage();
+    };
+    QImage shown = picture();
+    // Index colours are darkened on a light background.
+    const bool onLight = shown.pixelColor(shown.rect().center()).lightness() > 128;
+    const QColor red = odIndexColor(1, onLight);
+    const QColor grey = odIndexColor(8, onLight);
+    const QPoint origin = view().GetActiveGsView().worldToDevice(OdGePoint3d()).toPoint();
+    const QPoint corner = view().GetActiveGsView().screenRect().bottomLeft().toPoint() + QPoint(60, -60);
+    EXPECT_GT(pixelsOfIndex(shown, red, origin, 70), 10);
+
+    run("type ZOOM w 1000,1000 1140,1100");
+    shown = picture();
+    EXPECT_EQ(pixelsOfIndex(shown, red, corner, 70), 0);
+    EXPECT_GT(pixelsOfIndex(shown, grey, corner, 70), 100);
+
+    run({send(ID_STATUS_UCS_ICON)});
+    EXPECT_EQ(pixelsOfIndex(picture(), grey, corner, 70), 0);
+    EXPECT_EQ(OdAbstractViewPE(database()).settings().aids.ucsIcon(), 0) << "the drawing keeps the switch";
+
+    run({send(ID_STATUS_UCS_ICON), send(ID_PERSPECTIVE)});
+    EXPECT_EQ(pixelsOfIndex(picture(), grey, corner, 70), 0) << "a perspective has no icon";
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "app/CTessarIVApp.h"
 #include "app/CTessarIVDoc.h"
+#include "app/document/CChildFrame.h"
 #include "drawing/database/OdDbDatabase.h"
 #include "drawing/database/files/WholeFile.h"
 #include "drawing/database/tables/OdDbBlockTableRecord.h"
@@ -19,6 +20,8 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QRegularExpression>
 #include <QTest>
@@ -105,6 +108,18 @@ void open(ScenarioDriver&, const QString& path)
 void close(ScenarioDriver&, const QString&)
 {
     route(ID_FILE_CLOSE);
+}
+
+/// Brings a drawing's window to the front, as a click on it would.
+void window(ScenarioDriver&, const QString& title)
+{
+    requireNoDialog();
+    for (QMdiSubWindow* window : theApp().mainFrame()->mdiArea().subWindowList()) {
+        auto* frame = qobject_cast<CChildFrame*>(window);
+        if (frame && frame->document().GetTitle() == title)
+            return theApp().mainFrame()->mdiArea().setActiveSubWindow(frame);
+    }
+    throw StepError{"no drawing " + title};
 }
 
 void save(ScenarioDriver& driver, const QString& argument)
@@ -366,6 +381,24 @@ void shot(ScenarioDriver&, const QString& path)
         throw StepError{"cannot write " + path};
 }
 
+/// Fails when the window on top, with its frame, is larger than a screen of that size ("1366x768").
+void fits(ScenarioDriver&, const QString& screen)
+{
+    const QStringList sides = screen.split('x');
+    if (sides.size() != 2)
+        throw StepError{"not a size: " + screen};
+    const QSize limit(qRound(numberIn(sides[0])), qRound(numberIn(sides[1])));
+    const QWidget* window = reachableWindows().front();
+    const QSize size = window->frameGeometry().size().expandedTo(window->sizeHint());
+    if (size.width() > limit.width() || size.height() > limit.height()) {
+        throw StepError{QString("%1 is %2x%3, larger than %4")
+                            .arg(window->windowTitle())
+                            .arg(size.width())
+                            .arg(size.height())
+                            .arg(screen)};
+    }
+}
+
 void time(ScenarioDriver& driver, const QString&)
 {
     driver.print("time: " + QString::number(driver.lapTime()));
@@ -411,6 +444,7 @@ const std::map<QString, StepKind> kSteps{
     {"open", {open<false>}},
     {"recover", {open<true>}},
     {"close", {close}},
+    {"window", {window}},
     {"save", {save}},
     {"head", {head, false}},
     {"write", {write, false}},
@@ -435,6 +469,7 @@ const std::map<QString, StepKind> kSteps{
     {"bar", {messageBar}},
     {"windows", {windows}},
     {"shot", {shot}},
+    {"fits", {fits}},
     {"time", {time}},
     {"wait", {wait}},
     {"restart", {restart, false}},

@@ -1,10 +1,11 @@
 #include "commands/modify/CTsCommandExplode.h"
 
 #include "commands/framework/CTsCommandCommon.h"
+#include "drawing/entities/text/OdDbMText.h"
 
 void TsCmd::CTsCommandExplode::run(CTsCommandCommon& command)
 {
-    for (const auto& entity : command.Select("Select objects:").entities<OdDbEntity>()) {
+    for (const auto& entity : command.Select("Select objects:", 0, m_filter).entities<OdDbEntity>()) {
         OdDbEntityPtrArray parts;
         if (entity->explode(parts) != eOk)
             continue;
@@ -14,3 +15,5 @@ void TsCmd::CTsCommandExplode::run(CTsCommandCommon& command)
         entity->objectId().erase();
     }
 }
+
+TsCmd::CTsCommandExplodeMTexts::CTsCommandExplodeMTexts() : CTsCommandExplode(ofClass<OdDbMText>()) {}

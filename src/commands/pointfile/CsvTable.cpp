@@ -41,10 +41,11 @@ QString CsvTable::line(int index) const
 
 int CsvTable::columnCount() const
 {
+    // The column names count too: a column may be named and yet empty in every row.
     std::size_t most = 0;
     std::vector<std::string_view> found;
-    for (int row = 0; row < rowCount(); ++row) {
-        cells(row, found);
+    for (const std::string_view line : m_lines) {
+        split(line, found);
         most = std::max(most, found.size());
     }
     return int(most);
@@ -52,14 +53,24 @@ int CsvTable::columnCount() const
 
 void CsvTable::cells(int row, std::vector<std::string_view>& found) const
 {
+    split(m_lines[row + m_firstRow], found);
+}
+
+void CsvTable::split(std::string_view line, std::vector<std::string_view>& found) const
+{
     found.clear();
-    for (std::string_view rest = m_lines[row + m_firstRow]; !(rest = trimmed(rest, " ")).empty();) {
+    bool endsWithSeparator = false;
+    for (std::string_view rest = line; !(rest = trimmed(rest, " ")).empty();) {
         const std::size_t closingQuote = rest.starts_with('"') ? rest.find('"', 1) : rest.npos;
         const bool isQuoted = closingQuote != rest.npos;
         const std::size_t end = std::min(rest.find(m_separator, isQuoted ? closingQuote : 0), rest.size());
         found.push_back(trimmed(isQuoted ? rest.substr(1, closingQuote - 1) : rest.substr(0, end)));
+        endsWithSeparator = end < rest.size();
         rest.remove_prefix(std::min(end + 1, rest.size()));
     }
+    // "1;2;" has an empty third cell, as a spreadsheet has; blanks after the last cell are none.
+    if (endsWithSeparator && m_separator != ' ')
+        found.emplace_back();
 }
 
 QStringList CsvTable::cellTexts(int row) const

@@ -20,13 +20,15 @@ public:
     /// Whatever the separator and the column names; empty beyond the end.
     QString line(int index) const;
     int rowCount() const { return int(m_lines.size()) - m_firstRow; }
-    /// That of the longest row.
+    /// That of the longest row, or of the column names.
     int columnCount() const;
     /// Without their quotes and outer blanks. They point into the table.
     void cells(int row, std::vector<std::string_view>& found) const;
     QStringList cellTexts(int row) const;
 
 private:
+    void split(std::string_view line, std::vector<std::string_view>& found) const;
+
     QByteArray m_contents;
     std::vector<std::string_view> m_lines;
     char m_separator = ',';

@@ -26,7 +26,9 @@ QImage blankPicture(const QSize& size)
 } // namespace
 
 OdGsDevice::OdGsDevice(const OdDbDatabase& database, Driver driver)
-    : m_model(OdGsModel::of(database)), m_software(std::make_unique<SoftwareRasterizer>())
+    : m_model(OdGsModel::of(database)),
+      m_software(std::make_unique<SoftwareRasterizer>()),
+      m_glyphs(std::make_unique<CoverageAtlas>())
 {
     if (driver == Driver::OpenGL)
         m_openGl = createOpenGlRasterizer();
@@ -89,14 +91,15 @@ QImage OdGsDevice::drawScene(const QRect& part, double pixelRatio, QImage former
         former.size() == part.size() && former.isDetached() && former.format() == QImage::Format_RGB32;
     QImage picture = isReusable ? std::move(former) : blankPicture(part.size());
     picture.setDevicePixelRatio(1);
-    RasterCanvas canvas(m_openGl ? *m_openGl : *m_software, std::move(picture), LayoutPainter::surroundOf(*this));
+    RasterCanvas canvas(m_openGl ? *m_openGl : *m_software, std::move(picture), LayoutPainter::surroundOf(*this),
+                        m_glyphs.get());
     LayoutPainter(*this, canvas, part, pixelRatio).drawScene();
     return canvas.finish();
 }
 
 QImage OdGsDevice::drawOver(const QImage& picture, void (LayoutPainter::*draw)())
 {
-    RasterCanvas canvas(*m_software, picture);
+    RasterCanvas canvas(*m_software, picture, {}, m_glyphs.get());
     LayoutPainter painter(*this, canvas, picture.rect(), m_pixelRatio);
     (painter.*draw)();
     return canvas.finish();

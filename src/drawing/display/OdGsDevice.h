@@ -12,6 +12,7 @@
 #include <memory>
 
 class Canvas;
+class CoverageAtlas;
 class LayoutPainter;
 class OdGsModel;
 class QPainter;
@@ -98,6 +99,8 @@ private:
     std::unique_ptr<Rasterizer> m_openGl;
     /// Overlays always use this: sending a picture to the GPU and back costs more than a rubber band.
     std::unique_ptr<Rasterizer> m_software;
+    /// The letters of one picture are mostly those of the one before.
+    std::unique_ptr<CoverageAtlas> m_glyphs;
     QSize m_size{1, 1};
     double m_pixelRatio = 1;
     QRgb m_background = qRgb(0, 0, 0);

@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr double kMillimetresPerInch = 25.4;
 constexpr int kChordsPerClipArc = 180;
 
 OdGsCamera cameraOf(const OdDbCamera& stored)
@@ -182,8 +181,7 @@ void OdGsLayoutHelper::readSheet()
     const OdSmartPtr<const OdDbPlotSettings> page =
         layout ? layout : OdSmartPtr<const OdDbLayout>(OdDbLayout::createObject());
     const OdDbPlotSettings::Data& settings = page->plotSettings();
-    m_sheet = {page->paperArea(), page->printableArea(), settings.drawsViewportsFirst,
-               settings.paperUnits == OdDbPlotSettings::kInches ? 1 / kMillimetresPerInch : 1};
+    m_sheet = {page->paperArea(), page->printableArea(), settings.drawsViewportsFirst, page->unitsPerMillimetre()};
 
     const OdDbObjectId overallId = layout ? layout->overallVportId() : OdDbObjectId();
     const OdGsView& paper = keepView({.viewport = overallId, .space = m_blockId});

@@ -37,7 +37,14 @@ CCustomPDFPropertiesDialog::CCustomPDFPropertiesDialog(PdfCustomProperties& prop
     : QDialog(parent), m_properties(properties), m_pageCount(pageCount), m_watermarks(watermarks)
 {
     setWindowTitle("Propriétés personnalisées d'exportation PDF");
-    auto* layout = new QVBoxLayout(this);
+    // The resolutions and switches beside the lists and the stamps, so that the dialog fits a small screen.
+    auto* outer = new QVBoxLayout(this);
+    auto* columns = new QHBoxLayout;
+    outer->addLayout(columns);
+    auto* layout = new QVBoxLayout;
+    columns->addLayout(layout);
+    auto* side = new QVBoxLayout;
+    columns->addLayout(side);
     auto* form = new QFormLayout;
     for (const auto& [name, label, value] :
          {std::tuple{"hatchDpi", "Motif de hachure en BMP, dpi :", properties.hatchDpi},
@@ -92,7 +99,7 @@ CCustomPDFPropertiesDialog::CCustomPDFPropertiesDialog(PdfCustomProperties& prop
         combo->addItems(items);
         combo->setCurrentIndex(value >= 0 && value < items.size() ? value : 0);
         inside->addWidget(combo);
-        layout->addWidget(group);
+        side->addWidget(group);
         return combo;
     };
     m_merge =
@@ -109,8 +116,9 @@ CCustomPDFPropertiesDialog::CCustomPDFPropertiesDialog(PdfCustomProperties& prop
     m_count = new QLabel;
     stamps->addWidget(add);
     stamps->addWidget(m_clear);
-    layout->addLayout(stamps);
-    layout->addWidget(m_count);
+    side->addLayout(stamps);
+    side->addWidget(m_count);
+    side->addStretch();
     m_clear->setVisible(!watermarks.empty());
     showCount("Nombre total d'empreinte/filigranes de traçage : %1");
     connect(add, &QPushButton::clicked, this, [this] {
@@ -130,7 +138,7 @@ CCustomPDFPropertiesDialog::CCustomPDFPropertiesDialog(PdfCustomProperties& prop
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    layout->addWidget(buttons);
+    outer->addWidget(buttons);
     updateStates();
 }
 

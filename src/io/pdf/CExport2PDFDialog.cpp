@@ -88,8 +88,14 @@ CExport2PDFDialog::CExport2PDFDialog(OdDbDatabase& database, std::vector<OdDbDat
     output->addWidget(browse);
     layout->addLayout(output);
 
+    // The check boxes beside the lists and the texts, so that the dialog fits a small screen.
     auto* properties = new QGroupBox("Properties");
-    auto* grid = new QGridLayout(properties);
+    auto* columns = new QHBoxLayout(properties);
+    auto* grid = new QGridLayout;
+    grid->setAlignment(Qt::AlignTop);
+    columns->addLayout(grid);
+    auto* details = new QVBoxLayout;
+    columns->addLayout(details, 1);
     int row = 0;
     const auto check = [&](const QString& name, const QString& text, bool checked, int column = 0) {
         QCheckBox* box = addCheck(properties, name, text, checked);
@@ -143,12 +149,12 @@ CExport2PDFDialog::CExport2PDFDialog(OdDbDatabase& database, std::vector<OdDbDat
     paper->addRow(" Exporter les hachures dégradées en utilisant :", m_gradient);
     paper->addRow("Exporter les autres types de hachures en utilisant:", m_other);
     paper->addRow("Politique de couleurs:", m_colours);
-    grid->addLayout(paper, row++, 0, 1, 2);
+    details->addLayout(paper);
 
     auto* choices = new QHBoxLayout;
     const auto radios = [&](QButtonGroup*& group, const QString& title, const QString& name) {
         auto* box = new QGroupBox(title);
-        auto* inside = new QHBoxLayout(box);
+        auto* inside = new QGridLayout(box);
         group = new QButtonGroup(this);
         std::vector<std::pair<int, const char*>> entries{{0, "Actif"}, {1, "Tous"}};
         if (name == "layouts")
@@ -157,7 +163,7 @@ CExport2PDFDialog::CExport2PDFDialog(OdDbDatabase& database, std::vector<OdDbDat
             auto* radio = new QRadioButton(text);
             radio->setObjectName(name + text);
             group->addButton(radio, id);
-            inside->addWidget(radio);
+            inside->addWidget(radio, id / 2, id % 2);
         }
         group->button(0)->setChecked(true);
         connect(group, &QButtonGroup::idClicked, this, [this] {
@@ -169,7 +175,7 @@ CExport2PDFDialog::CExport2PDFDialog(OdDbDatabase& database, std::vector<OdDbDat
     };
     radios(m_layouts, "Présentations à exporter : ", "layouts");
     m_drawingsGroup = radios(m_drawingsChoice, "Dessins à exporter :", "drawings");
-    grid->addLayout(choices, row++, 0, 1, 2);
+    details->addLayout(choices);
 
     auto* metadata = new QFormLayout;
     for (const auto& [name, label] : {std::pair{"title", "Titre :"}, std::pair{"author", "Auteur :"},
@@ -181,7 +187,8 @@ CExport2PDFDialog::CExport2PDFDialog(OdDbDatabase& database, std::vector<OdDbDat
         metadata->addRow(label, edit);
         m_texts[name] = edit;
     }
-    grid->addLayout(metadata, row++, 0, 1, 2);
+    details->addLayout(metadata);
+    details->addStretch();
     layout->addWidget(properties);
 
     auto* buttons = new QDialogButtonBox;

@@ -55,7 +55,6 @@ void TsCmd::CTsCommandImportPDF::run(CTsCommandCommon& command)
     if (dialog.exec() != QDialog::Accepted)
         return;
     const PdfImportOptions options = dialog.options();
-    PdfPlacement placement{{}, dialog.scale(), toRadians(dialog.rotation())};
     const PdfReadChoices choices{.type3AsText = options.has(PdfImportOptions::kType3AsText),
                                  .shadings = options.has(PdfImportOptions::kGradientFills),
                                  .clipping = options.has(PdfImportOptions::kClipping),
@@ -69,6 +68,8 @@ void TsCmd::CTsCommandImportPDF::run(CTsCommandCommon& command)
         return ShowErrorBox(error.description());
     }
 
+    // A page drawn to scale comes in at the lengths that it measures.
+    PdfPlacement placement{{}, dialog.scale() * items.measureFactor, toRadians(dialog.rotation())};
     const double unitsPerPoint = placement.scale / kPointsPerInch;
     PdfImportPointTracker tracker(command, items.width * unitsPerPoint, items.height * unitsPerPoint,
                                   placement.rotation);

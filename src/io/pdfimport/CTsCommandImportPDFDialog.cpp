@@ -163,12 +163,17 @@ QWidget* CTsCommandImportPDFDialog::createOptionGroups()
         {"En tant que lien hypertexte appartenant à l'entité", "En tant que hachure de transparence", "Méthode mixte"},
         stored.hyperlinks);
 
+    // Two columns, read downwards in the order of the tab key, so that the dialog fits a small screen.
     auto* widget = new QWidget;
-    auto* column = new QVBoxLayout(widget);
-    column->setContentsMargins({});
-    for (QWidget* group : std::initializer_list<QWidget*>{layers, kinds, treatment, hyperlinks})
-        column->addWidget(group);
-    column->addStretch();
+    auto* columns = new QHBoxLayout(widget);
+    columns->setContentsMargins({});
+    for (const auto& groups : {std::initializer_list<QWidget*>{layers, kinds}, {treatment, hyperlinks}}) {
+        auto* column = new QVBoxLayout;
+        for (QWidget* group : groups)
+            column->addWidget(group);
+        column->addStretch();
+        columns->addLayout(column);
+    }
     return widget;
 }
 

@@ -89,6 +89,8 @@ struct PdfLink {
 struct PdfPageItems {
     double width = 0;
     double height = 0;
+    /// So many units of the page's own measure in an inch of it: 1 when the page tells no scale.
+    double measureFactor = 1;
     /// In the order in which the page paints them.
     std::vector<PdfPath> paths;
     std::vector<PdfText> texts;

@@ -483,6 +483,32 @@ void readLinks(PDFDoc& document, int page, PdfPageItems& items)
     }
 }
 
+/// A page drawn to scale lists viewports whose measure turns points into lengths: the first of them that gives a
+/// plain ratio stands for the page.
+double measureFactorOf(PDFDoc& document, int page)
+{
+    constexpr double kPointsPerInch = 72;
+    // Beyond this a factor is damage, not a scale.
+    constexpr double kLargestUnitsPerPoint = 1e6;
+    Page* pdfPage = document.getPage(page);
+    if (!pdfPage || !document.getXRef())
+        return 1;
+    const Object pageObject = document.getXRef()->fetch(pdfPage->getRef());
+    const Object viewports = pageObject.isDict() ? pageObject.dictLookup("VP") : Object();
+    for (int index = 0; viewports.isArray() && index < viewports.arrayGetLength(); ++index) {
+        const Object viewport = viewports.arrayGet(index);
+        const Object measure = viewport.isDict() ? viewport.dictLookup("Measure") : Object();
+        if (!measure.isDict() || !measure.dictLookup("Subtype").isName("RL"))
+            continue;
+        const Object formats = measure.dictLookup("X");
+        const Object first = formats.isArray() && formats.arrayGetLength() > 0 ? formats.arrayGet(0) : Object();
+        const Object factor = first.isDict() ? first.dictLookup("C") : Object();
+        if (factor.isNum() && factor.getNum() > 0 && factor.getNum() <= kLargestUnitsPerPoint)
+            return factor.getNum() * kPointsPerInch;
+    }
+    return 1;
+}
+
 } // namespace
 
 int pdfPageCount(const QString& path, const QString& password)
@@ -508,5 +534,6 @@ PdfPageItems readPdfPage(const QString& path, const QString& password, int page,
     if (choices.pdfLayers)
         findLayers(*document, page, choices, items);
     readLinks(*document, page, items);
+    items.measureFactor = measureFactorOf(*document, page);
     return items;
 }

@@ -29,6 +29,11 @@ QString proposedExportName(const QString& drawingPath)
     return drawingPath.left(nameStart + name.indexOf('.')) + ".csv";
 }
 
+void writeExportFile(const QString& path, QByteArray lines)
+{
+    writeWholeFile(path, lines.replace("\n", "\r\n"));
+}
+
 void runExportRoad(CTsCommandCommon& command, const ExportRoad& road)
 {
     OdDbSelectionSet selection = command.GetWorkingSelectionSet();
@@ -44,7 +49,7 @@ void runExportRoad(CTsCommandCommon& command, const ExportRoad& road)
     if (!chosen)
         return;
     try {
-        writeWholeFile(chosen->path, road.lines(selection).replace("\n", "\r\n"));
+        writeExportFile(chosen->path, road.lines(selection));
     } catch (const OdError& error) {
         return ShowErrorBox(FormatText("The file %s is open\nImpossible to write informations", chosen->path) + "\n\n" +
                             error.description());

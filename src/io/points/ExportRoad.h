@@ -22,6 +22,10 @@ struct ExportRoad {
 
 void runExportRoad(CTsCommandCommon& command, const ExportRoad& road);
 
+/// The lines of an export, each with a carriage return before its "\n", through a temporary beside `path`. Throws
+/// eFileWriteError, and then leaves an old file as it was.
+void writeExportFile(const QString& path, QByteArray lines);
+
 /// The drawing's path cut before the first dot of its file name, with ".csv"; just ".csv" for a drawing never saved.
 QString proposedExportName(const QString& drawingPath);
 

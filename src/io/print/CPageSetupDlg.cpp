@@ -469,7 +469,8 @@ void CPageSetupDlg::refresh()
     m_view->setVisible(now.plotType == Settings::kView);
     m_view->clear();
     m_view->addItems(namedViews());
-    m_view->setCurrentText(now.viewName);
+    // A view name that the drawing does not hold selects nothing, so that any view that is then picked is taken.
+    m_view->setCurrentIndex(m_view->findText(now.viewName, Qt::MatchFixedString));
     m_window->setVisible(now.plotType == Settings::kWindow);
 
     const bool isLayoutType = now.plotType == Settings::kLayout;

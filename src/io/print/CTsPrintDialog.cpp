@@ -57,7 +57,10 @@ CTsPrintDialog::CTsPrintDialog(QPrinter& printer, QWidget* parent) : QDialog(par
     auto* properties = new QPushButton("&Propriétés...");
     nameRow->addWidget(m_name, 1);
     nameRow->addWidget(properties);
-    form->addRow("&Nom:", nameRow);
+    // A label given a layout has no buddy of its own, and would show its "&".
+    auto* nameLabel = new QLabel("&Nom:");
+    nameLabel->setBuddy(m_name);
+    form->addRow(nameLabel, nameRow);
     m_status = new QLabel;
     m_type = new QLabel;
     m_location = new QLabel;

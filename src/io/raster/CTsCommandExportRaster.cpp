@@ -102,13 +102,8 @@ void TsCmd::CTsCommandExportRaster::run(CTsCommandCommon& command)
         picture =
             renderLayoutPicture(command.database(), size, dialog.area() == CTsCommandExportRasterDialog::kZoomExtents);
     }
-    const QByteArray format = QFileInfo(chosen->path).suffix().toLatin1();
     try {
-        writeWholeFile(chosen->path, [&](QIODevice& file) {
-            QImageWriter writer(&file, format);
-            if (!writer.write(picture))
-                throw OdError(eFileWriteError, writer.errorString());
-        });
+        writeWholePicture(chosen->path, picture);
     } catch (const OdError& error) {
         command.ShowMessage(
             FormatText("\nLe fichier %s n'a pas pu être créé : %s\n", chosen->path, error.description()));

@@ -1,5 +1,7 @@
 #include "solarsite/dialogs/CTsSolarRendementDialog.h"
 
+#include "drawing/database/files/WholeFile.h"
+#include "drawing/database/runtime/OdError.h"
 #include "toolkit/controls/CGraphCtrl.h"
 #include "toolkit/dialogs/MessageBox.h"
 #include "toolkit/settings/CRegistryHelper.h"
@@ -18,6 +20,11 @@
 #include <cmath>
 
 namespace {
+
+// Together, with the margins, narrower than a 1366-point screen. The chart keeps room for "Septembre" under its bar.
+constexpr int kAddressWidth = 170;
+constexpr int kMonthListWidth = 180;
+constexpr QSize kChartSize{800, 300};
 
 QLabel* value(const QString& name, const QString& text)
 {
@@ -61,7 +68,7 @@ CTsSolarRendementDialog::CTsSolarRendementDialog(const YieldReport& report)
     site->addRow("Code INSEE :", value("communeCode", report.site.communeCode));
     QLabel* address = value("address", BreakAddressBeforePostcode(report.site.address));
     address->setWordWrap(true);
-    address->setMinimumWidth(240);
+    address->setMinimumWidth(kAddressWidth);
     site->addRow("Adresse :", address);
     site->addRow("Neige :", value("snowZone", report.site.snowZone));
     site->addRow("Vent :", value("windRegion", report.site.windRegion));
@@ -77,7 +84,7 @@ CTsSolarRendementDialog::CTsSolarRendementDialog(const YieldReport& report)
         row->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
     }
     list->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    list->setMinimumWidth(200);
+    list->setMinimumWidth(kMonthListWidth);
 
     auto* computation = new QGroupBox("Calcul Rendement");
     auto* computed = new QFormLayout(computation);
@@ -105,7 +112,7 @@ CTsSolarRendementDialog::CTsSolarRendementDialog(const YieldReport& report)
     m_chart->SetBackgroundColor(Qt::white);
     m_chart->SetAxisColor(Qt::black);
     m_chart->SetTextColor(Qt::blue);
-    m_chart->setMinimumSize(820, 300);
+    m_chart->setMinimumSize(kChartSize);
 
     auto* buttons = new QDialogButtonBox;
     buttons->addButton("OK", QDialogButtonBox::AcceptRole)->setDefault(true);
@@ -146,8 +153,11 @@ QString CTsSolarRendementDialog::chartPath()
 void CTsSolarRendementDialog::accept()
 {
     const QString path = chartPath();
-    if (!m_chart->SaveAsPng(path))
+    try {
+        writeWholePicture(path, m_chart->Picture());
+    } catch (const OdError&) {
         ShowErrorBox(
             QString("Le graphique n'a pas pu être enregistré dans « %1 ».").arg(QDir::toNativeSeparators(path)));
+    }
     QDialog::accept();
 }

@@ -122,10 +122,14 @@ void IsolineDrawer::drawLine(const IsolineRecord& line, const OdCmColor& color)
     polyline->setLayer(m_lineLayer);
     polyline->setColor(color);
     double length = 0;
-    for (OdGePoint2d previous = line.points.front(); const OdGePoint2d& point : line.points) {
-        polyline->appendVertex(point.atHeight((m_settings.isMntFlat ? 0 : line.level) + kLift));
+    for (OdGePoint2d previous = line.points.front(); const OdGePoint2d& point : line.points)
         length += std::exchange(previous, point).distanceTo(point);
-    }
+    // A ring that comes back to its first point is a closed polyline: fitted as an open one, its start would become
+    // the tip of a teardrop.
+    const bool isRing = line.points.size() > 3 && line.points.front() == line.points.back();
+    polyline->setClosed(isRing);
+    for (std::size_t i = 0; i < line.points.size() - (isRing ? 1 : 0); ++i)
+        polyline->appendVertex(line.points[i].atHeight((m_settings.isMntFlat ? 0 : line.level) + kLift));
     polyline->splineFit(m_command.database());
     m_command.OpenModelSpaceForWrite()->appendOdDbEntity(polyline);
     if (m_settings.isTextIso)

@@ -76,7 +76,7 @@ OdGeExtents2d planOf(const OdGePoint3dArray& points)
 void CTsCommandMNTTriangule::run(CTsCommandCommon& command)
 {
     TerrainPointSet& survey = terrainPointSet();
-    reportingErrors(command, [&] {
+    reportingErrors([&] {
         Triangulation triangulation = triangulate(survey.points);
         if (triangulation.triangleCount() < 2)
             command.ShowWarning("Un terrain demande au moins deux triangles");

@@ -5,6 +5,7 @@
 #include "terrain/CTessarMntDatas.h"
 #include "terrain/ElevationColors.h"
 #include "toolkit/dialogs/WaitCursor.h"
+#include "view/ActiveView.h"
 
 namespace {
 
@@ -20,12 +21,13 @@ void reshape(const OdDbSubDMesh& mesh, const std::function<void(OdDbSubDMesh&)>&
 
 } // namespace
 
-void reportingErrors(CTsCommandCommon& command, const std::function<void()>& work)
+void reportingErrors(const std::function<void()>& work)
 {
     try {
         work();
     } catch (const OdError& error) {
-        command.ShowWarning(error.description());
+        // The console gets the error from the command that it fails.
+        ShowMessageBarHighlighted(error.description());
         throw;
     }
 }
@@ -35,7 +37,7 @@ void TerrainMeshCommand::run(CTsCommandCommon& command)
     const Meshes meshes = command.Select("Selectionnez un MNT ", kSelectSinglePass).entities<OdDbSubDMesh>();
     const WaitCursor waiting;
     command.Print("Wait ....");
-    reportingErrors(command, [&] { work(command, meshes); });
+    reportingErrors([&] { work(command, meshes); });
 }
 
 void CTsCommandMNTColor::work(CTsCommandCommon&, const Meshes& meshes)

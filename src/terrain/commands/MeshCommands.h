@@ -12,7 +12,7 @@ class OdDbSubDMesh;
 inline constexpr int kTerrainLayerColor = 9;
 
 /// Runs `work`; an OdError is shown in the message bar, and then fails the command.
-void reportingErrors(CTsCommandCommon& command, const std::function<void()>& work);
+void reportingErrors(const std::function<void()>& work);
 
 class TerrainMeshCommand : public CTsCommand {
 protected:

@@ -1,7 +1,6 @@
 #include "toolkit/controls/CGraphCtrl.h"
 
 #include <QPainter>
-#include <QSaveFile>
 
 #include <algorithm>
 
@@ -146,16 +145,15 @@ void CGraphCtrl::drawBars(QPainter& painter, const Axis& axis) const
     }
 }
 
-bool CGraphCtrl::SaveAsPng(const QString& path) const
+QImage CGraphCtrl::Picture() const
 {
     QImage image(size(), QImage::Format_ARGB32);
     if (image.isNull())
-        return false;
+        return image;
     QPainter painter(&image);
     DrawGraph(painter);
     painter.end();
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && image.save(&file, "PNG") && file.commit();
+    return image;
 }
 
 void CGraphCtrl::paintEvent(QPaintEvent*)

@@ -2,6 +2,7 @@
 // and ticks follow from the tallest bar.
 #pragma once
 
+#include <QImage>
 #include <QWidget>
 
 #include <vector>
@@ -29,7 +30,8 @@ public:
 
     void DrawGraph(QPainter& painter) const;
 
-    bool SaveAsPng(const QString& path) const;
+    /// The graph at the size of the control; null when it cannot be made.
+    QImage Picture() const;
 
     QSize sizeHint() const override { return {720, 360}; }
 

@@ -22,6 +22,8 @@ public:
 
     /// In the source language.
     const QString& name() const { return m_name; }
+    /// As shown.
+    const QString& title() const { return m_title; }
     const std::vector<Entry>& entries() const { return m_entries; }
 
     void translate(const Translator& translator) { m_title = translator(m_name); }

@@ -122,3 +122,28 @@ TEST_F(Views, TheSheetsOwnViewportNeedNotComeFirstInAFile)
     EXPECT_LT(device->overallView()->fieldHeight(), 100) << "inches of paper";
     EXPECT_GT(device->viewAt(1).fieldHeight(), 1000) << "inches of building";
 }
+
+TEST_F(Views, OnASheetInInchesALineIsAsWideAsItPrints)
+{
+    // Paper in millimetres, the sheet drawn in inches: one unit to 25.4 mm of paper.
+    const OdDbObjectId layoutId = layoutsOf(*database)[1]->objectId();
+    OdDbPlotSettings::Data& plot = layoutId.safeOpenForWrite<OdDbLayout>()->editPlotSettings();
+    plot.paperSize = {215.9, 279.4};
+    plot.leftMargin = plot.rightMargin = plot.bottomMargin = plot.topMargin = 0;
+    plot.scaleDenominator = 1 / 25.4;
+    setCurrentLayout(layoutId);
+    database->editHeader().lwdisplay = true;
+    const OdDbObjectId block = layoutId.safeOpen<OdDbLayout>()->getBlockTableRecordId();
+    edit(addLine({1, 4, 0}, {10, 4, 0}, kRed, block))->setLineWeight(OdDb::LineWeight(100));
+    showLayout({1100, 850});
+    device->overallView()->zoomExtents({{0, 0, 0}, {11, 8.5, 0}}, 1);
+    const QImage picture = device->frame();
+    int widest = 0;
+    for (int x = 300; x < 800; x += 100) {
+        int across = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            across += picture.pixel(x, y) == kRed;
+        widest = std::max(widest, across);
+    }
+    EXPECT_NEAR(widest, 100 / 25.4, 1.5) << "a millimetre at a hundred pixels to the inch";
+}

@@ -215,3 +215,23 @@ TEST_F(Annotations, TableThatAFormatCannotHoldIsSavedAsItsPicture)
         EXPECT_LT(gapBetween(shown->getGeomExtents(), table->getGeomExtents()), 1e-6);
     }
 }
+
+TEST_F(Annotations, AMultileaderMasksItsTextOnlyWhenItsFillIsOn)
+{
+    REQUIRE_SAMPLES();
+    // The first has neither flag, the second the window-colour flag alone over a light grey: the pictures that their
+    // author stored show neither with a mask.
+    for (const char* name : {"dwg/acadsharp/sample_AC1018.dwg", "dxf/acadsharp/sample_AC1018_ascii.dxf"}) {
+        const OdDbDatabasePtr drawing = readDrawingFile(samplePath(name)).database;
+        for (const std::uint64_t handle : {0xB21, 0xB22}) {
+            const auto leader = drawing->getOdDbObjectId({handle}).safeOpen<OdDbEntity>();
+            OdDbEntityPtrArray parts;
+            ASSERT_EQ(leader->explode(parts), eOk);
+            const auto text =
+                std::ranges::find_if(parts, [](const OdDbEntityPtr& part) { return part->isA() == OdDbMText::desc(); });
+            ASSERT_NE(text, parts.end()) << name;
+            EXPECT_EQ(static_cast<const OdDbMText&>(**text).data().background.flags, 0)
+                << name << ' ' << std::hex << handle;
+        }
+    }
+}

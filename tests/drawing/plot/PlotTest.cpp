@@ -20,10 +20,13 @@
 #include "drawing/plot/PlotStyleTable.h"
 #include "drawing/plot/pdf/PdfExporter.h"
 
+#include <QFileInfo>
 #include <QImage>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
+
+#include <random>
 
 namespace {
 
@@ -158,6 +161,34 @@ TEST(PdfExport, FailsWithoutPaperAndKeepsTheFileThatWasThere)
     const QString path = scratchFile("kept.pdf", "before");
     EXPECT_EQ(exportPdf(*database, plainPdf(), path), kPdfNoPaper);
     EXPECT_EQ(fileContents(path), "before");
+}
+
+TEST(PdfExport, APageOfManyMegabytesHoldsTogetherDeflatedOrNot)
+{
+    const OdDbDatabasePtr database = createDrawing();
+    constexpr int kLines = 120'000;
+    std::mt19937 random(7);
+    std::uniform_real_distribution<double> anywhere(0, 1000);
+    for (int i = 0; i < kLines; ++i)
+        addLine(*database, {anywhere(random), anywhere(random), 0}, {anywhere(random), anywhere(random), 0});
+    PdfExportParams params = plainPdf();
+    params.paper = {1189, 841};
+    for (const int compression : {int(PdfExportParams::kCompressed), 0}) {
+        params.flags = plainPdf().flags | PdfExportParams::kZoomToExtents | compression;
+        const QString path = scratchPath("many.pdf");
+        ASSERT_EQ(exportPdf(*database, params, path), kPdfOk);
+        if (compression)
+            EXPECT_GT(QFileInfo(path).size(), 3 << 19) << "the stream comes in pieces of a mebibyte";
+        const ToolResult check = runTool("qpdf", {"--check", path});
+        EXPECT_EQ(check.exitCode, 0) << check.output.toStdString();
+        const QString plain = scratchPath("many-plain.pdf");
+        ASSERT_EQ(runTool("qpdf", {"--qdf", "--object-streams=disable", path, plain}).exitCode, 0);
+        EXPECT_EQ(fileContents(plain).count(" l\n"), kLines) << compression;
+
+        QByteArray inMemory;
+        ASSERT_EQ(exportPdf(*database, params, inMemory), kPdfOk);
+        EXPECT_EQ(inMemory.size(), QFileInfo(path).size());
+    }
 }
 
 TEST(PdfExport, IsReadByOthersWithItsTextsPasswordAndPermissions)

@@ -3,13 +3,22 @@
 #include "drawing/database/runtime/OdError.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QImageWriter>
 #include <QSaveFile>
+
+#include <unistd.h>
 
 namespace {
 
+OdError fileError(OdResult code, const QString& path, const QString& reason)
+{
+    return OdError(code, QString("%1 « %2 » : %3").arg(OdError(code).description(), path, reason));
+}
+
 OdError fileError(OdResult code, const QString& path, const QIODevice& file)
 {
-    return OdError(code, QString("%1 « %2 » : %3").arg(OdError(code).description(), path, file.errorString()));
+    return fileError(code, path, file.errorString());
 }
 
 /// QSaveFile takes a write that a full disk cut short for a success, and would put the stump in the old file's place.
@@ -54,12 +63,26 @@ void writeWholeFile(const QString& path, const std::function<void(QIODevice&)>& 
     if (!file.open(QIODevice::WriteOnly))
         throw fileError(eFileWriteError, path, file);
     write(file);
-    // commit() does not notice when the last buffered bytes fail to reach the disk.
-    if (!file.flush() || file.error() != QFile::NoError || !file.commit())
+    // commit() does not notice when the last buffered bytes fail to reach the disk, and it ignores a failed sync,
+    // which is where some file systems first tell of a full disk.
+    if (!file.flush() || file.error() != QFile::NoError)
+        throw fileError(eFileWriteError, path, file);
+    if (fsync(file.handle()) != 0)
+        throw fileError(eFileWriteError, path, qt_error_string(errno));
+    if (!file.commit())
         throw fileError(eFileWriteError, path, file);
 }
 
 void writeWholeFile(const QString& path, const QByteArray& contents)
 {
     writeWholeFile(path, [&](QIODevice& file) { file.write(contents); });
+}
+
+void writeWholePicture(const QString& path, const QImage& picture)
+{
+    writeWholeFile(path, [&](QIODevice& file) {
+        QImageWriter writer(&file, QFileInfo(path).suffix().toLatin1());
+        if (!writer.write(picture))
+            throw fileError(eFileWriteError, path, writer.errorString());
+    });
 }

@@ -8,6 +8,7 @@
 #include <functional>
 
 class QIODevice;
+class QImage;
 
 /// Throws eCantOpenFile with the path and the system's reason.
 QByteArray readWholeFile(const QString& path);
@@ -15,3 +16,5 @@ QByteArray readWholeFile(const QString& path);
 /// Throws eFileWriteError with the path and the system's reason, also for a failed write that `write` did not check.
 void writeWholeFile(const QString& path, const std::function<void(QIODevice&)>& write);
 void writeWholeFile(const QString& path, const QByteArray& contents);
+/// In the format that the extension of `path` names.
+void writeWholePicture(const QString& path, const QImage& picture);

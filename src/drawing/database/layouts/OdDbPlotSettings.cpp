@@ -21,6 +21,17 @@ FlagBits flagsOf(OdDbPlotSettings::Data& plot)
             {1024, plot.isModelType}};
 }
 
+/// Paper-space units to a unit of the paper.
+double scaleOf(const OdDbPlotSettings::Data& plot)
+{
+    return plot.scaleNumerator > 0 && plot.scaleDenominator > 0 ? plot.scaleDenominator / plot.scaleNumerator : 1;
+}
+
+double unitsPerMillimetreOf(const OdDbPlotSettings::Data& plot)
+{
+    return scaleOf(plot) / (plot.paperUnits == OdDbPlotSettings::kInches ? kMillimetresPerInch : 1);
+}
+
 /// DXF gives these pairs consecutive codes.
 template <class Pair>
 void filePair(OdDbDxfFiler& file, int code, Pair& pair)
@@ -59,6 +70,11 @@ void OdDbPlotSettings::setPlotTransparency(bool plots)
     setXData(kTransparencyApp, plots ? OdResBufList{{1071, std::int64_t(1)}} : OdResBufList());
 }
 
+double OdDbPlotSettings::unitsPerMillimetre() const
+{
+    return unitsPerMillimetreOf(m_plot.paperSize.x > 0 && m_plot.paperSize.y > 0 ? m_plot : landscapeA4());
+}
+
 OdGeExtents2d OdDbPlotSettings::paperArea() const
 {
     return sheetArea(false);
@@ -79,9 +95,8 @@ OdGeExtents2d OdDbPlotSettings::sheetArea(bool withinMargins) const
     const OdGeVector2d before{margins[0], margins[1]};
     const OdGeVector2d after{margins[2], margins[3]};
 
-    const double scale =
-        plot.scaleNumerator > 0 && plot.scaleDenominator > 0 ? plot.scaleDenominator / plot.scaleNumerator : 1;
-    const double unitsPerMillimetre = scale / (plot.paperUnits == kInches ? kMillimetresPerInch : 1);
+    const double scale = scaleOf(plot);
+    const double unitsPerMillimetre = unitsPerMillimetreOf(plot);
     const OdGePoint2d printableCorner = OdGePoint2d() - plot.paperImageOrigin.asVector() * scale -
                                         turned(plot.plotOrigin.asVector()) * unitsPerMillimetre;
     const OdGePoint2d corner = printableCorner - before * unitsPerMillimetre;

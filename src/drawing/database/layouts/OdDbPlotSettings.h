@@ -72,6 +72,8 @@ class OdDbPlotSettings : public OdDbObject {
     /// Where the sheet and its printable area lie in paper space. An A4 sheet when no paper is set.
     OdGeExtents2d paperArea() const;
     OdGeExtents2d printableArea() const;
+    /// Paper-space units to a millimetre of paper, by the paper's units and the scale of the sheet.
+    double unitsPerMillimetre() const;
 
     void fileDwg(OdDbDwgFiler& file) override;
     void fileDxf(OdDbDxfFiler& file) override;

@@ -46,7 +46,13 @@ constexpr const char* kFragmentShaders[ShadingCount] = {
     })",
 };
 
-class OpenGlRasterizer final : public Rasterizer, private QOpenGLFunctions_3_3_Core {
+/// A base, so that the context outlives the functions resolved in it: it frees them only once they have let go.
+struct OpenGlContext {
+    QOffscreenSurface m_surface;
+    QOpenGLContext m_context;
+};
+
+class OpenGlRasterizer final : public Rasterizer, private OpenGlContext, private QOpenGLFunctions_3_3_Core {
 public:
     // The objects made in the context go with it.
     ~OpenGlRasterizer() override { m_context.makeCurrent(&m_surface); }
@@ -102,8 +108,11 @@ public:
     void drawBlended(std::span<const TexturedVertex> corners, const QImage& coverage) override
     {
         glBindTexture(GL_TEXTURE_2D, m_coverageTexture);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, coverage.width(), coverage.height(), 0, GL_RED, GL_UNSIGNED_BYTE,
-                     coverage.constBits());
+        // The letters of a picture are mostly those that the last one sent.
+        if (std::exchange(m_coverageKey, coverage.cacheKey()) != coverage.cacheKey()) {
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, coverage.width(), coverage.height(), 0, GL_RED, GL_UNSIGNED_BYTE,
+                         coverage.constBits());
+        }
         glDepthMask(GL_FALSE);
         draw(GL_TRIANGLES, corners, Coverage);
         glDepthMask(GL_TRUE);
@@ -245,14 +254,13 @@ private:
         glDrawArrays(primitive, 0, GLsizei(vertices.size()));
     }
 
-    QOffscreenSurface m_surface;
-    QOpenGLContext m_context;
     QOpenGLShaderProgram m_programs[ShadingCount];
     GLuint m_colourBuffer = 0;
     GLuint m_depthBuffer = 0;
     GLuint m_coverageTexture = 0;
     GLuint m_imageTexture = 0;
     qint64 m_imageKey = 0;
+    qint64 m_coverageKey = 0;
     bool m_hasExactDepth = false;
     int m_maskLevel = 0;
     QSize m_size;

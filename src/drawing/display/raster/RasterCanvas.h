@@ -7,15 +7,20 @@
 #include "drawing/display/raster/CoverageAtlas.h"
 #include "drawing/display/raster/Rasterizer.h"
 
+#include <memory>
+
 class RasterCanvas final : public Canvas {
 public:
     /// Draws over `picture`, of Format_RGB32, which `finish` gives back.
-    /// With `plain`, the picture starts as that colour throughout.
-    RasterCanvas(Rasterizer& rasterizer, QImage picture, std::optional<QRgb> plain = {});
+    /// With `plain`, the picture starts as that colour throughout. Letters are smoothed in `glyphs`, which may be kept
+    /// from one picture to the next, or else in an atlas of the canvas's own.
+    RasterCanvas(Rasterizer& rasterizer, QImage picture, std::optional<QRgb> plain = {},
+                 CoverageAtlas* glyphs = nullptr);
     QImage finish();
 
     void polyline(std::span<const OdGePoint3d> points, const Pen& pen) override;
     void fill(const Loops& loops, QRgb colour, FillKind kind) override;
+    void letter(const PlacedLetter& letter, QRgb colour, const std::function<const Loops&()>& outline) override;
     void triangle(const ColouredPoint& a, const ColouredPoint& b, const ColouredPoint& c) override;
     void dots(std::span<const ColouredPoint> centres, double size) override;
     void image(const Loops& loops, const QImage& picture, const QTransform& pictureToDevice, int alpha) override;
@@ -32,7 +37,11 @@ private:
     void addHairlineSegment(OdGePoint3d from, const OdGePoint3d& to, QRgb colour);
     void addWideLine(std::span<const OdGePoint3d> points, QRgb colour, double width);
     void addDisc(const OdGePoint3d& centre, QRgb colour, double radius);
-    void addSmoothGlyph(const Loops& loops, const OdGeExtents3d& box, QRgb colour);
+    /// Whether a letter of that size is smoothed, rather than filled like any area.
+    static bool isSmoothed(const OdGeExtents3d& box);
+    /// Where its coverage went.
+    CoverageAtlas::Letter addSmoothGlyph(const Loops& loops, const OdGeExtents3d& box, QRgb colour);
+    void addCoverage(const CoverageAtlas::Letter& coverage, QRgb colour);
     const OdGePoint3dArray& trapezoidsOf(const Loops& loops);
     void flushOpaque();
     void flush();
@@ -47,7 +56,8 @@ private:
     std::vector<RasterVertex> m_dots;
     /// Held back until what lies behind it has been drawn.
     std::vector<std::array<TexturedVertex, 3>> m_blended;
-    CoverageAtlas m_atlas;
+    std::unique_ptr<CoverageAtlas> m_ownAtlas;
+    CoverageAtlas& m_atlas;
     std::vector<std::vector<RasterVertex>> m_masks;
     OdGePoint3dArray m_trapezoids;
 };

@@ -232,12 +232,16 @@ void MTextBody::fileDxf(OdDbDxfFiler& file)
     file.longText(1, 3, contents);
     fileDxfTextStyle(file, style);
     file.extrusion(normal);
-    const bool hasDirection = (file.isReading() || direction != normal.perpVector()) && file(11, direction);
+    // Writers leave out a direction of world X. A text whose plane does not hold it runs along the plane's own X
+    // axis, which a rotation alone turns, as it turns a single-line text.
+    const OdGeVector3d unstated =
+        std::abs(normal.normal().x) < OdGeTol::global.equalVector ? OdGeVector3d::kXAxis : normal.perpVector();
+    const bool hasDirection = (file.isReading() || !direction.isEqualTo(unstated)) && file(11, direction);
     if (file.isReading()) {
         double rotation = 0;
-        file.angle(50, rotation);
+        const bool hasRotation = file.angle(50, rotation);
         if (!hasDirection)
-            direction = normal.perpVector().rotatedBy(rotation, normal);
+            direction = hasRotation ? normal.perpVector().rotatedBy(rotation, normal) : unstated;
         file(42, storedSize.x);
         file(43, storedSize.y);
     }

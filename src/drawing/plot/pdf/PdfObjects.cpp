@@ -1,5 +1,6 @@
 #include "drawing/plot/pdf/PdfObjects.h"
 
+#include <QIODevice>
 #include <zlib.h>
 
 #include <cmath>
@@ -122,7 +123,7 @@ void PdfFile::putStream(int number, const QByteArray& dictionary, const QByteArr
     if (!filters.isEmpty())
         body += " /Filter [" + filters.join(' ') + "]";
     body += " >>";
-    m_objects.at(size_t(number - 1)) = {body, std::move(encoded)};
+    m_objects.at(size_t(number - 1)) = {body, {std::move(encoded)}, true};
 }
 
 int PdfFile::addStream(const QByteArray& dictionary, const QByteArray& data, const QByteArray& ownFilter)
@@ -132,34 +133,52 @@ int PdfFile::addStream(const QByteArray& dictionary, const QByteArray& data, con
     return number;
 }
 
-QByteArray PdfFile::finish(int root, int info, const QByteArray& version)
+int PdfFile::addStream(const QByteArray& dictionary, QByteArrayList pieces, const QByteArray& ownFilter)
 {
-    qsizetype size = 0;
-    for (const Object& object : m_objects)
-        size += object.body.size() + object.data.size() + 64;
-    QByteArray file;
-    file.reserve(size + 1024);
-    file += "%PDF-" + version + "\n%\xE2\xE3\xCF\xD3\n";
-    std::vector<qsizetype> offsets;
+    // Written out as hexadecimal, or deflated here, it is made whole once more anyway.
+    if (m_asHex || (ownFilter.isEmpty() && m_compresses))
+        return addStream(dictionary, pieces.join(), ownFilter);
+    const int number = reserve();
+    qsizetype length = 0;
+    for (const QByteArray& piece : pieces)
+        length += piece.size();
+    QByteArray body = "<< " + dictionary + " /Length " + QByteArray::number(length);
+    if (!ownFilter.isEmpty() && ownFilter != kUnfiltered)
+        body += " /Filter [" + ownFilter + "]";
+    body += " >>";
+    m_objects.at(size_t(number - 1)) = {body, std::move(pieces), true};
+    return number;
+}
+
+void PdfFile::finish(QIODevice& file, int root, int info, const QByteArray& version)
+{
+    qint64 written = 0;
+    const auto write = [&](const QByteArray& bytes) {
+        file.write(bytes);
+        written += bytes.size();
+    };
+    write("%PDF-" + version + "\n%\xE2\xE3\xCF\xD3\n");
+    std::vector<qint64> offsets;
     for (size_t i = 0; i < m_objects.size(); ++i) {
         Object& object = m_objects[i];
-        offsets.push_back(file.size());
-        file += QByteArray::number(qulonglong(i + 1)) + " 0 obj\n";
-        file += object.body.isEmpty() ? QByteArray("null") : object.body;
-        if (!object.data.isNull()) {
-            file += "\nstream\n";
-            file += object.data;
-            file += "\nendstream";
+        offsets.push_back(written);
+        write(QByteArray::number(qulonglong(i + 1)) + " 0 obj\n");
+        write(object.body.isEmpty() ? QByteArray("null") : object.body);
+        if (object.isStream) {
+            write("\nstream\n");
+            for (QByteArray& piece : object.data)
+                write(std::exchange(piece, {}));
+            write("\nendstream");
         }
-        file += "\nendobj\n";
+        write("\nendobj\n");
         object = {};
     }
-    const qsizetype table = file.size();
-    file += "xref\n0 " + QByteArray::number(qulonglong(m_objects.size() + 1)) + "\n0000000000 65535 f \n";
-    for (const qsizetype offset : offsets)
-        file += QByteArray::number(offset).rightJustified(10, '0') + " 00000 n \n";
-    file += "trailer\n<< /Size " + QByteArray::number(qulonglong(m_objects.size() + 1)) + " /Root " +
-            pdfReference(root) + " /Info " + pdfReference(info) + " >>\nstartxref\n" + QByteArray::number(table) +
-            "\n%%EOF\n";
-    return file;
+    const qint64 table = written;
+    QByteArray end = "xref\n0 " + QByteArray::number(qulonglong(m_objects.size() + 1)) + "\n0000000000 65535 f \n";
+    for (const qint64 offset : offsets)
+        end += QByteArray::number(offset).rightJustified(10, '0') + " 00000 n \n";
+    end += "trailer\n<< /Size " + QByteArray::number(qulonglong(m_objects.size() + 1)) + " /Root " +
+           pdfReference(root) + " /Info " + pdfReference(info) + " >>\nstartxref\n" + QByteArray::number(table) +
+           "\n%%EOF\n";
+    write(end);
 }

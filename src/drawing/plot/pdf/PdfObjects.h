@@ -2,7 +2,7 @@
 // table. qpdf then reads the file back to encrypt, linearise and pack it (`PdfRewrite`).
 #pragma once
 
-#include <QByteArray>
+#include <QByteArrayList>
 #include <QString>
 
 #include <vector>
@@ -28,6 +28,8 @@ QByteArray pdfReference(int number);
 /// As the filter of a stream: stored as it is, as metadata must be.
 inline constexpr const char* kUnfiltered = "unfiltered";
 
+class QIODevice;
+
 class PdfFile {
 public:
     PdfFile(bool compresses, bool asHex) : m_compresses(compresses), m_asHex(asHex) {}
@@ -41,15 +43,18 @@ public:
     /// `dictionary` is without its brackets. `ownFilter` names data encoded already, which is not deflated again.
     void putStream(int number, const QByteArray& dictionary, const QByteArray& data, const QByteArray& ownFilter = {});
     int addStream(const QByteArray& dictionary, const QByteArray& data, const QByteArray& ownFilter = {});
+    /// The same for data that comes in pieces, as a large stream does, so that it never has to lie in one block.
+    int addStream(const QByteArray& dictionary, QByteArrayList pieces, const QByteArray& ownFilter = {});
 
-    /// The whole file. The objects go into it, and are not kept.
-    QByteArray finish(int root, int info, const QByteArray& version);
+    /// Writes the whole file. The objects go into it, and are not kept. Throws if memory is short.
+    void finish(QIODevice& file, int root, int info, const QByteArray& version);
 
 private:
     struct Object {
         QByteArray body;
         /// Of a stream, apart from its dictionary, so that it is not copied once more.
-        QByteArray data;
+        QByteArrayList data;
+        bool isStream = false;
     };
 
     bool m_compresses;

@@ -107,7 +107,8 @@ QByteArray unicodeHex(const QString& text)
 
 } // namespace
 
-/// Deflates the stream as it grows, so that a page of millions of paths never lies whole in memory.
+/// Deflates the stream as it grows, so that a page of millions of paths never lies whole in memory. What comes out is
+/// kept in pieces of a fixed size: one block that grew with it would be copied at each step, and for a while twice.
 class StreamDeflater {
 public:
     StreamDeflater() { deflateInit(&m_stream, Z_BEST_SPEED); }
@@ -119,21 +120,26 @@ public:
         m_stream.avail_in = uInt(data.size());
         int status = Z_OK;
         do {
-            const qsizetype before = m_out.size();
-            m_out.resize(before + kChunk);
-            m_stream.next_out = reinterpret_cast<Bytef*>(m_out.data() + before);
-            m_stream.avail_out = kChunk;
+            if (m_out.isEmpty() || m_out.back().size() == kPiece) {
+                m_out.append(QByteArray());
+                m_out.back().reserve(kPiece);
+            }
+            QByteArray& piece = m_out.back();
+            const qsizetype before = piece.size();
+            piece.resize(kPiece);
+            m_stream.next_out = reinterpret_cast<Bytef*>(piece.data() + before);
+            m_stream.avail_out = uInt(kPiece - before);
             status = deflate(&m_stream, isLast ? Z_FINISH : Z_NO_FLUSH);
-            m_out.resize(m_out.size() - qsizetype(m_stream.avail_out));
+            piece.resize(kPiece - qsizetype(m_stream.avail_out));
         } while (m_stream.avail_out == 0 || (isLast && status != Z_STREAM_END));
         data.clear();
     }
-    QByteArray result() { return std::move(m_out); }
+    QByteArrayList result() { return std::move(m_out); }
 
 private:
-    static constexpr uInt kChunk = 1 << 16;
+    static constexpr qsizetype kPiece = 1 << 20;
     z_stream m_stream{};
-    QByteArray m_out;
+    QByteArrayList m_out;
 };
 
 PdfPageContent::PdfPageContent(PdfContentOptions options, QSize dots) : m_options(std::move(options)), m_dots(dots)
@@ -778,7 +784,7 @@ bool PdfPageContent::text(const OdGiText& run, const Projection& toDevice, QRgb 
     return false;
 }
 
-QByteArray PdfPageContent::finish()
+QByteArrayList PdfPageContent::finish()
 {
     flushView();
     endPath();
@@ -786,7 +792,7 @@ QByteArray PdfPageContent::finish()
     while (m_clipDepth > 0)
         popClip();
     if (!m_deflater)
-        return std::move(m_stream);
+        return {std::move(m_stream)};
     m_deflater->take(m_stream, true);
     return m_deflater->result();
 }

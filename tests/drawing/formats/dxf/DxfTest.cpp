@@ -220,3 +220,30 @@ TEST(Dxf, OldVersionsGetWhatTheyLackAsEntitiesTheyKnow)
     }
     EXPECT_EQ(modelSpaceCounts(*drawing), "3DSOLID=1 ELLIPSE=1 LWPOLYLINE=1 MTEXT=1 RAY=1");
 }
+
+TEST(Dxf, AMultilineTextWithoutDirectionRunsAlongWorldXWhereItsPlaneHoldsIt)
+{
+    // A text mirrored upside down is written with its normal reversed and no direction: four mirrored copies of
+    // one text fall in place only when world X is taken. A rotation alone turns the plane's own X axis.
+    const struct {
+        QByteArray codes;
+        OdGeVector3d direction;
+    } cases[] = {
+        {"", OdGeVector3d::kXAxis},
+        {"210|0|220|0|230|-1|", OdGeVector3d::kXAxis},
+        {"210|0|220|0|230|-1|11|-1|21|0|31|0|", -OdGeVector3d::kXAxis},
+        {"210|0|220|0|230|-1|50|0|", -OdGeVector3d::kXAxis},
+        {"210|0|220|0|230|-1|50|90|", OdGeVector3d::kYAxis},
+        {"210|1|220|0|230|0|", OdGeVector3d::kYAxis},
+    };
+    for (const auto& [codes, direction] : cases) {
+        const OdDbDatabasePtr drawing =
+            readDrawing(withEntities("0|MTEXT|8|0|10|5|20|5|40|1|1|Text|" + codes)).database;
+        const OdDbDatabasePtr back = readDrawing(writeDrawing(*drawing, {{OdDb::kDxf, OdDb::kLatest}}).bytes).database;
+        for (const OdDbDatabasePtr& read : {drawing, back}) {
+            const auto texts = read->getModelSpaceId().safeOpen<OdDbBlockTableRecord>()->entities<OdDbMText>();
+            ASSERT_EQ(texts.size(), 1u);
+            EXPECT_TRUE(texts[0]->direction().isEqualTo(direction)) << codes.toStdString();
+        }
+    }
+}

@@ -147,8 +147,8 @@ void Text::fileDwg(OdDbDwgFiler& file)
     file.bitShort(body.lineSpacingStyle);
     file(color);
     file.bitShort(body.attachment);
-    file(body.flowDirection, body.background.color, body.background.scale, body.background.transparency, hasBackground,
-         usesWindowColor);
+    file(body.flowDirection, body.background.color, body.background.scale, body.background.transparency,
+         usesWindowColor, hasBackground);
     file.bitShort(columns.type);
     file(columns.hasAutoHeight, columns.width, columns.gutter, columns.isFlowReversed);
     file.list(columns.heights);
@@ -174,8 +174,8 @@ void Text::fileDxf(OdDbDxfFiler& file)
     filePackedColor(file, 91, body.background.color);
     file(141, body.background.scale);
     file(92, body.background.transparency);
-    file(291, hasBackground);
-    file(292, usesWindowColor);
+    file(291, usesWindowColor);
+    file(292, hasBackground);
     file(173, body.columns.type);
     file(293, body.columns.hasAutoHeight);
     file(142, body.columns.width);

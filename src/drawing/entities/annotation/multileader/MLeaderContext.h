@@ -54,8 +54,9 @@ struct Text {
     MTextBody body;
     double rotation = 0;
     OdCmColor color;
-    bool hasBackground = false;
+    // Stored in this order. The colour flag alone fills nothing: the program that wrote such a leader drew no mask.
     bool usesWindowColor = false;
+    bool hasBackground = false;
     bool breaksWords = false;
 
     void fileDwg(OdDbDwgFiler& file);

@@ -1,0 +1,92 @@
+// The page set-up of a layout, which the dialog changes at once.
+#include "drawing/database/NewDrawing.h"
+#include "drawing/database/OdDbDatabase.h"
+#include "drawing/database/layouts/LayoutManager.h"
+#include "drawing/database/layouts/OdDbLayout.h"
+#include "drawing/database/views/OdDbViewTableRecord.h"
+#include "io/print/CPageSetupDlg.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+OdSmartPtr<OdDbLayout> firstSheet(OdDbDatabase& database)
+{
+    for (const auto& layout : layoutsOf(database)) {
+        if (!layout->isModelLayout())
+            return layout->objectId().openForWrite<OdDbLayout>();
+    }
+    return nullptr;
+}
+
+QStringList itemsOf(const QComboBox& combo)
+{
+    QStringList items;
+    for (int index = 0; index < combo.count(); ++index)
+        items << combo.itemText(index);
+    return items;
+}
+
+} // namespace
+
+TEST(PageSetupDialog, NamedViewsOfTheLayoutsOwnKindMayBePlotted)
+{
+    const OdDbDatabasePtr database = createDrawing();
+    const auto sheet = firstSheet(*database);
+    ASSERT_TRUE(sheet);
+    {
+        const CPageSetupDlg dialog(*sheet);
+        EXPECT_EQ(itemsOf(*dialog.findChild<QComboBox*>("plotArea")),
+                  (QStringList{"Display", "Extents", "Layout", "Window"}));
+    }
+    database->findOrAddSymbol(OdDb::kViewTable, "Plan");
+    database->findOrAddSymbol(OdDb::kViewTable, "Cartouche")
+        .openForWrite<OdDbViewTableRecord>()
+        ->setIsPaperspaceView(true);
+    CPageSetupDlg dialog(*sheet);
+    auto* area = dialog.findChild<QComboBox*>("plotArea");
+    auto* view = dialog.findChild<QComboBox*>("plotView");
+    EXPECT_EQ(itemsOf(*area), (QStringList{"Display", "Extents", "Layout", "View", "Window"}));
+    EXPECT_TRUE(view->isHidden());
+    area->setCurrentText("View");
+    EXPECT_FALSE(view->isHidden());
+    EXPECT_EQ(itemsOf(*view), QStringList{"Cartouche"}) << "the model's views are not the sheet's";
+    EXPECT_EQ(sheet->plotSettings().plotType, OdDbPlotSettings::kView);
+    // No view is set yet, so none is shown as chosen, and picking the only one takes it.
+    EXPECT_EQ(view->currentIndex(), -1);
+    view->setCurrentText("Cartouche");
+    EXPECT_EQ(sheet->plotSettings().viewName, "Cartouche");
+    area->setCurrentText("Extents");
+    area->setCurrentText("View");
+    EXPECT_EQ(view->currentText(), "Cartouche") << "the stored view stays chosen";
+}
+
+TEST(PageSetupDialog, InchesKeepACustomScaleAndALayoutIsNeitherCentredNorFitted)
+{
+    const OdDbDatabasePtr database = createDrawing();
+    const auto sheet = firstSheet(*database);
+    ASSERT_TRUE(sheet);
+    OdDbPlotSettings::Data& page = sheet->editPlotSettings();
+    page.plotType = OdDbPlotSettings::kLayout;
+    page.paperUnits = OdDbPlotSettings::kMillimeters;
+    page.isCentered = true;
+    page.usesStandardScale = false;
+    page.scaleNumerator = 1;
+    page.scaleDenominator = 100;
+
+    CPageSetupDlg dialog(*sheet);
+    for (const char* name : {"centred", "fit"}) {
+        const auto* box = dialog.findChild<QCheckBox*>(name);
+        EXPECT_FALSE(box->isChecked()) << name;
+        EXPECT_FALSE(box->isEnabled()) << name;
+    }
+    dialog.findChild<QComboBox*>("paperUnits")->setCurrentText("inches");
+    EXPECT_EQ(sheet->plotSettings().paperUnits, OdDbPlotSettings::kInches);
+    EXPECT_DOUBLE_EQ(sheet->plotSettings().scaleNumerator, 1);
+    EXPECT_NEAR(sheet->plotSettings().scaleDenominator, 2540, 1e-9);
+    EXPECT_EQ(dialog.findChild<QLineEdit*>("denominator")->text().toDouble(), 2540);
+}
