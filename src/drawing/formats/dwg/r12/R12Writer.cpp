@@ -26,12 +26,6 @@ void appendSentinel(QByteArray& out, const Sentinel& sentinel)
     out.append(reinterpret_cast<const char*>(sentinel.data()), qsizetype(sentinel.size()));
 }
 
-template <class T>
-void putAt(QByteArray& bytes, std::size_t place, T value)
-{
-    std::memcpy(bytes.data() + place, &value, sizeof value);
-}
-
 bool hasExtendedData(const DxfRecord& record)
 {
     return std::ranges::find(record.tags, 1001, &OdResBuf::code) != record.tags.end();
