@@ -14,5 +14,7 @@ BENCHMARK(pdf)
     if (result != kPdfOk)
         qFatal("The reference drawing was not exported: %s", qPrintable(pdfExportErrorText(result)));
     reportTime("PDF export of the reference drawing", seconds, 3);
-    report("memory of the PDF export", memory, 200, "MiB");
+    // The peak is taken afresh just before the export, so that what earlier cases held at their own peaks is not
+    // counted; what they still hold is neither.
+    report("memory of the PDF export: its peak beyond what was held before", memory, 200, "MiB");
 }

@@ -275,6 +275,10 @@ void CTessarIVApp::onDrawingWindowActivated()
     CChildFrame* window = frontDrawingWindow(mainFrame());
     if (!window || m_lastActivated == &window->document())
         return;
+    // A prompt is an event loop, and one that waits in the drawing left behind would lie under any prompt of this
+    // one: that drawing would take no answer until this one's had ended. Leaving a drawing cancels its prompt.
+    if (m_lastActivated && m_lastActivated->view() && m_lastActivated->view()->isWaitingForInput())
+        m_lastActivated->view()->OnEscape();
     m_lastActivated = &window->document();
     window->OnMDIActivate();
 }

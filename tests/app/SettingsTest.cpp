@@ -9,6 +9,7 @@
 
 #include <QAbstractButton>
 #include <QRegularExpression>
+#include <QStatusBar>
 
 using testing::Contains;
 using Settings = ProgramTest;
@@ -48,8 +49,8 @@ TEST_F(Settings, EnglishHoldsAfterARestart)
     EXPECT_TRUE(labels.contains("Viewing"));
     EXPECT_FALSE(labels.contains("Affichage"));
 
-    // The panels, their elements and the items of those, with their tooltips, on every tab: a French accent is a text
-    // left untranslated.
+    // The panels, their elements and the items of those, with their tooltips, on every tab, and the buttons of the
+    // status bar: a French accent is a text left untranslated.
     QStringList texts;
     const std::function<void(const RibbonAction&)> addTexts = [&](const RibbonAction& action) {
         texts += action.text();
@@ -64,6 +65,8 @@ TEST_F(Settings, EnglishHoldsAfterARestart)
                 addTexts(*entry.action);
         }
     }
+    for (const QAbstractButton* button : app().mainFrame()->statusBar()->findChildren<QAbstractButton*>())
+        texts += button->toolTip();
     EXPECT_GT(texts.size(), 150);
     EXPECT_THAT(texts.filter(QRegularExpression("[àâçéèêëîïôûù]", QRegularExpression::CaseInsensitiveOption)),
                 testing::IsEmpty());

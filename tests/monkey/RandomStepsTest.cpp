@@ -16,7 +16,7 @@ constexpr int kShortRun = 300;
 
 } // namespace
 
-TEST_P(RandomStepsTest, GoThroughAndUndoingAllGivesBackTheFirstDrawing)
+TEST_P(RandomStepsTest, GoThroughAndUndoingAllGivesBackTheFirstDrawingAndRedoingTheLast)
 {
     const RandomRun run = GetParam();
     QString path;
@@ -30,6 +30,7 @@ TEST_P(RandomStepsTest, GoThroughAndUndoingAllGivesBackTheFirstDrawing)
     EXPECT_TRUE(isDone) << output().back().toStdString();
     EXPECT_TRUE(steps.isCompared());
     EXPECT_EQ(steps.difference().toStdString(), "");
+    EXPECT_EQ(steps.redoDifference().toStdString(), "");
     if (HasFailure())
         std::cout << "The run printed:\n" << output().join('\n').toStdString() << std::endl;
 }

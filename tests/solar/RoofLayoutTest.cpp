@@ -214,3 +214,28 @@ TEST_F(RoofLayout, NoModuleLiesInTheBayOfAnInwardArc)
             EXPECT_GE(corner.distanceTo(centre), 26000 - 1) << corner.x << ", " << corner.y;
     }
 }
+
+TEST_F(RoofLayout, TheNumberingDialogChoosesTheOrderAndTheFirstNumber)
+{
+    struct Case {
+        const char* button;
+        std::function<int(int column, int row)> index; // in a grid of 17 by 5, row 0 at the top
+    };
+    const Case cases[] = {
+        {"direction2", [](int c, int r) { return r * 17 + (r % 2 == 0 ? 16 - c : c); }}, // winding, from the top right
+        {"direction7", [](int c, int r) { return c * 5 + (c % 2 == 0 ? 4 - r : r); }},   // down columns, bottom left
+        {"direction12", [](int c, int r) { return (4 - r) * 17 + 16 - c; }},             // row by row, bottom right
+    };
+    drawRoof({});
+    for (const Case& test : cases) {
+        run(QString("type _TSSOLARCALEPINAGENUMEROTE\npress ") + test.button + "\nset firstNumber 7\npress OK\n" +
+            kPickRoof);
+        const auto laid = modules();
+        ASSERT_EQ(laid.size(), 85u);
+        for (const auto& module : laid) {
+            const int column = int(std::lround((module->GetCorner1().x - 5) / 1154));
+            const int row = 4 - int(std::lround((module->GetCorner1().y - 5) / 1923));
+            EXPECT_EQ(module->GetNumero(), 7 + test.index(column, row)) << test.button << " " << column << "," << row;
+        }
+    }
+}

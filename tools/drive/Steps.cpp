@@ -2,6 +2,7 @@
 
 #include "app/CTessarIVApp.h"
 #include "app/CTessarIVDoc.h"
+#include "app/document/CChildFrame.h"
 #include "drawing/database/OdDbDatabase.h"
 #include "drawing/database/files/WholeFile.h"
 #include "drawing/database/tables/OdDbBlockTableRecord.h"
@@ -19,6 +20,8 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QRegularExpression>
 #include <QTest>
@@ -105,6 +108,18 @@ void open(ScenarioDriver&, const QString& path)
 void close(ScenarioDriver&, const QString&)
 {
     route(ID_FILE_CLOSE);
+}
+
+/// Brings a drawing's window to the front, as a click on it would.
+void window(ScenarioDriver&, const QString& title)
+{
+    requireNoDialog();
+    for (QMdiSubWindow* window : theApp().mainFrame()->mdiArea().subWindowList()) {
+        auto* frame = qobject_cast<CChildFrame*>(window);
+        if (frame && frame->document().GetTitle() == title)
+            return theApp().mainFrame()->mdiArea().setActiveSubWindow(frame);
+    }
+    throw StepError{"no drawing " + title};
 }
 
 void save(ScenarioDriver& driver, const QString& argument)
@@ -429,6 +444,7 @@ const std::map<QString, StepKind> kSteps{
     {"open", {open<false>}},
     {"recover", {open<true>}},
     {"close", {close}},
+    {"window", {window}},
     {"save", {save}},
     {"head", {head, false}},
     {"write", {write, false}},

@@ -31,8 +31,6 @@
 #include <QFileDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
@@ -177,6 +175,9 @@ const char* const kWords[]{"A",     "C",    "U",   "R",   "O",   "N",     "E",  
 
 const char* const kCellGestures[]{"", "", "Double", "Right", "Ctrl"};
 
+/// Among the pending lines, the edit of a property of what the line before selected.
+const QString kPropertyEdit = "(property)";
+
 /// Steps in one dialog before it is given up.
 constexpr int kMaxStepsInDialog = 12;
 /// Cancels to back out of what still waits at the end.
@@ -189,15 +190,6 @@ CTessarIVDoc& activeDocument()
     if (!theApp().activeDocument())
         throw StepError{"no drawing is open"};
     return *theApp().activeDocument();
-}
-
-QMdiSubWindow* windowOf(const CTessarIVDoc& document)
-{
-    for (QObject* object = document.view(); object; object = object->parent()) {
-        if (auto* window = qobject_cast<QMdiSubWindow*>(object))
-            return window;
-    }
-    return nullptr;
 }
 
 /// A command's prompt, or one of the view's own, such as the second corner of a window selection.
@@ -233,8 +225,12 @@ PropertyGrid* propertyGrid()
     return theApp().mainFrame()->propertiesPane().findChild<PropertyGrid*>();
 }
 
-std::vector<PropertyGridItem*> editableRows(const PropertyGrid& grid)
+/// Of the properties pane, which shows the selection.
+std::vector<PropertyGridItem*> editableRows()
 {
+    const PropertyGrid* grid = propertyGrid();
+    if (!grid)
+        return {};
     std::vector<PropertyGridItem*> rows;
     std::function<void(PropertyGridItem&)> collect = [&](PropertyGridItem& item) {
         if (!item.isGroup() && !item.isDisabled() && (item.allowsEdit() || !item.options().isEmpty()))
@@ -242,8 +238,8 @@ std::vector<PropertyGridItem*> editableRows(const PropertyGrid& grid)
         for (int index = 0; index < item.childCount(); ++index)
             collect(item.subItem(index));
     };
-    for (int index = 0; index < grid.GetPropertyCount(); ++index)
-        collect(grid.GetProperty(index));
+    for (int index = 0; index < grid->GetPropertyCount(); ++index)
+        collect(grid->GetProperty(index));
     return rows;
 }
 
@@ -268,6 +264,8 @@ std::optional<ScenarioDriver::Step> RandomSteps::operator()()
         return unwinding();
     case Phase::Undoing:
         return undoing();
+    case Phase::Redoing:
+        return redoing();
     case Phase::Done:
         break;
     }
@@ -314,7 +312,12 @@ RandomSteps::Step RandomSteps::randomStep()
     if (!m_pending.empty()) {
         const QString text = m_pending.front();
         m_pending.pop_front();
-        return line(text);
+        // Unless the click before has selected nothing.
+        if (text == kPropertyEdit)
+            return editableRows().empty() ? inDrawing() : property();
+        // The first drawing stays open, whatever came to the front meanwhile.
+        if (text != "close" || &activeDocument() != m_main)
+            return line(text);
     }
     return inDrawing();
 }
@@ -564,17 +567,20 @@ RandomSteps::Step RandomSteps::layerCell()
     for (int other = 0; name.isEmpty() && other < model.columnCount(); ++other)
         name = model.index(row, other).data().toString();
     const QString title = model.headerData(column, Qt::Horizontal).toString();
-    return line(QString("cell layers > %1 > %2 %3").arg(name, title, pick(kCellGestures)).trimmed());
+    const QString gesture = pick(kCellGestures);
+    return line(QString("cell layers > %1 > %2").arg(name, title) + (gesture.isEmpty() ? "" : " > " + gesture));
 }
 
 RandomSteps::Step RandomSteps::property()
 {
-    PropertyGrid* grid = propertyGrid();
-    const std::vector<PropertyGridItem*> rows = grid ? editableRows(*grid) : std::vector<PropertyGridItem*>{};
+    const std::vector<PropertyGridItem*> rows = editableRows();
     if (rows.empty()) {
-        // Select something first.
+        // Select something first, then edit it.
         const std::optional<OdGePoint3d> grip = randomGrip();
-        return grip ? line("click " + pointText(*grip)) : mouse();
+        if (!grip)
+            return mouse();
+        m_pending.push_back(kPropertyEdit);
+        return line("click " + pointText(*grip));
     }
     PropertyGridItem* row = pick(rows);
     const QStringList options = row->options();
@@ -584,7 +590,7 @@ RandomSteps::Step RandomSteps::property()
     else
         value = chance(0.8) ? pick(kNumbers) : pick(kBadAnswers);
     const QString name = row->name();
-    return action("property " + name + " = " + value, [this, grid = QPointer(grid), name, value] {
+    return action("property " + name + " = " + value, [this, grid = QPointer(propertyGrid()), name, value] {
         PropertyGridItem* item = grid ? grid->FindItem(name) : nullptr;
         if (item && !item->isDisabled() && !item->enter(value))
             m_driver.print("refused: " + name + " takes no " + value);
@@ -621,24 +627,12 @@ RandomSteps::Step RandomSteps::otherDrawing()
     if (others.empty())
         return line("new");
 
-    CTessarIVDoc* other = pick(others);
+    const CTessarIVDoc* other = pick(others);
     if (&activeDocument() != m_main && chance(0.5))
         other = m_main;
-    const QPointer<CTessarIVDoc> target = other;
-    const QString title = other->GetTitle();
-    if (other != m_main && chance(0.3)) {
-        return action("close " + title, [this, target] {
-            if (!target)
-                return;
-            theApp().mainFrame()->mdiArea().setActiveSubWindow(windowOf(*target));
-            doStep(m_driver, "close");
-        });
-    }
-    return action("window " + title, [this, target] {
-        if (target)
-            theApp().mainFrame()->mdiArea().setActiveSubWindow(windowOf(*target));
-        m_driver.print("active: " + activeDocument().GetTitle());
-    });
+    if (other != m_main && chance(0.3))
+        m_pending.push_back("close");
+    return line("window " + other->GetTitle());
 }
 
 RandomSteps::Step RandomSteps::unwinding()
@@ -668,12 +662,10 @@ RandomSteps::Step RandomSteps::unwinding()
                 document->view()->OnEscape();
         });
     }
+    if (!m_main)
+        throw StepError{"the first drawing has been closed"};
     m_phase = Phase::Undoing;
-    return action("back to the first drawing", [this] {
-        if (!m_main)
-            throw StepError{"the first drawing has been closed"};
-        theApp().mainFrame()->mdiArea().setActiveSubWindow(windowOf(*m_main));
-    });
+    return line("window " + m_main->GetTitle());
 }
 
 RandomSteps::Step RandomSteps::undoing()
@@ -684,17 +676,40 @@ RandomSteps::Step RandomSteps::undoing()
         m_phase = Phase::Unwinding;
         return unwinding();
     }
+    if (m_last.isEmpty()) {
+        m_last = canonicalDump(m_main->database());
+        return line("count");
+    }
     if (m_main->database().hasUndo()) {
         if (++m_undoCount > 2 * m_options.stepCount + 100)
             throw StepError{"undo does not come to an end"};
         return action("undo", [this] { m_main->OnEditUndo(); });
     }
-    m_phase = Phase::Done;
+    m_phase = Phase::Redoing;
     return action("compare", [this] {
         m_difference = dumpDifference(m_first, canonicalDump(m_main->database()));
         m_driver.print(QString("undone: %1 steps; %2")
                            .arg(m_undoCount)
                            .arg(m_difference.isEmpty() ? "the drawing is as it was opened" : m_difference));
+    });
+}
+
+RandomSteps::Step RandomSteps::redoing()
+{
+    // As many as were undone: what the steps had undone themselves stays undone.
+    if (m_redoCount < m_undoCount) {
+        if (!m_main->database().hasRedo())
+            throw StepError{QString("nothing to redo after %1 of %2 steps").arg(m_redoCount).arg(m_undoCount)};
+        ++m_redoCount;
+        return action("redo", [this] { m_main->OnEditRedo(); });
+    }
+    m_phase = Phase::Done;
+    return action("compare", [this] {
+        m_redoDifference = dumpDifference(m_last, canonicalDump(m_main->database()));
+        m_driver.print(
+            QString("redone: %1 steps; %2")
+                .arg(m_redoCount)
+                .arg(m_redoDifference.isEmpty() ? "the drawing is as it was before the undo" : m_redoDifference));
     });
 }
 

@@ -4,7 +4,8 @@
 // printed as "step N: ..." before it is done, so a run that fails can be followed and replayed.
 //
 // One drawing stays open throughout. When the steps are done, whatever waits is cancelled, every change to that
-// drawing is undone, and it must then be as it was when it was opened.
+// drawing is undone, and it must then be as it was when it was opened; redoing them all must then give back the
+// drawing as it was before the undo.
 #pragma once
 
 #include "drawing/database/OdDbEntity.h"
@@ -35,16 +36,19 @@ public:
     bool isCompared() const { return m_phase == Phase::Done; }
     /// After the run: empty when undoing everything gave back the first drawing, else where the two part.
     const QString& difference() const { return m_difference; }
+    /// The same for redoing everything again.
+    const QString& redoDifference() const { return m_redoDifference; }
     int undoCount() const { return m_undoCount; }
 
 private:
-    enum class Phase { Opening, Stepping, Unwinding, Undoing, Done };
+    enum class Phase { Opening, Stepping, Unwinding, Undoing, Redoing, Done };
     using Step = ScenarioDriver::Step;
 
     Step opening();
     Step randomStep();
     Step unwinding();
     Step undoing();
+    Step redoing();
 
     // What the user does, by what is on top.
     Step inMenu();
@@ -89,7 +93,10 @@ private:
     Phase m_phase = Phase::Opening;
     QPointer<CTessarIVDoc> m_main;
     QStringList m_first;
+    /// The drawing when the steps have ended, before it is undone.
+    QStringList m_last;
     QString m_difference;
+    QString m_redoDifference;
     /// Lines that finish a gesture begun by the last step.
     std::deque<QString> m_pending;
     int m_openingStep = 0;
@@ -97,4 +104,5 @@ private:
     int m_stepsInDialog = 0;
     int m_unwindCount = 0;
     int m_undoCount = 0;
+    int m_redoCount = 0;
 };

@@ -1,5 +1,6 @@
 // tessar-monkey [--seed N] [--steps N] [FILE]: random steps through the program, from FILE or a new drawing, then
-// everything undone. Prints each step; the status is 0 when the run went through and gave back the first drawing.
+// everything undone and redone. Prints each step; the status is 0 when the run went through, undoing gave back the
+// first drawing and redoing the last.
 #include "monkey/RandomSteps.h"
 
 #include <QApplication>
@@ -29,5 +30,6 @@ int main(int argc, char** argv)
     ScenarioDriver driver([](const QString& line) { std::cout << line.toStdString() << std::endl; });
     RandomSteps steps(driver, options);
     const bool isDone = driver.run(std::ref(steps));
-    return isDone && steps.isCompared() && steps.difference().isEmpty() ? 0 : 1;
+    const bool isWhole = steps.difference().isEmpty() && steps.redoDifference().isEmpty();
+    return isDone && steps.isCompared() && isWhole ? 0 : 1;
 }

@@ -1,6 +1,7 @@
 #include "app/dialogs/CTsParametersDialog.h"
 
 #include "app/CTessarIVApp.h"
+#include "toolkit/dialogs/DialogButtons.h"
 #include "toolkit/dialogs/MessageBox.h"
 #include "toolkit/propertygrid/PropertyGrid.h"
 #include "toolkit/propertygrid/TypedProperties.h"
@@ -69,10 +70,7 @@ CTsParametersDialog::CTsParametersDialog(QWidget* parent)
     if (!theApp().edition().photovoltaic)
         addIfcGroup();
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok);
-    buttons->addButton("Annuler", QDialogButtonBox::RejectRole);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* buttons = okCancelButtons(*this);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_grid);

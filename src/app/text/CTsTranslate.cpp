@@ -269,8 +269,8 @@ constexpr Entry kEntries[] = {
     {"Traitement des Pieux doubles", "Doubles piles Processing"},
 };
 
-// The ribbon's texts that the table above leaves in French. They come after it, so that where both hold a text the
-// table above gives its English.
+// The texts of the ribbon and the status bar that the table above leaves in French. They come after it, so that where
+// both hold a text the table above gives its English.
 constexpr Entry kRibbonEntries[] = {
     // Panels
     {"Utilitaires", "Utilities"},
@@ -465,6 +465,11 @@ constexpr Entry kRibbonEntries[] = {
     {"Décompose les textes multilignes", "Explodes multi-line texts"},
     {"Trace le contour d'une zone fermée", "Draws the outline of a closed area"},
     {"Affiche ou masque l'arbre du projet", "Shows or hides the project tree"},
+    // The status bar
+    {"Icône SCU", "UCS Icon"},
+    {"Passe de l'espace objet à l'espace papier, et inversement", "Switches between model space and paper space"},
+    {"Limite le curseur à l'horizontale et à la verticale", "Keeps the cursor horizontal or vertical"},
+    {"Affiche ou masque les axes du système de coordonnées", "Shows or hides the axes of the coordinate system"},
 };
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "drawing/database/tables/OdDbSymbolTable.h"
 #include "drawing/editor/input/TypedValues.h"
 #include "drawing/entities/annotation/OdDbDimStyled.h"
+#include "toolkit/dialogs/DialogButtons.h"
 #include "toolkit/dialogs/MessageBox.h"
 #include "toolkit/look/Pictures.h"
 #include "toolkit/propertygrid/PropertyGrid.h"
@@ -79,12 +80,8 @@ void CTsCommandDimStyleManagerDialog::layOut()
 
     auto* setCurrent = new QPushButton("Définir courant");
     setCurrent->setAutoDefault(false);
-    auto* buttons = new QDialogButtonBox;
-    buttons->addButton("OK", QDialogButtonBox::AcceptRole)->setDefault(true);
-    buttons->addButton("Annuler", QDialogButtonBox::RejectRole);
+    auto* buttons = okCancelButtons(*this);
     connect(setCurrent, &QPushButton::clicked, this, &CTsCommandDimStyleManagerDialog::nameCurrentStyle);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto* heading = new QHBoxLayout;
     heading->addWidget(new QLabel("Style courrant :"));

@@ -10,6 +10,7 @@
 #include "drawing/entities/hatch/OdDbHatch.h"
 #include "drawing/entities/polylines/OdDbPolyline.h"
 #include "toolkit/controls/CTsComboBoxBold.h"
+#include "toolkit/dialogs/DialogButtons.h"
 #include "toolkit/dialogs/MessageBox.h"
 #include "ui/controls/CTsStaticPreview.h"
 #include "ui/dialogs/CTsColorManagerDialog.h"
@@ -159,11 +160,7 @@ void CTsCommandHatchDialog::layOut()
     where->addWidget(contours);
     where->addStretch();
 
-    auto* buttons = new QDialogButtonBox;
-    buttons->addButton("OK", QDialogButtonBox::AcceptRole)->setDefault(true);
-    buttons->addButton("Annuler", QDialogButtonBox::RejectRole);
-    connect(buttons, &QDialogButtonBox::accepted, this, &CTsCommandHatchDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* buttons = okCancelButtons(*this);
     connect(pick, &QPushButton::clicked, this, &CTsCommandHatchDialog::pickPoint);
     connect(select, &QPushButton::clicked, this, &CTsCommandHatchDialog::selectContours);
 

@@ -7,6 +7,7 @@
 #include "drawing/editor/input/TypedValues.h"
 #include "drawing/text/fonts/InstalledFonts.h"
 #include "toolkit/controls/CTsGridListCtrlGroups.h"
+#include "toolkit/dialogs/DialogButtons.h"
 #include "toolkit/dialogs/MessageBox.h"
 
 #include <QBoxLayout>
@@ -155,11 +156,8 @@ QLayout* CTsCommandTextStyleDialog::createButtons()
     entry->addWidget(m_add = button("Ajouter", [this] { addStyle(); }));
     m_name->setObjectName("name");
 
-    auto* closing = new QDialogButtonBox;
-    m_ok = closing->addButton("OK", QDialogButtonBox::AcceptRole);
-    closing->addButton("Annuler", QDialogButtonBox::RejectRole);
-    connect(closing, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(closing, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* closing = okCancelButtons(*this);
+    m_ok = closing->button(QDialogButtonBox::Ok);
 
     auto* row = new QHBoxLayout;
     row->addWidget(button("Supprimer", [this] { deleteStyle(); }));

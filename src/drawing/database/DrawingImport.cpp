@@ -143,18 +143,6 @@ void OdDbImportMapping::finishImport(OdDbObjectId xrefBlockId)
     }
 }
 
-OdDbObjectIdArray wblockCloneEntities(const OdDbObjectIdArray& entities, OdDbObjectId blockId)
-{
-    OdDbImportMapping mapping(*blockId.safeOpen<OdDbBlockTableRecord>()->database());
-    OdDbObjectIdArray copies;
-    for (OdDbObjectId id : entities) {
-        if (canBeCopied(id))
-            copies.push_back(mapping.clone(id, blockId));
-    }
-    mapping.finishImport();
-    return copies;
-}
-
 OdDbDatabasePtr wblock(const OdDbObjectIdArray& objects, const OdGePoint3d& basePoint)
 {
     const OdDbDatabasePtr database = createDrawing();

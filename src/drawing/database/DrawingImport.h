@@ -40,9 +40,6 @@ private:
     std::vector<Pending> m_pending;
 };
 
-/// Copies entities of another drawing into a block. Returns the copies.
-OdDbObjectIdArray wblockCloneEntities(const OdDbObjectIdArray& entities, OdDbObjectId blockId);
-
 /// A new drawing that holds copies of the entities, in its model space, and of the symbol records, which replace its
 /// own of the same name.
 OdDbDatabasePtr wblock(const OdDbObjectIdArray& objects, const OdGePoint3d& basePoint = {});

@@ -36,17 +36,17 @@ DrawingWriteResult writeDrawing(OdDbDatabase& database, const DrawingWriteOption
     // No DWG writer reaches before R11: that refuses before anything is copied.
     if (!mayNeedLegacyCopy(format.version) || (format.type == OdDb::kDwg && format.version < OdDb::kR12))
         return write(database);
-    if (!needsLegacyCopy(database, format.version)) {
+    if (!needsLegacyCopy(database, format)) {
         DrawingWriteResult written = write(database);
         if (isLegacyVersion(format.version))
-            written.losses = legacyLossesOf(database, format.version) + written.losses;
+            written.losses = legacyLossesOf(database, format) + written.losses;
         return written;
     }
 
     // The conversion works on a copy, so that the drawing keeps what the file cannot.
     // What the copy leaves out is lost too.
     const DrawingWriteResult copied = writeDwg(database, {{OdDb::kDwg, OdDb::kLatest}});
-    const LegacyDrawing legacy = legacyCopyOf(readDrawing(copied.bytes).database, format.version);
+    const LegacyDrawing legacy = legacyCopyOf(readDrawing(copied.bytes).database, format);
     DrawingWriteResult written = write(*legacy.database);
     written.losses = copied.losses + legacy.notes + written.losses;
     written.losses.removeDuplicates();

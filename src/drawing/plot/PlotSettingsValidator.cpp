@@ -1,11 +1,11 @@
 #include "drawing/plot/PlotSettingsValidator.h"
 
 #include "drawing/database/files/FileSearch.h"
+#include "drawing/database/files/WholeFile.h"
 #include "drawing/database/runtime/OdError.h"
 #include "drawing/plot/StandardScales.h"
 
 #include <QDir>
-#include <QFile>
 
 #include <cmath>
 
@@ -296,8 +296,5 @@ PlotStyleTable PlotSettingsValidator::loadPlotStyleTable(const QString& name) co
             return PlotStyleTable::monochrome(isColourDependent);
         throw OdError(eCantOpenFile, QStringLiteral("%1 introuvable").arg(name));
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw OdError(eCantOpenFile, QStringLiteral("%1 : %2").arg(name, file.errorString()));
-    return PlotStyleTable::read(file.readAll(), isColourDependent);
+    return PlotStyleTable::read(readWholeFile(path), isColourDependent);
 }

@@ -2,6 +2,7 @@
 
 #include "toolkit/controls/CImagePreviewStatic.h"
 #include "toolkit/controls/CTsNumEdit.h"
+#include "toolkit/dialogs/DialogButtons.h"
 #include "toolkit/dialogs/FileDialogs.h"
 #include "toolkit/settings/CRegistryHelper.h"
 
@@ -73,11 +74,7 @@ CTSCommandImageAttachDialog::CTSCommandImageAttachDialog(const ImagePlacement& p
     : QDialog(parent), m_start(placement)
 {
     setWindowTitle("Attacher une image");
-    auto* buttons = new QDialogButtonBox;
-    buttons->addButton("OK", QDialogButtonBox::AcceptRole)->setDefault(true);
-    buttons->addButton("Annuler", QDialogButtonBox::RejectRole);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* buttons = okCancelButtons(*this);
 
     m_isClipped = new QCheckBox("Image délimitée");
     m_isClipped->setObjectName("ImageIsClipped");

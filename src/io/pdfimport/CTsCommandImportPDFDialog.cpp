@@ -2,6 +2,7 @@
 
 #include "app/text/NumberText.h"
 #include "io/pdfimport/PdfPageList.h"
+#include "toolkit/dialogs/DialogButtons.h"
 #include "toolkit/dialogs/FileDialogs.h"
 #include "toolkit/dialogs/MessageBox.h"
 
@@ -48,10 +49,7 @@ CTsCommandImportPDFDialog::CTsCommandImportPDFDialog(const QString& path, QWidge
     : QDialog(parent), m_path(path)
 {
     setWindowTitle("Import PDF");
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    buttons->button(QDialogButtonBox::Cancel)->setText("Annuler");
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* buttons = okCancelButtons(*this);
 
     auto* left = new QVBoxLayout;
     left->addWidget(createPageGroup(), 1);

@@ -1,5 +1,6 @@
 #include "io/raster/CTsCommandExportRasterDialog.h"
 
+#include "toolkit/dialogs/DialogButtons.h"
 #include "toolkit/settings/CRegistryHelper.h"
 
 #include <QDialogButtonBox>
@@ -63,10 +64,7 @@ CTsCommandExportRasterDialog::CTsCommandExportRasterDialog(QWidget* parent) : QD
     areaLayout->addWidget(m_display);
     layout->addWidget(area);
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    buttons->button(QDialogButtonBox::Cancel)->setText("Annuler");
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* buttons = okCancelButtons(*this);
     layout->addWidget(buttons);
 
     connect(m_slider, &QSlider::valueChanged, this,

@@ -28,14 +28,16 @@ void TsCmd::CTsSolarCalepinageErase::run(CTsCommandCommon& command)
 
 void TsCmd::CTsSolarCalepinageNumerote::run(CTsCommandCommon& command)
 {
-    if (CTsSolarCalepinageNumeroteDialog().exec() != QDialog::Accepted)
+    CTsSolarCalepinageNumeroteDialog dialog;
+    if (dialog.exec() != QDialog::Accepted)
         return;
     const OdDbSelectionSet contours = selectContours(command);
     if (contours.isEmpty())
         return;
-    const QString firstLabel = command.io().getString("Entrez le numéro de départ : ");
+    const QString firstLabel =
+        dialog.firstNumber().isEmpty() ? command.io().getString("Entrez le numéro de départ : ") : dialog.firstNumber();
     for (const auto& contour : contours.entities<OdDbPolyline>())
-        NumberModulesInContour(command.database(), *contour, firstLabel);
+        NumberModulesInContour(command.database(), *contour, firstLabel, dialog.order());
 }
 
 void TsCmd::CTsSolarCalepinageBom::run(CTsCommandCommon& command)

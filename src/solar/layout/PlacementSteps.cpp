@@ -139,9 +139,13 @@ void EraseModulesInContour(OdDbDatabase& database, const OdDbPolyline& contour)
         module->objectId().erase();
 }
 
-QString NumberModulesInContour(OdDbDatabase& database, const OdDbPolyline& contour, QString label)
+QString NumberModulesInContour(OdDbDatabase& database, const OdDbPolyline& contour, QString label,
+                               const std::optional<NumberingOrder>& order)
 {
-    for (const auto& module : modulesTouching(database, contour)) {
+    Modules modules = modulesTouching(database, contour);
+    if (order)
+        sortForNumbering(modules, *order);
+    for (const auto& module : modules) {
         forWrite(*module)->SetNumero(ParseInt(label));
         label = IncrementLabel(label);
     }

@@ -5,8 +5,11 @@
 
 #include "drawing/geometry/OdGeMatrix3d.h"
 #include "solar/layout/ModuleGrid.h"
+#include "solar/layout/NumberingOrder.h"
 
 #include <QString>
+
+#include <optional>
 
 class OdDbDatabase;
 class OdDbPolyline;
@@ -25,8 +28,10 @@ void EraseModulesInContour(OdDbDatabase& database, const OdDbPolyline& contour);
 
 // The rest take the modules that reach over the contour too.
 
-/// Returns the next free label. A label that is no number gives the number 0.
-QString NumberModulesInContour(OdDbDatabase& database, const OdDbPolyline& contour, QString label);
+/// Returns the next free label. A label that is no number gives the number 0. Without an order, the modules are
+/// numbered in the order of their making.
+QString NumberModulesInContour(OdDbDatabase& database, const OdDbPolyline& contour, QString label,
+                               const std::optional<NumberingOrder>& order = {});
 /// The line about which the panels are tilted.
 void SetLayoutPointsInContour(OdDbDatabase& database, const OdGePoint3d& secondPoint, const OdGePoint3d& basePoint,
                               const OdDbPolyline& contour);

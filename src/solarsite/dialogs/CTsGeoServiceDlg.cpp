@@ -4,7 +4,6 @@
 #include "solarsite/dialogs/EmbeddedBrowser.h"
 #include "solarsite/services/SiteServices.h"
 #include "toolkit/dialogs/MessageBox.h"
-#include "toolkit/settings/CRegistryHelper.h"
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -20,21 +19,14 @@ constexpr QSize kInitialSize{840, 600};
 constexpr int kNarrowest = 500;
 
 constexpr const char* kPage = "TsGeoService/TsGeoService.html";
-constexpr const char* kAerialTiles =
-    "https://data.geopf.fr/wmts?SERVICE=WMTS&REQUEST=GetTile&VERSION=1.0.0&LAYER=ORTHOIMAGERY.ORTHOPHOTOS"
-    "&STYLE=normal&TILEMATRIXSET=PM&FORMAT=image/jpeg&TILEMATRIX={z}&TILEROW={y}&TILECOL={x}";
-constexpr const char* kParcelTiles =
-    "https://data.geopf.fr/wmts?SERVICE=WMTS&REQUEST=GetTile&VERSION=1.0.0&LAYER=CADASTRALPARCELS.PARCELLAIRE_EXPRESS"
-    "&STYLE=PCI%20vecteur&TILEMATRIXSET=PM&FORMAT=image/png&TILEMATRIX={z}&TILEROW={y}&TILECOL={x}";
 
 } // namespace
 
 QUrl CTsGeoServiceDlg::pageUrl()
 {
-    const CRegistryHelper settings(CRegistryHelper::kSolarKey);
     QUrlQuery query;
-    query.addQueryItem("map", settings.ReadString("MapTiles", kAerialTiles));
-    query.addQueryItem("parcel", settings.ReadString("ParcelTiles", kParcelTiles));
+    query.addQueryItem("map", kAerialTiles.address());
+    query.addQueryItem("parcel", kParcelTiles.address());
     query.addQueryItem("search", kGeocodingService.address());
     QUrl url = QUrl::fromLocalFile(findDataFile(kPage));
     url.setQuery(query);

@@ -8,9 +8,9 @@
 #include "solarsite/site/SitePictures.h"
 #include "solarsite/site/SitePlan.h"
 #include "toolkit/controls/CPictureCtrl.h"
+#include "toolkit/dialogs/DialogButtons.h"
 #include "toolkit/dialogs/MessageBox.h"
 #include "toolkit/dialogs/WaitCursor.h"
-#include "toolkit/settings/CRegistryHelper.h"
 
 #include <QClipboard>
 #include <QDesktopServices>
@@ -27,12 +27,6 @@
 namespace {
 
 constexpr const char* kPage = "cartes.html";
-constexpr const char* kAerialTiles =
-    "https://data.geopf.fr/wmts?SERVICE=WMTS&REQUEST=GetTile&VERSION=1.0.0&LAYER=ORTHOIMAGERY.ORTHOPHOTOS"
-    "&STYLE=normal&TILEMATRIXSET=PM&FORMAT=image/jpeg&TILEMATRIX={z}&TILEROW={y}&TILECOL={x}";
-constexpr const char* kPlanPictures =
-    "https://data.geopf.fr/wms-r?SERVICE=WMS&VERSION=1.3.0&REQUEST=GetMap&LAYERS=ORTHOIMAGERY.ORTHOPHOTOS&STYLES="
-    "&CRS=EPSG:3857&FORMAT=image/jpeg&WIDTH=640&HEIGHT=640";
 
 QLineEdit* edit(const QString& name)
 {
@@ -61,10 +55,9 @@ QPushButton* button(const QString& name, const QString& text)
 
 QUrl CTsSolarGoogleMapDialog::pageUrl()
 {
-    const CRegistryHelper settings(CRegistryHelper::kSolarKey);
     QUrlQuery query;
-    query.addQueryItem("map", settings.ReadString("MapTiles", kAerialTiles));
-    query.addQueryItem("picture", settings.ReadString("PlanPictures", kPlanPictures));
+    query.addQueryItem("map", kAerialTiles.address());
+    query.addQueryItem("picture", kPlanPictures.address());
     QUrl url = QUrl::fromLocalFile(findDataFile(kPage));
     url.setQuery(query);
     return url;
@@ -119,11 +112,7 @@ CTsSolarGoogleMapDialog::CTsSolarGoogleMapDialog(CTsCommandCommon& command)
         pictureLayout->addWidget(value, row++, 1);
     }
 
-    auto* buttons = new QDialogButtonBox;
-    buttons->addButton("OK", QDialogButtonBox::AcceptRole)->setDefault(true);
-    buttons->addButton("Annuler", QDialogButtonBox::RejectRole);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* buttons = okCancelButtons(*this);
 
     auto* left = new QVBoxLayout;
     left->addWidget(page);

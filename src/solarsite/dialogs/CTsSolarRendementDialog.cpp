@@ -3,6 +3,7 @@
 #include "drawing/database/files/WholeFile.h"
 #include "drawing/database/runtime/OdError.h"
 #include "toolkit/controls/CGraphCtrl.h"
+#include "toolkit/dialogs/DialogButtons.h"
 #include "toolkit/dialogs/MessageBox.h"
 #include "toolkit/settings/CRegistryHelper.h"
 
@@ -114,11 +115,7 @@ CTsSolarRendementDialog::CTsSolarRendementDialog(const YieldReport& report)
     m_chart->SetTextColor(Qt::blue);
     m_chart->setMinimumSize(kChartSize);
 
-    auto* buttons = new QDialogButtonBox;
-    buttons->addButton("OK", QDialogButtonBox::AcceptRole)->setDefault(true);
-    buttons->addButton("Annuler", QDialogButtonBox::RejectRole);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* buttons = okCancelButtons(*this);
 
     auto* layout = new QGridLayout(this);
     layout->addWidget(information, 0, 0);

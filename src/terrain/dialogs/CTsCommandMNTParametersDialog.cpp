@@ -2,6 +2,7 @@
 
 #include "app/CTessarIVApp.h"
 #include "app/text/NumberText.h"
+#include "toolkit/dialogs/DialogButtons.h"
 #include "toolkit/propertygrid/PropertyGrid.h"
 
 #include <QDialogButtonBox>
@@ -51,11 +52,7 @@ CTsCommandMNTParametersDialog::CTsCommandMNTParametersDialog(QWidget* parent) : 
     bind(lines, "Calques lignes", "Nom du calque des isolignes", settings.layerIsoLine);
     bind(lines, "Calques Textes", "Nom du calque des Textes des isolignes", settings.layerIsoText);
 
-    auto* buttons = new QDialogButtonBox;
-    buttons->addButton("OK", QDialogButtonBox::AcceptRole);
-    buttons->addButton("Annuler", QDialogButtonBox::RejectRole);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* buttons = okCancelButtons(*this);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(grid);

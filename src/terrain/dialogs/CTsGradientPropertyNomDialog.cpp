@@ -1,4 +1,5 @@
 #include "terrain/dialogs/CTsGradientPropertyNomDialog.h"
+#include "toolkit/dialogs/DialogButtons.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -14,11 +15,7 @@ CTsGradientPropertyNomDialog::CTsGradientPropertyNomDialog(QWidget* parent)
     auto* group = new QGroupBox("Sauvegade Gradient Prédéfini ");
     (new QFormLayout(group))->addRow("Nom :", m_name);
 
-    auto* buttons = new QDialogButtonBox;
-    buttons->addButton("OK", QDialogButtonBox::AcceptRole);
-    buttons->addButton("Annuler", QDialogButtonBox::RejectRole);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* buttons = okCancelButtons(*this);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(group);

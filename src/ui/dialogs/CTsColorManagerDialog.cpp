@@ -2,6 +2,7 @@
 
 #include "drawing/database/traits/OdCmColor.h"
 #include "toolkit/controls/CTsColorStatic.h"
+#include "toolkit/dialogs/DialogButtons.h"
 #include "toolkit/dialogs/MessageBox.h"
 
 #include <QApplication>
@@ -51,11 +52,7 @@ void CTsColorManagerDialog::createLayout(int initialIndex)
 {
     auto* initialColor = new CTsColorStatic(this);
     initialColor->SetColor(colorOf(initialIndex));
-    auto* buttons = new QDialogButtonBox(this);
-    buttons->addButton("OK", QDialogButtonBox::AcceptRole)->setDefault(true);
-    buttons->addButton("Annuler", QDialogButtonBox::RejectRole);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* buttons = okCancelButtons(*this);
 
     auto* hovered = new QHBoxLayout;
     hovered->addWidget(new QLabel("Index color :", this));

@@ -1,6 +1,8 @@
 #include "ui/frame/FrameStatusBar.h"
 
+#include "app/CTessarIVApp.h"
 #include "toolkit/look/LookColors.h"
+#include "toolkit/ribbon/RibbonAction.h"
 #include "toolkit/ribbon/RibbonBar.h"
 #include "toolkit/ribbon/RibbonButton.h"
 #include "ui/CommandId.h"
@@ -88,7 +90,9 @@ QWidget* FrameStatusBar::createButtons(RibbonBar& ribbon)
             continue;
         }
         const auto size = element.id == ID_STATUS_SPACE ? RibbonButton::Size::Small : RibbonButton::Size::IconOnly;
-        auto* button = new RibbonButton(ribbon.createAction(element), size, group);
+        RibbonAction& action = ribbon.createAction(element);
+        action.translate(&CTessarIVApp::Translate);
+        auto* button = new RibbonButton(action, size, group);
         button->setOnBar();
         row->addWidget(button);
     }

@@ -27,14 +27,14 @@ QString transparencyText(OdCmTransparency transparency)
         return "ByBlock";
     if (transparency.isByLayer())
         return "ByLayer";
-    return QString::number(int(100 - transparency.alpha() / 255.0 * 100));
+    return QString::number(transparency.percent());
 }
 
 OdCmTransparency transparencyOf(const QString& percentText)
 {
     constexpr double kMostTransparent = 90;
     const double percent = std::clamp(ParseDouble(percentText), 0.0, kMostTransparent);
-    return OdCmTransparency::fromAlpha(std::uint8_t((100 - percent) / 100 * 255));
+    return OdCmTransparency::fromPercent(percent);
 }
 
 /// What `read` gives for all the entities, or `varied` when they differ.

@@ -1,6 +1,7 @@
 #include "view/dialogs/CDialogControlePresentation.h"
 
 #include "drawing/database/layouts/LayoutManager.h"
+#include "toolkit/dialogs/DialogButtons.h"
 
 #include <QDialogButtonBox>
 #include <QGroupBox>
@@ -21,14 +22,11 @@ CDialogControlePresentation::CDialogControlePresentation(const OdDbDatabase& dat
     auto* group = new QGroupBox("Choisissez une présentation :");
     (new QVBoxLayout(group))->addWidget(m_list);
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    buttons->button(QDialogButtonBox::Cancel)->setText("Annuler");
+    auto* buttons = okCancelButtons(*this);
     QPushButton* ok = buttons->button(QDialogButtonBox::Ok);
     ok->setEnabled(false);
     connect(m_list, &QListWidget::itemSelectionChanged, ok, [this, ok] { ok->setEnabled(!chosenName().isEmpty()); });
     connect(m_list, &QListWidget::itemDoubleClicked, ok, &QPushButton::click);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto* column = new QVBoxLayout(this);
     column->addWidget(file);

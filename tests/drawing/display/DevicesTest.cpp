@@ -223,21 +223,27 @@ TEST_P(Devices, AFineMeshHasNoCracksWhereItsEdgesRunThroughPixelCentres)
     }
 }
 
-TEST_P(Devices, LettersKeptFromTheLastPictureFollowTheTextByAFractionOfAPixel)
+TEST_P(Devices, LettersKeptFromTheLastPictureFollowTheTextWhenItMovesOrGrows)
 {
     addFlatThings();
     device->onSize({400, 200});
     const QImage first = device->frame();
-    for (const double shift : {0.125, 0.25, 0.0, 1.8}) {
-        lookAt({100 + shift, 50 - shift / 2, 0}, 100);
+    // Two pixels to a unit at first: some moves are by a fraction of a pixel. The text starts on a pixel's corner in
+    // the first view and in the last.
+    for (const auto& [target, field] : {std::pair(OdGePoint3d{100.125, 50, 0}, 100.0),
+                                        {{100.25, 49.75, 0}, 100.0},
+                                        {{100, 50, 0}, 100.0},
+                                        {{101.8, 49.1, 0}, 100.0},
+                                        {{85, 20, 0}, 50.0}}) {
+        lookAt(target, field);
         const QImage kept = device->frame();
         const OdGsView& shown = view();
         OdGsLayoutHelper fresh(*database, GetParam());
         fresh.onSize({400, 200});
         fresh.activeView().setView(shown.position(), shown.target(), shown.upVector(), 0, shown.fieldHeight());
-        EXPECT_EQ(differenceOf(kept, fresh.frame()), 0) << shift;
-        if (shift != 0)
-            EXPECT_GT(differenceOf(kept, first), 0) << shift;
+        EXPECT_EQ(differenceOf(kept, fresh.frame()), 0) << target.x << " " << field;
+        if (target != OdGePoint3d{100, 50, 0})
+            EXPECT_GT(differenceOf(kept, first), 0) << target.x << " " << field;
     }
 }
 

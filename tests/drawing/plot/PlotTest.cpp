@@ -19,11 +19,16 @@
 #include "drawing/plot/PageTransform.h"
 #include "drawing/plot/PlotStyleTable.h"
 #include "drawing/plot/pdf/PdfExporter.h"
+#include "drawing/plot/pdf/PdfObjects.h"
 
+#include <QFileInfo>
 #include <QImage>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
 
 namespace {
 
@@ -117,6 +122,39 @@ TEST(PlotStyleTable, ReadsWhatItWrote)
     EXPECT_THROW(PlotStyleTable::read("not a table", true), OdError);
 }
 
+TEST(PdfNumber, IsShortAndNeverAnExponent)
+{
+    const struct {
+        double value;
+        int decimals;
+        const char* text;
+    } cases[] = {
+        {0, 3, "0"},
+        {-0.0004, 3, "0"},
+        {1.5, 1, "1.5"},
+        {1.25, 3, "1.25"},
+        {-2.5, 1, "-2.5"},
+        {-0.04, 1, "0"},
+        {100, 2, "100"},
+        {0.1234567, 6, "0.123457"},
+        {1e-7, 6, "0"},
+        {12345678.9, 1, "12345678.9"},
+        {3e20, 2, "300000000000000000000"},
+        {std::nan(""), 3, "0"},
+        {INFINITY, 1, "0"},
+        {0.999, 2, "1"},
+        {7, 0, "7"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(pdfNumber(c.value, c.decimals), c.text) << c.value << " at " << c.decimals;
+
+    // The content stream writes the same text, each number followed by a blank.
+    QByteArray stream;
+    appendPdfNumber(stream, 1.25, 3);
+    appendPdfNumber(stream, -0.0004, 3);
+    EXPECT_EQ(stream, "1.25 0 ");
+}
+
 TEST(PdfExport, PlotsToScaleInTheUnitsOfTheDrawing)
 {
     struct Case {
@@ -158,6 +196,34 @@ TEST(PdfExport, FailsWithoutPaperAndKeepsTheFileThatWasThere)
     const QString path = scratchFile("kept.pdf", "before");
     EXPECT_EQ(exportPdf(*database, plainPdf(), path), kPdfNoPaper);
     EXPECT_EQ(fileContents(path), "before");
+}
+
+TEST(PdfExport, APageOfManyMegabytesHoldsTogetherDeflatedOrNot)
+{
+    const OdDbDatabasePtr database = createDrawing();
+    constexpr int kLines = 120'000;
+    std::mt19937 random(7);
+    std::uniform_real_distribution<double> anywhere(0, 1000);
+    for (int i = 0; i < kLines; ++i)
+        addLine(*database, {anywhere(random), anywhere(random), 0}, {anywhere(random), anywhere(random), 0});
+    PdfExportParams params = plainPdf();
+    params.paper = {1189, 841};
+    for (const int compression : {int(PdfExportParams::kCompressed), 0}) {
+        params.flags = plainPdf().flags | PdfExportParams::kZoomToExtents | compression;
+        const QString path = scratchPath("many.pdf");
+        ASSERT_EQ(exportPdf(*database, params, path), kPdfOk);
+        if (compression)
+            EXPECT_GT(QFileInfo(path).size(), 3 << 19) << "the stream comes in pieces of a mebibyte";
+        const ToolResult check = runTool("qpdf", {"--check", path});
+        EXPECT_EQ(check.exitCode, 0) << check.output.toStdString();
+        const QString plain = scratchPath("many-plain.pdf");
+        ASSERT_EQ(runTool("qpdf", {"--qdf", "--object-streams=disable", path, plain}).exitCode, 0);
+        EXPECT_EQ(fileContents(plain).count(" l\n"), kLines) << compression;
+
+        QByteArray inMemory;
+        ASSERT_EQ(exportPdf(*database, params, inMemory), kPdfOk);
+        EXPECT_EQ(inMemory.size(), QFileInfo(path).size());
+    }
 }
 
 TEST(PdfExport, IsReadByOthersWithItsTextsPasswordAndPermissions)

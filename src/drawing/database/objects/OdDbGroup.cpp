@@ -65,13 +65,3 @@ void OdDbGroup::fileDxf(OdDbDxfFiler& file)
     file(71, m_isSelectable);
     file.references(340, m_entities);
 }
-
-std::vector<OdSmartPtr<const OdDbGroup>> groupsOf(const OdDbObject& entity)
-{
-    std::vector<OdSmartPtr<const OdDbGroup>> groups;
-    for (OdDbObjectId reactor : entity.persistentReactors()) {
-        if (const auto group = reactor.open<OdDbGroup>())
-            groups.push_back(group);
-    }
-    return groups;
-}

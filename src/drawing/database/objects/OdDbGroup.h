@@ -32,6 +32,3 @@ private:
     bool m_isSelectable = true;
     OdDbObjectIdArray m_entities;
 };
-
-/// The groups of which the entity is a member.
-std::vector<OdSmartPtr<const OdDbGroup>> groupsOf(const OdDbObject& entity);

@@ -37,15 +37,6 @@ OdRxModule& OdRxDynamicLinker::loadModule(const QString& name)
     return *m_loaded.emplace_back(name, std::move(module)).module;
 }
 
-OdRxModule* OdRxDynamicLinker::tryLoadModule(const QString& name)
-{
-    try {
-        return &loadModule(name);
-    } catch (const OdError&) {
-        return nullptr;
-    }
-}
-
 void OdRxDynamicLinker::unloadModule(const QString& name)
 {
     const auto loaded = findNamed(m_loaded, name);

@@ -33,8 +33,6 @@ public:
 
     /// Makes and initialises the module on the first call. Throws eLoadFailed, or what the module throws.
     OdRxModule& loadModule(const QString& name);
-    /// Null instead of an error.
-    OdRxModule* tryLoadModule(const QString& name);
     /// Does nothing for a module that is not loaded.
     void unloadModule(const QString& name);
     /// The last loaded goes first.

@@ -117,13 +117,6 @@ void OdDbViewport::setCustomScale(double scale)
     editView().camera.height = m_data.height / scale;
 }
 
-OdGeMatrix3d OdDbViewport::modelToPaper() const
-{
-    return OdGeMatrix3d::translation(m_data.centerPoint.asVector()) * OdGeMatrix3d::scaling(customScale()) *
-           OdGeMatrix3d::translation(-m_view.camera.center.atHeight().asVector()) *
-           m_view.camera.displayToWorld().inverse();
-}
-
 bool OdDbViewport::isLayerFrozenInViewport(OdDbObjectId layerId) const
 {
     return std::ranges::count(m_data.frozenLayers, layerId) > 0;

@@ -42,8 +42,6 @@ class OdDbViewport : public OdDbEntity, public OdDbViewHolder {
     /// Paper units for one unit of the model.
     double customScale() const;
     void setCustomScale(double scale);
-    /// For a parallel view. The Z of the result is the depth.
-    OdGeMatrix3d modelToPaper() const;
 
     bool isLayerFrozenInViewport(OdDbObjectId layerId) const;
     void freezeLayersInViewport(const OdDbObjectIdArray& layerIds);

@@ -9,6 +9,8 @@
 #include "drawing/display/canvas/Colours.h"
 #include "drawing/display/canvas/Loops.h"
 
+#include <functional>
+
 class OdDbObjectId;
 class Projection;
 class QImage;
@@ -27,6 +29,19 @@ struct ColouredPoint {
     QRgb colour = 0;
 };
 
+/// A letter of a parallel view, wholly in sight, as a canvas may keep it: the same shape under the same axes is the
+/// same picture, moved.
+struct PlacedLetter {
+    /// Its shape, which lives as long as the program.
+    const void* shape = nullptr;
+    /// Where the letter's own origin and axes fall on the device.
+    OdGePoint3d origin;
+    OdGeVector3d xAxis;
+    OdGeVector3d yAxis;
+    /// The shortest step along its outline, in its own units.
+    double step = 0;
+};
+
 enum class FillKind {
     /// By the even-odd rule; it stays visible however thin it gets.
     Area,
@@ -43,6 +58,11 @@ public:
     /// A single point is a dot. A closed line repeats its first point.
     virtual void polyline(std::span<const OdGePoint3d> points, const Pen& pen) = 0;
     virtual void fill(const Loops& loops, QRgb colour, FillKind kind) = 0;
+    /// A filled letter. `outline` gives its loops, which a canvas that kept its look need not ask for.
+    virtual void letter(const PlacedLetter& /*letter*/, QRgb colour, const std::function<const Loops&()>& outline)
+    {
+        fill(outline(), colour, FillKind::Glyph);
+    }
     /// A face or a piece of a gradient: the colours of the corners run into each other.
     virtual void triangle(const ColouredPoint& a, const ColouredPoint& b, const ColouredPoint& c) = 0;
     virtual void dots(std::span<const ColouredPoint> centres, double size) = 0;

@@ -3,6 +3,8 @@
 #include "drawing/display/canvas/Colours.h"
 #include "drawing/display/raster/PixelGrid.h"
 
+#include <bit>
+
 namespace {
 
 constexpr int kAtlasSide = 1024;
@@ -24,7 +26,17 @@ size_t CoverageAtlas::KeyHash::operator()(const std::vector<int32_t>& key) const
     return size_t(hash ^ (hash >> 32));
 }
 
-CoverageAtlas::CoverageAtlas() : m_texels(size_t(kAtlasSide) * kAtlasSide, 0)
+size_t CoverageAtlas::LetterHash::operator()(const LetterKey& key) const noexcept
+{
+    uint64_t hash = std::hash<const void*>()(key.shape);
+    const auto mix = [&hash](uint64_t value) { hash = (hash ^ value) * 0x100000001b3ull; };
+    for (const double value : key.axes)
+        mix(std::bit_cast<uint64_t>(value));
+    mix(uint32_t(key.fraction[0]) | uint64_t(uint32_t(key.fraction[1])) << 32);
+    return size_t(hash ^ (hash >> 32));
+}
+
+CoverageAtlas::CoverageAtlas() : m_texels(kAtlasSide, 0)
 {
     clear();
 }
@@ -35,6 +47,7 @@ void CoverageAtlas::clear()
     m_next = {1, 0};
     m_shelfHeight = 1;
     m_places.clear();
+    m_letters.clear();
     m_isTextureStale = true;
 }
 
@@ -66,7 +79,39 @@ std::optional<QPoint> CoverageAtlas::placeFor(const QSize& size)
         return std::nullopt;
     m_shelfHeight = std::max(needsShelf ? 0 : m_shelfHeight, size.height());
     m_next = place + QPoint(size.width(), 0);
+    // It only grows. A place is written whole when it is given out and nothing outside the places is read, so what
+    // a clear leaves behind does no harm.
+    m_texels.resize(std::max(m_texels.size(), size_t(kAtlasSide) * (place.y() + m_shelfHeight)));
     return place;
+}
+
+std::pair<CoverageAtlas::LetterKey, QPoint> CoverageAtlas::keyOf(const PlacedLetter& letter)
+{
+    const QPoint pixel(pixelAt(letter.origin.x), pixelAt(letter.origin.y));
+    const LetterKey key{
+        letter.shape,
+        {letter.xAxis.x, letter.xAxis.y, letter.xAxis.z, letter.yAxis.x, letter.yAxis.y, letter.yAxis.z, letter.step},
+        {pixelAt((letter.origin.x - pixel.x()) * kKeySteps + 0.5),
+         pixelAt((letter.origin.y - pixel.y()) * kKeySteps + 0.5)}};
+    return {key, pixel};
+}
+
+std::optional<CoverageAtlas::Letter> CoverageAtlas::findLetter(const PlacedLetter& letter)
+{
+    const auto [key, pixel] = keyOf(letter);
+    const auto known = m_letters.find(key);
+    if (known == m_letters.end())
+        return std::nullopt;
+    return Letter{known->second.place, known->second.pixels.translated(pixel), known->second.depth + letter.origin.z};
+}
+
+void CoverageAtlas::keepLetter(const PlacedLetter& letter, const Letter& coverage)
+{
+    if (m_letters.size() >= kMostShapes)
+        return;
+    const auto [key, pixel] = keyOf(letter);
+    m_letters.insert_or_assign(
+        key, Letter{coverage.place, coverage.pixels.translated(-pixel), coverage.depth - letter.origin.z});
 }
 
 std::optional<QPoint> CoverageAtlas::add(const Loops& loops, const QRect& pixels)

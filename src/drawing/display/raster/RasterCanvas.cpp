@@ -222,16 +222,23 @@ const OdGePoint3dArray& RasterCanvas::trapezoidsOf(const Loops& loops)
     return m_trapezoids;
 }
 
+bool RasterCanvas::isSmoothed(const OdGeExtents3d& box)
+{
+    return std::max(box.diagonal().x, box.diagonal().y) < CoverageAtlas::kLargestSide - 1;
+}
+
 void RasterCanvas::fill(const Loops& loops, QRgb colour, FillKind kind)
 {
     if (loops.empty())
         return;
     advance();
     const OdGeExtents3d box = loops.bounds();
-    const double longSide = std::max(box.diagonal().x, box.diagonal().y);
-    if (kind == FillKind::Glyph && longSide < CoverageAtlas::kLargestSide - 1)
-        return addSmoothGlyph(loops, box, colour);
+    if (kind == FillKind::Glyph && isSmoothed(box)) {
+        addSmoothGlyph(loops, box, colour);
+        return;
+    }
 
+    const double longSide = std::max(box.diagonal().x, box.diagonal().y);
     const bool isOutlined = kind == FillKind::Area && qAlpha(colour) == kOpaque;
     for (size_t loop = 0; isOutlined && loop < loops.size(); ++loop)
         addHairline(loops[loop], colour, true);
@@ -242,7 +249,23 @@ void RasterCanvas::fill(const Loops& loops, QRgb colour, FillKind kind)
         addTriangle({corners[i], colour}, {corners[i + 1], colour}, {corners[i + 2], colour}, true);
 }
 
-void RasterCanvas::addSmoothGlyph(const Loops& loops, const OdGeExtents3d& box, QRgb colour)
+void RasterCanvas::letter(const PlacedLetter& letter, QRgb colour, const std::function<const Loops&()>& outline)
+{
+    if (const std::optional<CoverageAtlas::Letter> known = m_atlas.findLetter(letter)) {
+        advance();
+        return addCoverage(*known, colour);
+    }
+    const Loops& loops = outline();
+    if (loops.empty())
+        return;
+    const OdGeExtents3d box = loops.bounds();
+    if (!isSmoothed(box))
+        return fill(loops, colour, FillKind::Glyph);
+    advance();
+    m_atlas.keepLetter(letter, addSmoothGlyph(loops, box, colour));
+}
+
+CoverageAtlas::Letter RasterCanvas::addSmoothGlyph(const Loops& loops, const OdGeExtents3d& box, QRgb colour)
 {
     const QRect pixels(QPoint(pixelAt(box.min.x), pixelAt(box.min.y)), QPoint(pixelAt(box.max.x), pixelAt(box.max.y)));
     std::optional<QPoint> place = m_atlas.add(loops, pixels);
@@ -251,10 +274,18 @@ void RasterCanvas::addSmoothGlyph(const Loops& loops, const OdGeExtents3d& box, 
         m_atlas.clear();
         place = m_atlas.add(loops, pixels);
     }
+    const CoverageAtlas::Letter coverage{*place, pixels, box.max.z};
+    addCoverage(coverage, colour);
+    return coverage;
+}
+
+void RasterCanvas::addCoverage(const CoverageAtlas::Letter& coverage, QRgb colour)
+{
+    const QRect& pixels = coverage.pixels;
     const auto corner = [&](int right, int down) {
         const QPoint offset(right * pixels.width(), down * pixels.height());
         const QPointF onDevice = pixels.topLeft() + offset;
-        return textured(vertex({onDevice.x(), onDevice.y(), box.max.z}, colour), *place + offset);
+        return textured(vertex({onDevice.x(), onDevice.y(), coverage.depth}, colour), coverage.place + offset);
     };
     m_blended.push_back({corner(0, 0), corner(1, 0), corner(1, 1)});
     m_blended.push_back({corner(0, 0), corner(1, 1), corner(0, 1)});

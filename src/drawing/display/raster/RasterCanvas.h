@@ -20,6 +20,7 @@ public:
 
     void polyline(std::span<const OdGePoint3d> points, const Pen& pen) override;
     void fill(const Loops& loops, QRgb colour, FillKind kind) override;
+    void letter(const PlacedLetter& letter, QRgb colour, const std::function<const Loops&()>& outline) override;
     void triangle(const ColouredPoint& a, const ColouredPoint& b, const ColouredPoint& c) override;
     void dots(std::span<const ColouredPoint> centres, double size) override;
     void image(const Loops& loops, const QImage& picture, const QTransform& pictureToDevice, int alpha) override;
@@ -36,7 +37,11 @@ private:
     void addHairlineSegment(OdGePoint3d from, const OdGePoint3d& to, QRgb colour);
     void addWideLine(std::span<const OdGePoint3d> points, QRgb colour, double width);
     void addDisc(const OdGePoint3d& centre, QRgb colour, double radius);
-    void addSmoothGlyph(const Loops& loops, const OdGeExtents3d& box, QRgb colour);
+    /// Whether a letter of that size is smoothed, rather than filled like any area.
+    static bool isSmoothed(const OdGeExtents3d& box);
+    /// Where its coverage went.
+    CoverageAtlas::Letter addSmoothGlyph(const Loops& loops, const OdGeExtents3d& box, QRgb colour);
+    void addCoverage(const CoverageAtlas::Letter& coverage, QRgb colour);
     const OdGePoint3dArray& trapezoidsOf(const Loops& loops);
     void flushOpaque();
     void flush();

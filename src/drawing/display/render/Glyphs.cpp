@@ -21,6 +21,13 @@ void addContour(OdGePoint3dArray& points, const OdGePoint2dArray& contour, const
 void drawGlyphs(const Projector& projector, std::span<const PlacedGlyph> glyphs, const Pen& pen)
 {
     static thread_local Loops outline;
+    const Projection& projection = projector.projection();
+    const auto axis = [&](const OdGeVector3d& along) {
+        const ClipPoint onDevice = projection * along;
+        return OdGeVector3d{onDevice.x, onDevice.y, onDevice.z};
+    };
+    const OdGeVector3d xAxis = axis(OdGeVector3d::kXAxis);
+    const OdGeVector3d yAxis = axis(OdGeVector3d::kYAxis);
     for (const PlacedGlyph& placed : glyphs) {
         const Glyph& glyph = *placed.glyph;
         const OdGeVector2d shift = placed.origin.asVector();
@@ -29,18 +36,26 @@ void drawGlyphs(const Projector& projector, std::span<const PlacedGlyph> glyphs,
         if (overlap == ViewVolume::Overlap::None)
             continue;
         const bool isInView = overlap == ViewVolume::Overlap::Whole;
-        const double step = kShortestStep / projector.projection().largestScaleIn(box);
-        outline.clear();
-        for (const OdGePoint2dArray& contour : glyph.contours) {
-            addContour(outline.points, contour, placed.origin, step);
-            if (glyph.isFilled) {
+        const double step = kShortestStep / projection.largestScaleIn(box);
+        const auto outlineOf = [&]() -> const Loops& {
+            outline.clear();
+            for (const OdGePoint2dArray& contour : glyph.contours) {
+                addContour(outline.points, contour, placed.origin, step);
                 outline.closeLoop();
-            } else {
-                projector.polyline(outline.points, pen, isInView);
-                outline.clear();
             }
+            return projector.project(outline, isInView);
+        };
+        if (!glyph.isFilled) {
+            for (const OdGePoint2dArray& contour : glyph.contours) {
+                outline.clear();
+                addContour(outline.points, contour, placed.origin, step);
+                projector.polyline(outline.points, pen, isInView);
+            }
+        } else if (isInView && !projection.isPerspective()) {
+            const OdGePoint3d origin = (projection * placed.origin.atHeight()).onDevice();
+            projector.canvas().letter({&glyph, origin, xAxis, yAxis, step}, pen.colour, outlineOf);
+        } else {
+            projector.canvas().fill(outlineOf(), pen.colour, FillKind::Glyph);
         }
-        if (glyph.isFilled)
-            projector.canvas().fill(projector.project(outline, isInView), pen.colour, FillKind::Glyph);
     }
 }

@@ -2,8 +2,8 @@
 
 #include "drawing/database/OdDbHostAppServices.h"
 #include "drawing/database/files/FileSearch.h"
-
-#include <QFile>
+#include "drawing/database/files/WholeFile.h"
+#include "drawing/database/runtime/OdError.h"
 
 namespace {
 
@@ -30,10 +30,13 @@ std::optional<HatchPatternLine> readLine(const QString& text)
 
 std::vector<HatchPattern> patternsIn(const QString& path)
 {
-    QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
+    QByteArray contents;
+    try {
+        contents = path.isEmpty() ? QByteArray() : readWholeFile(path);
+    } catch (const OdError&) {
         return {};
-    return readPatternFile(QString::fromUtf8(file.readAll()));
+    }
+    return readPatternFile(QString::fromUtf8(contents));
 }
 
 const std::vector<HatchPattern>& predefinedPatterns()

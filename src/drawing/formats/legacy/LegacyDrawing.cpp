@@ -3,6 +3,7 @@
 #include "drawing/database/filing/OdDbSimplifiable.h"
 #include "drawing/database/tables/OdDbBlockTableRecord.h"
 #include "drawing/database/tables/OdDbSymbolTable.h"
+#include "drawing/entities/meshes/OdDbPolyFaceMesh.h"
 #include "drawing/entities/polylines/OdDb2dPolyline.h"
 #include "drawing/entities/polylines/OdDbPolyline.h"
 #include "drawing/entities/solids/OdDbModelerGeometry.h"
@@ -43,10 +44,13 @@ bool isKnownIn(const OdDbEntity& entity, OdDb::DwgVersion version)
     });
 }
 
-/// A layout's viewports belong to it; older files leave layouts out whole.
-bool needsConverting(const OdDbEntity& entity, OdDb::DwgVersion version)
+/// A layout's viewports belong to it; older files leave layouts out whole. DWG files of R11/12 keep a polyface mesh as
+/// the faces that it draws: other readers of such files stop at the records of its faces.
+bool needsConverting(const OdDbEntity& entity, OdDbFileFormat format)
 {
-    return !isKnownIn(entity, version) && entity.dxfName() != QLatin1String("VIEWPORT");
+    if (format.type == OdDb::kDwg && isLegacyVersion(format.version) && entity.isA() == OdDbPolyFaceMesh::desc())
+        return true;
+    return !isKnownIn(entity, format.version) && entity.dxfName() != QLatin1String("VIEWPORT");
 }
 
 /// Paper space came with R12; the file leaves it out.
@@ -57,7 +61,9 @@ bool isLeftOut(const OdDbDatabase& database, const OdDbBlockTableRecord& block, 
 
 class Converter {
 public:
-    Converter(OdDbDatabase& database, OdDb::DwgVersion version) : m_database(database), m_version(version) {}
+    Converter(OdDbDatabase& database, OdDbFileFormat format)
+        : m_database(database), m_format(format), m_version(format.version)
+    {}
 
     /// Without `convert`, only counts what is left out.
     void convertBlock(const OdDbBlockTableRecord& block, bool convert)
@@ -68,7 +74,7 @@ public:
         }
         for (const OdDbObjectId id : convert ? block.entityIds() : OdDbObjectIdArray()) {
             const auto entity = id.openForWrite<OdDbEntity>();
-            if (!entity || !needsConverting(*entity, m_version))
+            if (!entity || !needsConverting(*entity, m_format))
                 continue;
             const OdDbEntityPtrArray parts = simplerParts(*entity, 0);
             ++(parts.empty() ? m_dropped : m_converted)[entity->dxfName()];
@@ -134,6 +140,7 @@ private:
     }
 
     OdDbDatabase& m_database;
+    OdDbFileFormat m_format;
     OdDb::DwgVersion m_version;
     std::map<QString, int> m_converted;
     std::map<QString, int> m_dropped;
@@ -153,32 +160,33 @@ bool mayNeedLegacyCopy(OdDb::DwgVersion version)
     return version < OdDb::kR14;
 }
 
-bool needsLegacyCopy(const OdDbDatabase& database, OdDb::DwgVersion version)
+bool needsLegacyCopy(const OdDbDatabase& database, OdDbFileFormat format)
 {
+    const OdDb::DwgVersion version = format.version;
     for (const auto& block : openTable(database, OdDb::kBlockTable)->records<OdDbBlockTableRecord>()) {
         if (isLeftOut(database, *block, version))
             continue;
         for (const auto& entity : block->entities()) {
-            if (needsConverting(*entity, version))
+            if (needsConverting(*entity, format))
                 return true;
         }
     }
     return false;
 }
 
-QStringList legacyLossesOf(OdDbDatabase& database, OdDb::DwgVersion version)
+QStringList legacyLossesOf(OdDbDatabase& database, OdDbFileFormat format)
 {
-    Converter converter(database, version);
+    Converter converter(database, format);
     converter.countObjects();
     for (const auto& block : openTable(database, OdDb::kBlockTable)->records<OdDbBlockTableRecord>())
         converter.convertBlock(*block, false);
     return converter.notes();
 }
 
-LegacyDrawing legacyCopyOf(const OdDbDatabasePtr& copy, OdDb::DwgVersion version)
+LegacyDrawing legacyCopyOf(const OdDbDatabasePtr& copy, OdDbFileFormat format)
 {
-    Converter converter(*copy, version);
-    if (isLegacyVersion(version))
+    Converter converter(*copy, format);
+    if (isLegacyVersion(format.version))
         converter.countObjects();
     for (const auto& block : openTable(*copy, OdDb::kBlockTable)->records<OdDbBlockTableRecord>())
         converter.convertBlock(*block, true);

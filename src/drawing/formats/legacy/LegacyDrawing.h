@@ -19,9 +19,9 @@ bool isLegacyVersion(OdDb::DwgVersion version);
 bool mayNeedLegacyCopy(OdDb::DwgVersion version);
 /// Whether some entity must become simpler ones. Without any, the drawing is written as it is, with all that it
 /// keeps of what it was read from.
-bool needsLegacyCopy(const OdDbDatabase& database, OdDb::DwgVersion version);
-/// What a file of that version leaves out of a drawing that needs no copy.
-QStringList legacyLossesOf(OdDbDatabase& database, OdDb::DwgVersion version);
+bool needsLegacyCopy(const OdDbDatabase& database, OdDbFileFormat format);
+/// What a file of that format leaves out of a drawing that needs no copy.
+QStringList legacyLossesOf(OdDbDatabase& database, OdDbFileFormat format);
 
 /// Converts `copy`, a copy of the drawing made for the file, in place.
-LegacyDrawing legacyCopyOf(const OdDbDatabasePtr& copy, OdDb::DwgVersion version);
+LegacyDrawing legacyCopyOf(const OdDbDatabasePtr& copy, OdDbFileFormat format);

@@ -12,8 +12,8 @@
 #include "drawing/plot/pdf/PdfRewrite.h"
 #include "drawing/plot/pdf/PdfWatermarks.h"
 
+#include <QBuffer>
 #include <QDateTime>
-#include <QFile>
 #include <QFileInfo>
 #include <QRawFont>
 
@@ -171,7 +171,8 @@ public:
         m_pageTitles.push_back(title);
     }
 
-    QByteArray write()
+    /// Throws when the device fails, or memory is short.
+    void write(QIODevice& out)
     {
         QByteArray kids;
         for (const int page : m_pages)
@@ -188,7 +189,6 @@ public:
         const int root = m_pdf.add(catalogue + " >>");
         const int info = m_pdf.add(infoOf(now));
         const QByteArray version = m_params.pdfA == 1 ? "1.4" : m_params.pdfA == 2 ? "1.7" : "1.5";
-        QByteArray plain = m_pdf.finish(root, info, version);
 
         PdfRewriteOptions rewrite;
         rewrite.userPassword = m_params.userPassword.toStdString();
@@ -197,15 +197,16 @@ public:
         rewrite.encrypts = !m_params.userPassword.isEmpty() || !m_params.ownerPassword.isEmpty();
         rewrite.linearises = m_params.flags & PdfExportParams::kLinearised;
         rewrite.minimumVersion = version.toStdString();
-        // Our file stands as it is unless it is to be encrypted or linearised.
+        // Our file stands as it is unless it is to be encrypted or linearised, which needs it whole.
         if (!rewrite.encrypts && !rewrite.linearises)
-            return plain;
-        QByteArray written;
-        written.reserve(plain.size() + plain.size() / 16);
+            return m_pdf.finish(out, root, info, version);
+        QByteArray plain;
+        QBuffer buffer(&plain);
+        buffer.open(QIODevice::WriteOnly);
+        m_pdf.finish(buffer, root, info, version);
         rewritePdf(plain.constData(), size_t(plain.size()), rewrite, [&](const unsigned char* data, size_t length) {
-            written.append(reinterpret_cast<const char*>(data), qsizetype(length));
+            out.write(reinterpret_cast<const char*>(data), qint64(length));
         });
-        return written;
     }
 
     int pageCount() const { return int(m_pages.size()); }
@@ -242,8 +243,12 @@ private:
         const QRawFont raw(font.path, 1000);
         auto program = m_fontPrograms.find(font.path);
         if (program == m_fontPrograms.end()) {
-            QFile file(font.path);
-            const QByteArray data = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+            QByteArray data;
+            try {
+                data = readWholeFile(font.path);
+            } catch (const OdError&) {
+                // A face that cannot be read goes in empty.
+            }
             const int stream = m_pdf.addStream("/Length1 " + QByteArray::number(data.size()), data);
             program = m_fontPrograms.emplace(font.path, stream).first;
         }
@@ -441,11 +446,10 @@ private:
     int m_unicodeFont = 0;
 };
 
-} // namespace
-
-int exportPdf(const OdDbDatabase& database, const PdfExportParams& params, QByteArray& out)
+/// Plots the pages, then hands the file to `write`.
+int exported(const OdDbDatabase& database, const PdfExportParams& params,
+             const std::function<void(Assembly& assembly)>& write)
 {
-    out.clear();
     try {
         Assembly assembly(params);
         std::vector<PdfExportParams::Page> pages = params.pages;
@@ -466,7 +470,7 @@ int exportPdf(const OdDbDatabase& database, const PdfExportParams& params, QByte
         }
         if (!assembly.pageCount())
             return kPdfNoPages;
-        out = assembly.write();
+        write(assembly);
         return kPdfOk;
     } catch (const OdError& error) {
         return error.code() == eNotApplicable  ? kPdfNoPaper
@@ -479,16 +483,24 @@ int exportPdf(const OdDbDatabase& database, const PdfExportParams& params, QByte
     }
 }
 
+} // namespace
+
+int exportPdf(const OdDbDatabase& database, const PdfExportParams& params, QByteArray& out)
+{
+    out.clear();
+    const int result = exported(database, params, [&](Assembly& assembly) {
+        QBuffer buffer(&out);
+        buffer.open(QIODevice::WriteOnly);
+        assembly.write(buffer);
+    });
+    if (result != kPdfOk)
+        out.clear();
+    return result;
+}
+
+// The file goes to the disk as it is written, and never lies whole in memory beside the pages.
 int exportPdf(const OdDbDatabase& database, const PdfExportParams& params, const QString& path)
 {
-    QByteArray file;
-    const int result = exportPdf(database, params, file);
-    if (result != kPdfOk)
-        return result;
-    try {
-        writeWholeFile(path, file);
-    } catch (const OdError&) {
-        return kPdfCannotWrite;
-    }
-    return kPdfOk;
+    return exported(database, params,
+                    [&](Assembly& assembly) { writeWholeFile(path, [&](QIODevice& file) { assembly.write(file); }); });
 }

@@ -1,8 +1,11 @@
 #include "drawing/plot/pdf/PdfObjects.h"
 
+#include <QIODevice>
 #include <zlib.h>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace {
 
@@ -18,18 +21,54 @@ QByteArray deflated(const QByteArray& data)
 
 } // namespace
 
+// Written by hand: a page may hold millions of numbers, and the general conversion is the slowest part of writing
+// them.
+void appendPdfNumber(QByteArray& out, double value, int decimals)
+{
+    static constexpr double kScales[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
+    decimals = std::clamp(decimals, 0, int(std::size(kScales)) - 1);
+    const double scaled = std::round(value * kScales[decimals]);
+    if (!std::isfinite(scaled)) {
+        out += "0 ";
+        return;
+    }
+    if (std::abs(scaled) > 1e15) {
+        // Beyond the digits of a long long: there are no decimals left to trim.
+        out += QByteArray::number(std::round(value), 'f', 0) + ' ';
+        return;
+    }
+    auto digits = static_cast<long long>(scaled);
+    const bool isNegative = digits < 0;
+    digits = std::abs(digits);
+    char buffer[32];
+    int at = sizeof buffer;
+    buffer[--at] = ' ';
+    bool hasFraction = false;
+    for (int i = 0; i < decimals; ++i) {
+        const int digit = int(digits % 10);
+        digits /= 10;
+        if (digit || hasFraction) {
+            buffer[--at] = char('0' + digit);
+            hasFraction = true;
+        }
+    }
+    if (hasFraction)
+        buffer[--at] = '.';
+    do {
+        buffer[--at] = char('0' + digits % 10);
+        digits /= 10;
+    } while (digits);
+    if (isNegative && (hasFraction || buffer[at] != '0'))
+        buffer[--at] = '-';
+    out.append(buffer + at, qsizetype(sizeof buffer) - at);
+}
+
 QByteArray pdfNumber(double value, int decimals)
 {
-    if (!std::isfinite(value) || std::abs(value) < std::pow(10.0, -decimals) / 2)
-        return "0";
-    QByteArray out = QByteArray::number(value, 'f', decimals);
-    if (out.contains('.')) {
-        while (out.endsWith('0'))
-            out.chop(1);
-        if (out.endsWith('.'))
-            out.chop(1);
-    }
-    return out == "-0" ? "0" : out;
+    QByteArray out;
+    appendPdfNumber(out, value, decimals);
+    out.chop(1);
+    return out;
 }
 
 QByteArray pdfText(const QString& text)
@@ -122,7 +161,7 @@ void PdfFile::putStream(int number, const QByteArray& dictionary, const QByteArr
     if (!filters.isEmpty())
         body += " /Filter [" + filters.join(' ') + "]";
     body += " >>";
-    m_objects.at(size_t(number - 1)) = {body, std::move(encoded)};
+    m_objects.at(size_t(number - 1)) = {body, {std::move(encoded)}, true};
 }
 
 int PdfFile::addStream(const QByteArray& dictionary, const QByteArray& data, const QByteArray& ownFilter)
@@ -132,34 +171,52 @@ int PdfFile::addStream(const QByteArray& dictionary, const QByteArray& data, con
     return number;
 }
 
-QByteArray PdfFile::finish(int root, int info, const QByteArray& version)
+int PdfFile::addStream(const QByteArray& dictionary, QByteArrayList pieces, const QByteArray& ownFilter)
 {
-    qsizetype size = 0;
-    for (const Object& object : m_objects)
-        size += object.body.size() + object.data.size() + 64;
-    QByteArray file;
-    file.reserve(size + 1024);
-    file += "%PDF-" + version + "\n%\xE2\xE3\xCF\xD3\n";
-    std::vector<qsizetype> offsets;
+    // Written out as hexadecimal, or deflated here, it is made whole once more anyway.
+    if (m_asHex || (ownFilter.isEmpty() && m_compresses))
+        return addStream(dictionary, pieces.join(), ownFilter);
+    const int number = reserve();
+    qsizetype length = 0;
+    for (const QByteArray& piece : pieces)
+        length += piece.size();
+    QByteArray body = "<< " + dictionary + " /Length " + QByteArray::number(length);
+    if (!ownFilter.isEmpty() && ownFilter != kUnfiltered)
+        body += " /Filter [" + ownFilter + "]";
+    body += " >>";
+    m_objects.at(size_t(number - 1)) = {body, std::move(pieces), true};
+    return number;
+}
+
+void PdfFile::finish(QIODevice& file, int root, int info, const QByteArray& version)
+{
+    qint64 written = 0;
+    const auto write = [&](const QByteArray& bytes) {
+        file.write(bytes);
+        written += bytes.size();
+    };
+    write("%PDF-" + version + "\n%\xE2\xE3\xCF\xD3\n");
+    std::vector<qint64> offsets;
     for (size_t i = 0; i < m_objects.size(); ++i) {
         Object& object = m_objects[i];
-        offsets.push_back(file.size());
-        file += QByteArray::number(qulonglong(i + 1)) + " 0 obj\n";
-        file += object.body.isEmpty() ? QByteArray("null") : object.body;
-        if (!object.data.isNull()) {
-            file += "\nstream\n";
-            file += object.data;
-            file += "\nendstream";
+        offsets.push_back(written);
+        write(QByteArray::number(qulonglong(i + 1)) + " 0 obj\n");
+        write(object.body.isEmpty() ? QByteArray("null") : object.body);
+        if (object.isStream) {
+            write("\nstream\n");
+            for (QByteArray& piece : object.data)
+                write(std::exchange(piece, {}));
+            write("\nendstream");
         }
-        file += "\nendobj\n";
+        write("\nendobj\n");
         object = {};
     }
-    const qsizetype table = file.size();
-    file += "xref\n0 " + QByteArray::number(qulonglong(m_objects.size() + 1)) + "\n0000000000 65535 f \n";
-    for (const qsizetype offset : offsets)
-        file += QByteArray::number(offset).rightJustified(10, '0') + " 00000 n \n";
-    file += "trailer\n<< /Size " + QByteArray::number(qulonglong(m_objects.size() + 1)) + " /Root " +
-            pdfReference(root) + " /Info " + pdfReference(info) + " >>\nstartxref\n" + QByteArray::number(table) +
-            "\n%%EOF\n";
-    return file;
+    const qint64 table = written;
+    QByteArray end = "xref\n0 " + QByteArray::number(qulonglong(m_objects.size() + 1)) + "\n0000000000 65535 f \n";
+    for (const qint64 offset : offsets)
+        end += QByteArray::number(offset).rightJustified(10, '0') + " 00000 n \n";
+    end += "trailer\n<< /Size " + QByteArray::number(qulonglong(m_objects.size() + 1)) + " /Root " +
+           pdfReference(root) + " /Info " + pdfReference(info) + " >>\nstartxref\n" + QByteArray::number(table) +
+           "\n%%EOF\n";
+    write(end);
 }

@@ -2,7 +2,7 @@
 // table. qpdf then reads the file back to encrypt, linearise and pack it (`PdfRewrite`).
 #pragma once
 
-#include <QByteArray>
+#include <QByteArrayList>
 #include <QString>
 
 #include <vector>
@@ -15,8 +15,11 @@ inline double points(double millimetres)
     return millimetres / kMillimetresPerInch * kPointsPerInch;
 }
 
-/// A number as PDF writes it: no exponent, no trailing zeros.
+/// A number as PDF writes it, rounded to that many decimals (0 to 6): no exponent, no trailing zeros, and 0 for
+/// what is not finite.
 QByteArray pdfNumber(double value, int decimals = 3);
+/// The same, and a blank after it.
+void appendPdfNumber(QByteArray& out, double value, int decimals);
 /// A text string, in UTF-16 when it needs more than ASCII.
 QByteArray pdfText(const QString& text);
 /// A string in Windows' encoding, as texts in the standard fonts want it; other characters become "?".
@@ -27,6 +30,8 @@ QByteArray pdfReference(int number);
 
 /// As the filter of a stream: stored as it is, as metadata must be.
 inline constexpr const char* kUnfiltered = "unfiltered";
+
+class QIODevice;
 
 class PdfFile {
 public:
@@ -41,15 +46,18 @@ public:
     /// `dictionary` is without its brackets. `ownFilter` names data encoded already, which is not deflated again.
     void putStream(int number, const QByteArray& dictionary, const QByteArray& data, const QByteArray& ownFilter = {});
     int addStream(const QByteArray& dictionary, const QByteArray& data, const QByteArray& ownFilter = {});
+    /// The same for data that comes in pieces, as a large stream does, so that it never has to lie in one block.
+    int addStream(const QByteArray& dictionary, QByteArrayList pieces, const QByteArray& ownFilter = {});
 
-    /// The whole file. The objects go into it, and are not kept.
-    QByteArray finish(int root, int info, const QByteArray& version);
+    /// Writes the whole file. The objects go into it, and are not kept. Throws if memory is short.
+    void finish(QIODevice& file, int root, int info, const QByteArray& version);
 
 private:
     struct Object {
         QByteArray body;
         /// Of a stream, apart from its dictionary, so that it is not copied once more.
-        QByteArray data;
+        QByteArrayList data;
+        bool isStream = false;
     };
 
     bool m_compresses;

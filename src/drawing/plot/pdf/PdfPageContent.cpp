@@ -32,40 +32,10 @@ constexpr double kCapHeight = 0.718;
 /// Its mean advance, for stretching an invisible text over the drawn one.
 constexpr double kMeanAdvance = 0.52;
 
-/// Dots are fine enough that a tenth of one is below what any printer shows. Written by hand: a page may hold
-/// millions of numbers, and the general conversion is the slowest part of writing them.
+/// Dots are fine enough that a tenth of one is below what any printer shows.
 void number(QByteArray& out, double value, int decimals = 1)
 {
-    static constexpr double kScales[] = {1, 10, 100, 1000, 10000};
-    const double scaled = std::round(value * kScales[std::clamp(decimals, 0, 4)]);
-    if (!std::isfinite(scaled) || std::abs(scaled) > 1e15) {
-        out += "0 ";
-        return;
-    }
-    auto digits = static_cast<long long>(scaled);
-    const bool isNegative = digits < 0;
-    digits = std::abs(digits);
-    char buffer[32];
-    int at = sizeof buffer;
-    buffer[--at] = ' ';
-    bool hasFraction = false;
-    for (int i = 0; i < decimals; ++i) {
-        const int digit = int(digits % 10);
-        digits /= 10;
-        if (digit || hasFraction) {
-            buffer[--at] = char('0' + digit);
-            hasFraction = true;
-        }
-    }
-    if (hasFraction)
-        buffer[--at] = '.';
-    do {
-        buffer[--at] = char('0' + digits % 10);
-        digits /= 10;
-    } while (digits);
-    if (isNegative && (hasFraction || buffer[at] != '0'))
-        buffer[--at] = '-';
-    out.append(buffer + at, qsizetype(sizeof buffer) - at);
+    appendPdfNumber(out, value, decimals);
 }
 
 void point(QByteArray& out, const OdGePoint3d& p)
@@ -107,7 +77,8 @@ QByteArray unicodeHex(const QString& text)
 
 } // namespace
 
-/// Deflates the stream as it grows, so that a page of millions of paths never lies whole in memory.
+/// Deflates the stream as it grows, so that a page of millions of paths never lies whole in memory. What comes out is
+/// kept in pieces of a fixed size: one block that grew with it would be copied at each step, and for a while twice.
 class StreamDeflater {
 public:
     StreamDeflater() { deflateInit(&m_stream, Z_BEST_SPEED); }
@@ -119,21 +90,26 @@ public:
         m_stream.avail_in = uInt(data.size());
         int status = Z_OK;
         do {
-            const qsizetype before = m_out.size();
-            m_out.resize(before + kChunk);
-            m_stream.next_out = reinterpret_cast<Bytef*>(m_out.data() + before);
-            m_stream.avail_out = kChunk;
+            if (m_out.isEmpty() || m_out.back().size() == kPiece) {
+                m_out.append(QByteArray());
+                m_out.back().reserve(kPiece);
+            }
+            QByteArray& piece = m_out.back();
+            const qsizetype before = piece.size();
+            piece.resize(kPiece);
+            m_stream.next_out = reinterpret_cast<Bytef*>(piece.data() + before);
+            m_stream.avail_out = uInt(kPiece - before);
             status = deflate(&m_stream, isLast ? Z_FINISH : Z_NO_FLUSH);
-            m_out.resize(m_out.size() - qsizetype(m_stream.avail_out));
+            piece.resize(kPiece - qsizetype(m_stream.avail_out));
         } while (m_stream.avail_out == 0 || (isLast && status != Z_STREAM_END));
         data.clear();
     }
-    QByteArray result() { return std::move(m_out); }
+    QByteArrayList result() { return std::move(m_out); }
 
 private:
-    static constexpr uInt kChunk = 1 << 16;
+    static constexpr qsizetype kPiece = 1 << 20;
     z_stream m_stream{};
-    QByteArray m_out;
+    QByteArrayList m_out;
 };
 
 PdfPageContent::PdfPageContent(PdfContentOptions options, QSize dots) : m_options(std::move(options)), m_dots(dots)
@@ -778,7 +754,7 @@ bool PdfPageContent::text(const OdGiText& run, const Projection& toDevice, QRgb 
     return false;
 }
 
-QByteArray PdfPageContent::finish()
+QByteArrayList PdfPageContent::finish()
 {
     flushView();
     endPath();
@@ -786,7 +762,7 @@ QByteArray PdfPageContent::finish()
     while (m_clipDepth > 0)
         popClip();
     if (!m_deflater)
-        return std::move(m_stream);
+        return {std::move(m_stream)};
     m_deflater->take(m_stream, true);
     return m_deflater->result();
 }

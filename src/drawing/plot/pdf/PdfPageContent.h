@@ -7,7 +7,7 @@
 #include "drawing/display/camera/Projection.h"
 #include "drawing/display/canvas/Canvas.h"
 
-#include <QByteArray>
+#include <QByteArrayList>
 #include <QImage>
 #include <QString>
 
@@ -119,7 +119,7 @@ public:
     /// Operators of the page's own, around what is drawn: its matrix, its stamps. What is drawn is complete then.
     void append(const QByteArray& operators);
     /// Closes what is open and gives the stream, deflated if asked.
-    QByteArray finish();
+    QByteArrayList finish();
     /// The resources, by the names that the stream uses.
     const std::map<QByteArray, PdfImage>& images() const { return m_images; }
     /// Opacity in hundredths, by the name of its graphics state.

@@ -2,6 +2,7 @@
 
 #include "app/CTessarIVApp.h"
 #include "groundworks/model/dialogs/ProjectInfoPages.h"
+#include "toolkit/dialogs/DialogButtons.h"
 #include "toolkit/dialogs/MessageBox.h"
 #include "toolkit/look/Pictures.h"
 #include "toolkit/propertygrid/PropertyGrid.h"
@@ -74,10 +75,7 @@ CBrenvikCommandProjectInfoDialog::CBrenvikCommandProjectInfoDialog(OdDbDatabase&
     top->addLayout(side);
     top->addWidget(split, 1);
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok);
-    buttons->addButton("Annuler", QDialogButtonBox::RejectRole);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* buttons = okCancelButtons(*this);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top, 1);

@@ -3,6 +3,7 @@
 #include "drawing/database/NewDrawing.h"
 #include "drawing/database/tables/OdDbBlockTableRecord.h"
 #include "drawing/database/tables/OdDbSymbolTable.h"
+#include "drawing/entities/meshes/OdDbPolyFaceMesh.h"
 #include "drawing/formats/DrawingFile.h"
 #include "support/SampleDrawings.h"
 
@@ -19,7 +20,8 @@ QStringList entityLines(const OdDbDatabase& database, const QString& blankText =
 {
     QStringList lines;
     for (const auto& entity : database.getModelSpaceId().safeOpen<OdDbBlockTableRecord>()->entities()) {
-        QString text = describeObject(*entity, OdDb::kR12);
+        // Extended data are not kept: the save says so.
+        QString text = describeObject(*entity, OdDb::kR12).section("\n1001 ", 0, 0);
         // Neither file has handles, so each reader numbers the entities its own way.
         text.remove(QRegularExpression("\n(5|330) \\w+")).replace(blankText + '\n', "\n");
         lines << text.split('\n');
@@ -37,12 +39,24 @@ bool isSameLine(const QString& a, const QString& b)
                       std::abs(x - y) <= 1e-6 * std::max(1.0, std::abs(x)));
 }
 
-QStringList layerNames(const OdDbDatabase& database)
+QStringList symbolNames(const OdDbDatabase& database, OdDb::SymbolTable table)
 {
     QStringList names;
-    for (const auto& layer : openTable(database, OdDb::kLayerTable)->records<OdDbSymbolTableRecord>())
-        names << layer->getName();
+    for (const auto& symbol : openTable(database, table)->records<OdDbSymbolTableRecord>())
+        names << symbol->getName();
     return names;
+}
+
+/// Sorted by name, since the file keeps the records that stand for "by block" and "by layer" apart.
+QStringList symbolFields(const OdDbDatabase& database, OdDb::SymbolTable table)
+{
+    QStringList records;
+    for (const auto& symbol : openTable(database, table)->records<OdDbSymbolTableRecord>())
+        records << describeObject(*symbol, OdDb::kR12)
+                       .section("\n1001 ", 0, 0)
+                       .remove(QRegularExpression("\n(5|330) \\w+"));
+    records.sort();
+    return records;
 }
 
 } // namespace
@@ -64,7 +78,9 @@ TEST(OldDwg, SamplesHoldTheEntitiesOfTheirDxfTwins)
 
         const OdDbDatabasePtr twin =
             readDrawingFile(samplePath("dxf" + sample.name.mid(3).chopped(3) + "dxf")).database;
-        EXPECT_EQ(layerNames(*read.database), layerNames(*twin));
+        for (const OdDb::SymbolTable table : {OdDb::kLayerTable, OdDb::kLinetypeTable, OdDb::kTextStyleTable,
+                                              OdDb::kViewportTable, OdDb::kBlockTable, OdDb::kRegAppTable})
+            EXPECT_EQ(symbolNames(*read.database, table), symbolNames(*twin, table)) << table;
         const QStringList own = entityLines(*read.database);
         const QStringList twins = entityLines(*twin);
         QStringList found;
@@ -77,14 +93,44 @@ TEST(OldDwg, SamplesHoldTheEntitiesOfTheirDxfTwins)
     }
 }
 
-TEST(OldDwg, SavedAsR12KeepWhatTheDxfOfR12Keeps)
+/// Entities out of the plane of the world and the optional fields of texts, which the samples lack.
+QString tiltedEntities()
+{
+    const char* records[] = {
+        "0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n8\n0\n2\nMARK\n70\n0\n10\n0\n20\n0\n30\n0\n3\nMARK",
+        "0\nLINE\n8\n0\n10\n0\n20\n0\n30\n0\n11\n1\n21\n1\n31\n0\n0\nENDBLK\n8\n0\n0\nENDSEC",
+        "0\nSECTION\n2\nENTITIES",
+        "0\nCIRCLE\n8\n0\n10\n1\n20\n2\n30\n3\n40\n4\n210\n0\n220\n1\n230\n0",
+        "0\nARC\n8\n0\n10\n1\n20\n2\n30\n3\n40\n4\n50\n10\n51\n80\n210\n0.6\n220\n0\n230\n0.8",
+        "0\nLINE\n8\n0\n39\n2\n10\n1\n20\n2\n30\n3\n11\n4\n21\n5\n31\n6\n210\n1\n220\n0\n230\n0",
+        "0\nPOINT\n8\n0\n10\n1\n20\n2\n30\n3\n210\n0\n220\n0\n230\n-1",
+        "0\nTEXT\n8\n0\n10\n1\n20\n2\n30\n3\n40\n0.5\n1\nTilted\n50\n30\n41\n0.8\n51\n15\n72\n1"
+        "\n11\n4\n21\n5\n31\n3\n73\n2\n210\n0\n220\n-1\n230\n0",
+        "0\nSOLID\n8\n0\n10\n0\n20\n0\n30\n1\n11\n1\n21\n0\n31\n1\n12\n0\n22\n1\n32\n1\n13\n1\n23"
+        "\n1\n33\n1\n210\n0\n220\n1\n230\n0",
+        "0\nINSERT\n8\n0\n2\nMARK\n10\n1\n20\n2\n30\n3\n41\n2\n50\n45\n210\n1\n220\n0\n230\n0",
+        "0\nENDSEC\n0\nEOF\n",
+    };
+    return QStringList(std::begin(records), std::end(records)).join('\n');
+}
+
+TEST(OldDwg, SavedAsR12KeepWhatTheDxfOfR12KeepsAndOpenInAnotherReader)
 {
     REQUIRE_SAMPLES();
     QStringList paths;
     std::map<QString, QString> expected;
-    for (const QString& name : {"dwg/libredwg/example_2000.dwg", "dwg/libredwg/r11_entities_3d.dwg"}) {
+    const QString tilted = scratchFile("tilted.dxf", tiltedEntities().toLatin1());
+    for (const QString& path :
+         {samplePath("dwg/libredwg/example_2000.dwg"), samplePath("dwg/libredwg/r11_entities_3d.dwg"),
+          samplePath("dxf/libredwg/example_r12.dxf"), tilted}) {
+        const QString name = QFileInfo(path).fileName();
         SCOPED_TRACE(qPrintable(name));
-        const OdDbDatabasePtr drawing = readDrawingFile(samplePath(name)).database;
+        const OdDbDatabasePtr drawing = readDrawingFile(path).database;
+        // A DWG file of R11/12 gets a polyface mesh as its faces, which the DXF file keeps.
+        for (const auto& entity : drawing->getModelSpaceId().safeOpen<OdDbBlockTableRecord>()->entities()) {
+            if (entity->isA() == OdDbPolyFaceMesh::desc())
+                entity->objectId().openForWrite<OdDbEntity>()->erase();
+        }
         const DrawingWriteResult dwg = writeDrawing(*drawing, {{OdDb::kDwg, OdDb::kR12}});
         const DrawingWriteResult dxf = writeDrawing(*drawing, {{OdDb::kDxf, OdDb::kR12}});
         ASSERT_TRUE(dwg.bytes.startsWith("AC1009"));
@@ -94,7 +140,9 @@ TEST(OldDwg, SavedAsR12KeepWhatTheDxfOfR12Keeps)
         EXPECT_THAT(viaDwg.warnings, IsEmpty());
         EXPECT_EQ(viaDwg.database->originalFormat(), (OdDbFileFormat{OdDb::kDwg, OdDb::kR12}));
         EXPECT_EQ(modelSpaceCounts(*viaDwg.database), modelSpaceCounts(*viaDxf));
-        EXPECT_EQ(layerNames(*viaDwg.database), layerNames(*viaDxf));
+        for (const OdDb::SymbolTable table :
+             {OdDb::kLayerTable, OdDb::kLinetypeTable, OdDb::kTextStyleTable, OdDb::kBlockTable})
+            EXPECT_EQ(symbolFields(*viaDwg.database, table), symbolFields(*viaDxf, table)) << table;
         const QStringList own = entityLines(*viaDwg.database, "\n1 \n");
         const QStringList dxfs = entityLines(*viaDxf, "\n1 \n");
         QStringList found;
@@ -105,14 +153,12 @@ TEST(OldDwg, SavedAsR12KeepWhatTheDxfOfR12Keeps)
                 found << own.value(line) + " | " + dxfs.value(line);
         }
         EXPECT_THAT(found.mid(0, 20), IsEmpty());
-        // The independent reader still refuses our larger files.
-        if (name.contains("r11_")) {
-            paths << scratchFile(QFileInfo(name).baseName() + ".dwg", dwg.bytes);
-            expected[paths.last()] = modelSpaceCounts(*viaDwg.database);
-        }
+        if (name.contains("example_r12"))
+            EXPECT_TRUE(dwg.losses.join('\n').contains("Les données étendues ne sont pas enregistrées"));
+        paths << scratchFile(QFileInfo(name).baseName() + ".dwg", dwg.bytes);
+        expected[paths.last()] = modelSpaceCounts(*viaDwg.database);
     }
 
-    ASSERT_EQ(paths.size(), 1);
     const ToolResult read = runReader("read_dwg.mjs", QStringList("libredwg") + paths);
     EXPECT_EQ(read.exitCode, 0) << qPrintable(read.errors.right(500));
     for (const QString& line : read.output.split('\n', Qt::SkipEmptyParts)) {
@@ -124,5 +170,58 @@ TEST(OldDwg, SavedAsR12KeepWhatTheDxfOfR12Keeps)
         for (const auto& [type, count] : found.asKeyValueRange())
             counts << QString("%1=%2").arg(type).arg(count.toInt());
         EXPECT_EQ(counts.join(' '), expected[json["path"].toString()]);
+    }
+}
+
+TEST(OldDwg, DamagedFilesGiveAClearMessageOrWhatCanBeSaved)
+{
+    REQUIRE_SAMPLES();
+    const QByteArray sample = fileContents(samplePath("dwg/libredwg/r11_entities_2d.dwg"));
+    const auto withByte = [&](qsizetype place, char value) {
+        QByteArray bytes = sample;
+        bytes[place] = value;
+        return bytes;
+    };
+    // The entities lie from 0x6CF to 0xB2C; the high byte of the line's length is at 0x6F4 and one of its coordinates
+    // at 0x6FB.
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        /// Empty when the file is read without recovering.
+        QString refusal;
+        /// Of what the recovery keeps, or of what the reading gives.
+        QString counts;
+        QString warning;
+    };
+    const Case cases[] = {
+        {"cut in its header", sample.left(0x300), "Le fichier s'arrête dans son en-tête", "", ""},
+        {"cut among its entities", sample.left(0x765), "Le dessin doit être réparé. Sections : Le fichier est tronqué",
+         "ARC=1 LINE=1 POINT=1", ""},
+        {"a wrong checksum", withByte(0x6FB, 0x11), "",
+         "ARC=1 ATTDEF=1 CIRCLE=1 DIMENSION=1 INSERT=2 LINE=1 POINT=1 "
+         "POLYLINE=1 SHAPE=1 SOLID=1 TEXT=1 TRACE=1",
+         "1 somme(s) de contrôle fausse(s) : le fichier est peut-être endommagé."},
+        {"an impossible length", withByte(0x6F4, char(0xF0)),
+         "Le dessin doit être réparé. Entités : Longueur impossible de l'entité à 0x6f1", "POINT=1", ""},
+    };
+    for (const Case& damaged : cases) {
+        SCOPED_TRACE(damaged.name);
+        if (damaged.refusal.isEmpty()) {
+            const DrawingReadResult read = readDrawing(damaged.bytes);
+            EXPECT_EQ(modelSpaceCounts(*read.database), damaged.counts);
+            EXPECT_EQ(read.warnings.join('\n'), damaged.warning);
+            continue;
+        }
+        try {
+            readDrawing(damaged.bytes);
+            ADD_FAILURE() << "read as it stands";
+        } catch (const OdError& error) {
+            EXPECT_EQ(error.description(), damaged.refusal);
+        }
+        if (damaged.counts.isEmpty())
+            continue;
+        const DrawingReadResult recovered = readDrawing(damaged.bytes, {}, {.recover = true});
+        EXPECT_EQ(modelSpaceCounts(*recovered.database), damaged.counts);
+        EXPECT_FALSE(recovered.findings.empty());
     }
 }

@@ -40,6 +40,7 @@ struct Field {
     int code;
     /// The bit of the options word that says the field is there; 0 for one that always is.
     std::uint16_t option = 0;
+    bool isWritten = true;
 };
 
 struct EntityLayout {
@@ -52,21 +53,25 @@ struct EntityLayout {
 
 using enum Kind;
 
-constexpr Field kLine[] = {{FreePoint, 10}, {FreePoint, 11}};
-constexpr Field kPoint[] = {{FreePoint, 10}};
-constexpr Field kCircle[] = {{FlatPoint, 10}, {Real, 40}};
-constexpr Field kShape[] = {{FlatPoint, 10}, {Real, 40}, {ShapeNumber, 2}, {Angle, 50, 0x1}, {UnusedByte, 0, 0x2}};
+constexpr Field kLine[] = {{FreePoint, 10}, {FreePoint, 11}, {Point, 210, 0x1}};
+constexpr Field kPoint[] = {{FreePoint, 10}, {Point, 210, 0x1}, {Angle, 50, 0x2}};
+constexpr Field kCircle[] = {{FlatPoint, 10}, {Real, 40}, {Point, 210, 0x1}};
+constexpr Field kShape[] = {{FlatPoint, 10},      {Real, 40},      {ShapeNumber, 2}, {Angle, 50, 0x1},
+                            {UnusedByte, 0, 0x2}, {Real, 41, 0x4}, {Angle, 51, 0x8}};
 constexpr Field kText[] = {
-    {FlatPoint, 10},      {Real, 40},       {Text, 1},        {Angle, 50, 0x1},      {Real, 41, 0x2},  {Angle, 51, 0x4},
-    {StyleIndex, 7, 0x8}, {Byte, 71, 0x10}, {Byte, 72, 0x20}, {FlatPoint, 11, 0x40}, {Byte, 73, 0x80},
+    {FlatPoint, 10},    {Real, 40},           {Text, 1},        {Angle, 50, 0x1}, {Real, 41, 0x2},
+    {Angle, 51, 0x4},   {StyleIndex, 7, 0x8}, {Byte, 71, 0x10}, {Byte, 72, 0x20}, {FlatPoint, 11, 0x40},
+    {Point, 210, 0x80}, {Byte, 73, 0x100},
 };
-constexpr Field kArc[] = {{FlatPoint, 10}, {Real, 40}, {Angle, 50}, {Angle, 51}};
-constexpr Field kQuadrilateral[] = {{FlatPoint, 10}, {FlatPoint, 11}, {FlatPoint, 12}, {FlatPoint, 13}};
+constexpr Field kArc[] = {{FlatPoint, 10}, {Real, 40}, {Angle, 50}, {Angle, 51}, {Point, 210, 0x1}};
+constexpr Field kQuadrilateral[] = {
+    {FlatPoint, 10}, {FlatPoint, 11}, {FlatPoint, 12}, {FlatPoint, 13}, {Point, 210, 0x1}};
 constexpr Field kBlock[] = {{FlatPoint, 10}, {Text, 3, 0x4}};
 constexpr Field kInsert[] = {
-    {BlockIndex, 2}, {FlatPoint, 10},  {Real, 41, 0x1},  {Real, 42, 0x2},  {Angle, 50, 0x4},
-    {Real, 43, 0x8}, {Word, 70, 0x10}, {Word, 71, 0x20}, {Real, 44, 0x40}, {Real, 45, 0x80},
+    {BlockIndex, 2},  {FlatPoint, 10},  {Real, 41, 0x1},  {Real, 42, 0x2},  {Angle, 50, 0x4},    {Real, 43, 0x8},
+    {Word, 70, 0x10}, {Word, 71, 0x20}, {Real, 44, 0x40}, {Real, 45, 0x80}, {Point, 210, 0x100},
 };
+// Other readers take the field length for something else: it is read, never written.
 constexpr Field kAttributeDefinition[] = {
     {FlatPoint, 10},
     {Real, 40},
@@ -74,7 +79,7 @@ constexpr Field kAttributeDefinition[] = {
     {Text, 3},
     {Text, 2},
     {Byte, 70},
-    {Byte, 73, 0x1},
+    {Byte, 73, 0x1, false},
     {Angle, 50, 0x2},
     {Real, 41, 0x4},
     {Angle, 51, 0x8},
@@ -82,7 +87,8 @@ constexpr Field kAttributeDefinition[] = {
     {Byte, 71, 0x20},
     {Byte, 72, 0x40},
     {FlatPoint, 11, 0x80},
-    {Byte, 74, 0x100},
+    {Point, 210, 0x100},
+    {Byte, 74, 0x200},
 };
 constexpr Field kAttribute[] = {
     {FlatPoint, 10},
@@ -90,7 +96,7 @@ constexpr Field kAttribute[] = {
     {Text, 1},
     {Text, 2},
     {Byte, 70},
-    {Byte, 73, 0x1},
+    {Byte, 73, 0x1, false},
     {Angle, 50, 0x2},
     {Real, 41, 0x4},
     {Angle, 51, 0x8},
@@ -98,7 +104,8 @@ constexpr Field kAttribute[] = {
     {Byte, 71, 0x20},
     {Byte, 72, 0x40},
     {FlatPoint, 11, 0x80},
-    {Byte, 74, 0x100},
+    {Point, 210, 0x100},
+    {Byte, 74, 0x200},
 };
 constexpr Field kSequenceEnd[] = {{Address, 0}};
 constexpr Field kPolyline[] = {
@@ -109,8 +116,9 @@ constexpr Field kVertex[] = {{FlatPoint, 10}, {Real, 40, 0x1}, {Real, 41, 0x2},
                              {Real, 42, 0x4}, {Byte, 70, 0x8}, {Angle, 50, 0x10}};
 constexpr Field kFace[] = {{FreePoint, 10}, {FreePoint, 11}, {FreePoint, 12}, {FreePoint, 13}, {Byte, 70, 0x1}};
 constexpr Field kDimension[] = {
-    {BlockIndex, 2},  {Point, 10},       {FlatPoint, 11},   {FlatPoint, 12, 0x1}, {Byte, 70, 0x2},  {Text, 1, 0x4},
-    {Point, 13, 0x8}, {Point, 14, 0x10}, {Point, 15, 0x20}, {Point, 16, 0x40},    {Real, 40, 0x80}, {Angle, 50, 0x100},
+    {BlockIndex, 2},  {Point, 10},        {FlatPoint, 11},    {FlatPoint, 12, 0x1}, {Byte, 70, 0x2},
+    {Text, 1, 0x4},   {Point, 13, 0x8},   {Point, 14, 0x10},  {Point, 15, 0x20},    {FlatPoint, 16, 0x40},
+    {Real, 40, 0x80}, {Angle, 50, 0x100}, {Angle, 51, 0x200}, {Angle, 53, 0x400},
 };
 
 const EntityLayout kLayouts[] = {
@@ -341,7 +349,7 @@ public:
 
         QByteArray fields;
         for (const Field& field : layout.fields) {
-            if (field.option != 0 && !isPresent(field))
+            if (field.option != 0 && (!field.isWritten || !isPresent(field)))
                 continue;
             options |= field.option;
             writeField(field, fields);
@@ -365,6 +373,15 @@ private:
     double real(int code) const { return find(code) ? find(code)->real() : 0; }
     QString text(int code) const { return find(code) ? find(code)->text() : QString(); }
 
+    /// Of the kinds of dimension, only the angular ones have the point 16, and the linear ones not even 15.
+    bool hasDefinitionPoint(int code) const
+    {
+        enum Kind { kLinear, kAligned, kAngular, kDiameter, kRadius, kThreePointAngular };
+        const OdResBuf* flags = find(70);
+        const int kind = flags ? int(flags->integer() & 7) : kLinear;
+        return code == 15 ? kind >= kAngular : kind == kAngular || kind == kThreePointAngular;
+    }
+
     std::optional<int> linetypeIndex() const
     {
         const QString name = text(6);
@@ -377,6 +394,8 @@ private:
 
     bool isPresent(const Field& field) const
     {
+        if (m_record.type == QLatin1String("DIMENSION") && (field.code == 15 || field.code == 16))
+            return find(field.code) && hasDefinitionPoint(field.code);
         if (field.kind == StyleIndex)
             return find(field.code) && indexOf(m_names.styles, text(field.code)).value_or(0) != 0;
         return field.kind != UnusedByte && find(field.code);

@@ -15,6 +15,8 @@ namespace {
 
 using namespace R12;
 
+/// The flag of a table record that was erased.
+constexpr std::uint8_t kErasedRecord = 0x80;
 /// The type, flags and length that open every entity record.
 constexpr std::size_t kLeastEntitySize = 4;
 
@@ -110,13 +112,14 @@ private:
         } catch (const OdError&) {
             throw OdError(eDamagedFile, "Le fichier s'arrête dans son en-tête");
         }
+        const std::size_t size = m_bytes.size();
         for (Section* section : {&m_entities, &m_blocks, &m_extras}) {
-            if (section->start > section->end || section->end > std::size_t(m_bytes.size())) {
-                m_damage.noteLoss(
-                    "Sections",
-                    QString("Adresses impossibles %1 à %2").arg(address(section->start), address(section->end)),
-                    "Ignorée");
+            if (section->start > section->end || section->start > size) {
+                m_damage.noteLoss("Sections", "Adresses impossibles " + address(section->start), "Ignorée");
                 *section = {};
+            } else if (section->end > size) {
+                m_damage.noteLoss("Sections", "Le fichier est tronqué", "Lu jusque-là");
+                section->end = size;
             }
         }
     }
@@ -138,11 +141,15 @@ private:
         for (const auto& [table, entry] : m_tables) {
             if (!knowsRecordsOf(table))
                 continue;
+            int index = 0;
             forEachRecord(table, [&](QByteArrayView bytes) {
                 DxfRecord record = decodeTableRecord(table, bytes, m_version, m_names);
                 if (table == kBlocks)
-                    record.tags.front().value = m_names.blocks.value(qsizetype(m_records[table].size()));
-                m_records[table].push_back(std::move(record));
+                    record.tags.front().value = m_names.blocks.value(index);
+                ++index;
+                // An erased record keeps its place, by which the others are found.
+                if (!(std::uint8_t(bytes.front()) & kErasedRecord))
+                    m_records[table].push_back(std::move(record));
             });
         }
     }

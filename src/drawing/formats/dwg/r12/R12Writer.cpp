@@ -32,6 +32,11 @@ void putAt(QByteArray& bytes, std::size_t place, T value)
     std::memcpy(bytes.data() + place, &value, sizeof value);
 }
 
+bool hasExtendedData(const DxfRecord& record)
+{
+    return std::ranges::find(record.tags, 1001, &OdResBuf::code) != record.tags.end();
+}
+
 bool isLayoutBlock(const QString& name)
 {
     return name.startsWith("$MODEL_SPACE", Qt::CaseInsensitive) ||
@@ -57,7 +62,9 @@ DxfContents readDxfContents(const QByteArray& bytes)
     bool isLayout = false;
     bool isPaper = false;
     while (std::optional<DxfRecord> record = reader.next()) {
-        if (record->type == "SECTION") {
+        if (record->type == "ENDSEC") {
+            section.clear();
+        } else if (record->type == "SECTION") {
             section = record->first(2).text();
             if (section == "HEADER")
                 contents.variables = std::move(record->tags);
@@ -106,6 +113,8 @@ public:
         m_names.layers = namesOf(kLayers);
         m_names.styles = namesOf(kStyles);
         m_names.linetypes = namesOf(kLinetypes);
+        for (const auto& [table, records] : m_contents.tables)
+            m_withExtendedData += int(std::ranges::count_if(records, hasExtendedData));
     }
 
     DrawingWriteResult write()
@@ -197,6 +206,7 @@ private:
         EntityContext context;
         for (const DxfRecord& record : records) {
             const std::uint32_t place = (isInBlocks ? kInBlocks : 0) | (start + std::uint32_t(out.size()));
+            m_withExtendedData += hasExtendedData(record);
             if (record.type == "SHAPE")
                 context.shapeNumber = shapeNumberOf(record);
             const std::optional<QByteArray> bytes = encodeEntity(record, m_names, context);
@@ -229,6 +239,9 @@ private:
             names << QString("%1 %2").arg(count).arg(type);
         if (!names.isEmpty())
             losses << "Objets que cette version ne peut pas contenir, non enregistrés : " + names.join(", ");
+        if (m_withExtendedData > 0)
+            losses << QString("Les données étendues ne sont pas enregistrées en DWG R11/12 : %1 objet(s)")
+                          .arg(m_withExtendedData);
         if (m_contents.paperSpaceEntities > 0)
             losses << QString("L'espace papier n'est pas enregistré en DWG R11/12 : %1 entité(s) non enregistrée(s)")
                           .arg(m_contents.paperSpaceEntities);
@@ -246,6 +259,7 @@ private:
     DxfContents m_contents;
     SymbolNames m_names;
     std::map<QString, int> m_leftOut;
+    int m_withExtendedData = 0;
 };
 
 } // namespace
