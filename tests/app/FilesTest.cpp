@@ -6,6 +6,7 @@
 #include "drawing/formats/DrawingFile.h"
 #include "drawing/formats/ImportModule.h"
 #include "program/ProgramTest.h"
+#include "support/SampleDrawings.h"
 
 #include <QApplication>
 #include <QDir>
@@ -205,17 +206,6 @@ const SaveRow kSaveRows[] = {
 QString extensionOf(int row)
 {
     return row <= 20 ? "dxf" : row <= 29 ? "dwg" : row == 30 ? "tig" : "dsf";
-}
-
-/// Of what model space draws, without the unbounded lines that files older than R13 cannot hold.
-OdGeExtents3d drawnExtents(const OdDbDatabase& database)
-{
-    OdGeExtents3d extents;
-    for (const auto& entity : database.getModelSpaceId().safeOpen<OdDbBlockTableRecord>()->entities()) {
-        if (const OdGeExtents3d own = entity->getGeomExtents(); own.isValid())
-            extents.addExt(own);
-    }
-    return extents;
 }
 
 } // namespace

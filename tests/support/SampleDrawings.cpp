@@ -52,6 +52,16 @@ QString modelSpaceCounts(const OdDbDatabase& database)
     return items.join(' ');
 }
 
+OdGeExtents3d drawnExtents(const OdDbDatabase& database, const std::function<bool(const OdDbEntity&)>& isCounted)
+{
+    OdGeExtents3d extents;
+    for (const auto& entity : database.getModelSpaceId().safeOpen<OdDbBlockTableRecord>()->entities()) {
+        if (const OdGeExtents3d own = entity->getGeomExtents(); own.isValid() && isCounted(*entity))
+            extents.addExt(own);
+    }
+    return extents;
+}
+
 QString describeObject(const OdDbObject& object, OdDb::DwgVersion version)
 {
     OdDbDxfFiler file(*object.database(), version);

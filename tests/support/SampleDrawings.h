@@ -2,7 +2,11 @@
 #pragma once
 
 #include "drawing/database/OdDbDatabase.h"
+#include "drawing/database/OdDbEntity.h"
+#include "drawing/geometry/OdGeExtents.h"
 #include "support/TestFiles.h"
+
+#include <functional>
 
 struct SampleDrawing {
     /// Within the samples folder: "dxf/ezdxf/text.dxf".
@@ -19,6 +23,11 @@ std::vector<SampleDrawing> sampleDrawings(const QString& prefix = {});
 
 /// In the form of SampleDrawing::counts.
 QString modelSpaceCounts(const OdDbDatabase& database);
+
+/// Of what model space draws: the entities with bounds, so without unbounded lines, among those that `isCounted`.
+OdGeExtents3d drawnExtents(
+    const OdDbDatabase& database,
+    const std::function<bool(const OdDbEntity&)>& isCounted = [](const OdDbEntity&) { return true; });
 
 /// An object's type, owner, fields and attachments as DXF tags of that version, one per line.
 QString describeObject(const OdDbObject& object, OdDb::DwgVersion version = OdDb::kLatest);

@@ -44,10 +44,12 @@ DrawingWriteResult writeDrawing(OdDbDatabase& database, const DrawingWriteOption
     }
 
     // The conversion works on a copy, so that the drawing keeps what the file cannot.
-    const LegacyDrawing legacy =
-        legacyCopyOf(readDrawing(writeDwg(database, {{OdDb::kDwg, OdDb::kLatest}}).bytes).database, format);
+    // What the copy leaves out is lost too.
+    const DrawingWriteResult copied = writeDwg(database, {{OdDb::kDwg, OdDb::kLatest}});
+    const LegacyDrawing legacy = legacyCopyOf(readDrawing(copied.bytes).database, format);
     DrawingWriteResult written = write(*legacy.database);
-    written.losses = legacy.notes + written.losses;
+    written.losses = copied.losses + legacy.notes + written.losses;
+    written.losses.removeDuplicates();
     return written;
 }
 

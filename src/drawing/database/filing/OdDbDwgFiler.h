@@ -91,6 +91,8 @@ public:
     virtual bool reachesFile(OdDbObjectId id) const { return id.isValid(); }
     /// How many bits of values and references can still be read.
     virtual std::uint64_t remainingBits() const = 0;
+    /// Said by an object being written of what it holds and the file's version cannot: the user is told.
+    virtual void loseDetail() {}
 
     void softOwner(OdDbObjectId& id) { reference(id, OdDb::kSoftOwner); }
     void hardOwner(OdDbObjectId& id) { reference(id, OdDb::kHardOwner); }

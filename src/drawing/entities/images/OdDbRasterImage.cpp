@@ -117,6 +117,8 @@ void OdDbRasterImage::fileDwg(OdDbDwgFiler& file)
     file(m_data.isClipped, m_data.brightness, m_data.contrast, m_data.fade);
     if (file.since(OdDb::kR2010))
         file(m_data.isClipInverted);
+    else if (file.isWriting() && m_data.isClipInverted)
+        file.loseDetail();
 
     OdGePoint2dArray whole = wholeRectangle();
     OdGePoint2dArray& boundary = file.isWriting() && m_data.clipBoundary.size() < 2 ? whole : m_data.clipBoundary;

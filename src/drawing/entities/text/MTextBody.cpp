@@ -202,6 +202,12 @@ void MTextBody::fileDwg(OdDbDwgFiler& file)
     file.bitShort(attachment);
     file(flowDirection, storedSize.y, storedSize.x, contents);
     file.hardPointer(style);
+    // Columns come with 2018, a background with 2004 and line spacing with 2000.
+    if (file.isWriting() &&
+        ((file.before(OdDb::kR2018) && columns.type != Columns::kNone) ||
+         (file.before(OdDb::kR2004) && background.flags != 0) ||
+         (file.before(OdDb::kR2000) && (lineSpacingStyle != OdDb::kAtLeast || lineSpacingFactor != 1))))
+        file.loseDetail();
     if (file.before(OdDb::kR2000))
         return;
     file.bitShort(lineSpacingStyle);

@@ -5,7 +5,9 @@
 #include "drawing/database/tables/OdDbSymbolTable.h"
 #include "drawing/database/views/OdDbViewport.h"
 #include "drawing/entities/annotation/OdDbTable.h"
+#include "drawing/entities/blocks/OdDbBlockReference.h"
 #include "drawing/entities/curves/OdDbLine.h"
+#include "drawing/entities/dimensions/OdDbDimension.h"
 #include "support/SampleDrawings.h"
 
 #include <QJsonArray>
@@ -37,6 +39,146 @@ bool isAnnounced(const QString& difference, const QStringList& losses)
 {
     return losses.join(", ").append(',').contains(' ' + difference.section(' ', 0, 0) + ',');
 }
+
+/// `nameOf` gives an entity's type.
+std::map<QString, int> countsOf(const OdDbDatabase& drawing, const std::function<QString(const OdDbEntity&)>& nameOf)
+{
+    std::map<QString, int> counts;
+    for (const auto& entity : drawing.getModelSpaceId().safeOpen<OdDbBlockTableRecord>()->entities())
+        ++counts[nameOf(*entity)];
+    return counts;
+}
+
+/// How the counts of model space may change in a save: a type loses at most as many entities as the losses name of it,
+/// and entities come in only from announced conversions. Says what else changed.
+QStringList unannouncedCountChanges(const OdDbDatabase& source, const OdDbDatabase& saved, const QStringList& losses)
+{
+    std::map<QString, int> announced;
+    bool isConverting = false;
+    static const QRegularExpression item("(\\d+) (\\S+?)(,|$)");
+    for (const QString& loss : losses) {
+        isConverting |= loss.contains(QRegularExpression("convertis|forme plus simple"));
+        for (const auto& match : item.globalMatch(loss.section(" : ", 1)))
+            announced[match.captured(2)] += match.captured(1).toInt();
+    }
+    // A proxy of a class that we have is written as that class; an R10 3D line is a line in any later file.
+    const auto typeBefore = [&](const OdDbEntity& entity) {
+        const auto written = saved.getOdDbObjectId(entity.handle()).open<OdDbEntity>();
+        return written && (entity.dxfName() == "3DLINE" || (proxyDataOf(entity) && !proxyDataOf(*written)))
+                   ? written->dxfName()
+                   : entity.dxfName();
+    };
+    const std::map<QString, int> before = countsOf(source, typeBefore);
+    std::map<QString, int> after = countsOf(saved, &OdDbEntity::dxfName);
+    QStringList found;
+    for (const auto& [type, count] : before) {
+        // The losses count the entities of every block.
+        const int lost = count - std::exchange(after[type], 0);
+        if (lost > announced[type] || (lost < 0 && !isConverting))
+            found << QString("%1: %2 of %3 lost, %4 announced").arg(type).arg(lost).arg(count).arg(announced[type]);
+    }
+    for (const auto& [type, count] : after) {
+        if (count > 0 && !isConverting)
+            found << QString("%1: %2 came from nowhere").arg(type).arg(count);
+    }
+    return found;
+}
+
+/// What the losses of a save account for: the objects of the types that they name with all that those own, the
+/// dictionary entries that named them, and the references to them, which become null.
+class AnnouncedLosses {
+public:
+    AnnouncedLosses(const OdDbDatabase& source, const OdDbDatabase& saved, const QStringList& losses,
+                    OdDb::DwgVersion version)
+        : m_source(source), m_saved(saved), m_losses(losses), m_version(version)
+    {}
+
+    bool accountFor(const QString& difference) const
+    {
+        const OdDbObjectId id = idOf(difference.section(' ', 1, 1).remove(':'));
+        if (isAnnounced(difference, m_losses))
+            return true;
+        if (difference.endsWith(" is missing"))
+            return isLost(id);
+        const auto counterpart = m_saved.getOdDbObjectId(id.handle()).open();
+        return counterpart && comparable(describeObject(*id.open(), m_version), true) ==
+                                  comparable(describeObject(*counterpart, m_version), false);
+    }
+
+    /// Of a type that is left out or kept in a simpler form, or drawn by its class where it was a proxy drawn by its
+    /// stored picture; or a reference to a block that holds such an entity.
+    bool isChanged(const OdDbEntity& entity) const
+    {
+        if (isAnnounced(entity.dxfName(), without(m_losses, "convertis")) || entity.dxfName() == "ACAD_PROXY_ENTITY")
+            return true;
+        OdDbObjectId block;
+        if (const auto* reference = dynamic_cast<const OdDbBlockReference*>(&entity))
+            block = reference->blockTableRecord();
+        else if (const auto* dimension = dynamic_cast<const OdDbDimension*>(&entity))
+            block = dimension->dimBlockId();
+        const auto record = block.open<OdDbBlockTableRecord>();
+        if (!record)
+            return false;
+        if (const auto known = m_changedBlocks.find(block); known != m_changedBlocks.end())
+            return known->second;
+        m_changedBlocks[block] = false;
+        const auto entities = record->entities();
+        return m_changedBlocks[block] =
+                   std::ranges::any_of(entities, [&](const auto& part) { return isChanged(*part); });
+    }
+
+private:
+    OdDbObjectId idOf(const QString& handle) const
+    {
+        return m_source.getOdDbObjectId(OdDbHandle{handle.toULongLong(nullptr, 16)});
+    }
+
+    bool isLost(OdDbObjectId id) const
+    {
+        if (!id.isValid() || m_saved.getOdDbObjectId(id.handle()).open())
+            return false;
+        const auto object = id.open();
+        return isAnnounced(object->dxfName(), m_losses) || isLost(object->ownerId());
+    }
+
+    /// With the references to lost objects made null, the entries that name them and the boundary objects of a
+    /// hatch left out, and before 2000 the dictionaries' entries all alike, since those files do not say which ones
+    /// a dictionary owns.
+    QStringList comparable(const QString& description, bool isSource) const
+    {
+        static const QRegularExpression reference("^3[3-6]\\d$");
+        QStringList lines;
+        bool isSortHandleLeftOut = false;
+        qsizetype boundaryCount = -1;
+        for (const QString& line : description.split('\n')) {
+            const QString code = line.section(' ', 0, 0);
+            const bool isEntry = !lines.isEmpty() && lines.last().startsWith("3 ") && (code == "350" || code == "360");
+            if (code != "330")
+                boundaryCount = -1;
+            if (isSource && reference.match(code).hasMatch() && isLost(idOf(line.section(' ', 1)))) {
+                // A sort table's entry is an entity and its sort handle.
+                isSortHandleLeftOut = code == "331";
+                if (isEntry)
+                    lines.removeLast();
+                else if (boundaryCount >= 0)
+                    lines[boundaryCount] = QString("97 %1").arg(lines[boundaryCount].section(' ', 1).toInt() - 1);
+                else if (!isSortHandleLeftOut)
+                    lines << code + " 0";
+            } else if (!std::exchange(isSortHandleLeftOut, false)) {
+                lines << (isEntry && m_version < OdDb::kR2000 ? "350 " + line.section(' ', 1) : line);
+            }
+            if (code == "97" && lines.first() == "HATCH")
+                boundaryCount = lines.size() - 1;
+        }
+        return lines;
+    }
+
+    const OdDbDatabase& m_source;
+    const OdDbDatabase& m_saved;
+    const QStringList& m_losses;
+    OdDb::DwgVersion m_version;
+    mutable std::map<OdDbObjectId, bool> m_changedBlocks;
+};
 
 /// DXF has fewer digits.
 bool isSameLine(const QString& a, const QString& b)
@@ -96,6 +238,20 @@ QVariantMap countsToExpect(const OdDbDatabase& saved, const QString& reader)
 class DwgSamplesSavedAs : public testing::TestWithParam<OdDb::DwgVersion> {
 protected:
     DrawingWriteResult write(OdDbDatabase& drawing) const { return writeDrawing(drawing, {{OdDb::kDwg, GetParam()}}); }
+
+    /// The oldest versions, which convert the most, take the DXF samples too.
+    std::vector<SampleDrawing> samples() const
+    {
+        if (GetParam() >= OdDb::kR2000)
+            return dwgSamples();
+        std::vector<SampleDrawing> samples = dwgSamples();
+        for (const SampleDrawing& sample : sampleDrawings("dxf/")) {
+            // Those are damaged on purpose.
+            if (!sample.name.contains("recover0"))
+                samples.push_back(sample);
+        }
+        return samples;
+    }
 
     /// `uncountedTypes` is matched against the name of a file, a space and a type.
     void expectTheSameCountsFrom(const QString& reader, const QString& knownComplaints,
@@ -306,19 +462,45 @@ TEST_P(DwgSamplesSavedAs, ComeBackTheSameButForWhatIsAnnounced)
     // Only older files have viewport headers; a spline that its fit points do not give back loses them before 2013;
     // a leader's packed colour may be an index; and what a proxy was called depends on the file.
     const QString known = "^(VX|TABLE) \\w+ is missing|^SPLINE \\w+: '74 |^MULTILEADER \\w+: '91 |^ACAD_PROXY_OBJECT";
-    for (const SampleDrawing& sample : dwgSamples()) {
+    // DWG has a shape's number where DXF has its name.
+    // DWG has a shape's number where DXF has its name, and no knot tolerance for a spline by fit points; what DXF
+    // read as a proxy or an R10 3D line comes back as its class.
+    const QString knownFromDxf = "^SHAPE \\w+: '2 |^SPLINE \\w+: '42 |^ACAD_PROXY_ENTITY \\w+: 'ACAD_PROXY_ENTITY' "
+                                 "became|^3DLINE \\w+: '3DLINE' became 'LINE'";
+    // R13 has no leader offsets, and writes solids in its own modeller's version.
+    const QString knownInR13 = "^LEADER \\w+: '21[0-3] |^(3DSOLID|REGION|BODY|\\w+SURFACE) \\w+: '1 ";
+    for (const SampleDrawing& sample : samples()) {
         SCOPED_TRACE(qPrintable(sample.name));
         const OdDbDatabasePtr source = readDrawingFile(sample.path()).database;
         const DrawingWriteResult saved = write(*source);
         const DrawingReadResult read = readDrawing(saved.bytes);
         EXPECT_THAT(read.warnings, IsEmpty());
-        if (!saved.losses.filter(QRegularExpression("non enregistrés.*3DSOLID")).isEmpty())
+        EXPECT_THAT(unannouncedCountChanges(*source, *read.database, saved.losses), IsEmpty());
+        const AnnouncedLosses announced(*source, *read.database, saved.losses, GetParam());
+        const OdGeExtents3d extents =
+            drawnExtents(*source, [&](const OdDbEntity& entity) { return !announced.isChanged(entity); });
+        const OdGeExtents3d extentsBack = drawnExtents(*read.database, [&](const OdDbEntity& entity) {
+            const auto original = source->getOdDbObjectId(entity.handle()).open<OdDbEntity>();
+            return !original || !announced.isChanged(*original);
+        });
+        EXPECT_EQ(extentsBack.isValid(), extents.isValid());
+        if (extents.isValid()) {
+            const double tolerance = 1e-9 * std::max(1.0, extents.diagonal().length());
+            EXPECT_LE(extentsBack.min.distanceTo(extents.min), tolerance);
+            EXPECT_LE(extentsBack.max.distanceTo(extents.max), tolerance);
+        }
+        // The fields of DXF and DWG are compared among the twins.
+        if (!saved.losses.filter(QRegularExpression("non enregistrés.*3DSOLID")).isEmpty() ||
+            source->originalFormat().type != OdDb::kDwg)
             continue;
-        EXPECT_EQ(modelSpaceCounts(*read.database), sample.counts);
         QStringList found = differences(*source, *read.database, GetParam());
-        found.removeIf([&](const QString& difference) { return isAnnounced(difference, saved.losses); });
+        found.removeIf([&](const QString& difference) { return announced.accountFor(difference); });
+        if (source->originalFormat().type != OdDb::kDwg)
+            found = without(found, knownFromDxf);
+        if (GetParam() == OdDb::kR13)
+            found = without(found, knownInR13);
         EXPECT_THAT(without(found, known), IsEmpty());
-        if (GetParam() == source->originalFormat().version)
+        if (source->originalFormat() == OdDbFileFormat{OdDb::kDwg, GetParam()})
             EXPECT_THAT(saved.losses, IsEmpty());
     }
 }
@@ -329,7 +511,10 @@ TEST_P(DwgSamplesSavedAs, OpenInAcadTs)
     // It says all this of the samples themselves, where it also drops tables in 2007 and some solids from 2013 on.
     const QString known = "partially mapped|not mapped yet|^Unlisted object|^Class number|DXF class metadata|CadValue|"
                           "^(XRecord reference|Entry|Reactor|Field|Entity in Sort|ViewportEntityHeader).* not found|"
-                          "^Could not read (37|38|39|71|FIELD|ACAD_TABLE) ";
+                          "^Could not read (37|38|39|71|FIELD|ACAD_TABLE) |"
+                          // Before 2000 a style names its arrows without the underscore of their blocks, which it
+                          // then looks for under the name as it stands.
+                          "^Table reference with handle: null \\| name: \\w+ not found for DimensionStyle ";
     const QString dropped = GetParam() == OdDb::kR2007   ? "ACAD_TABLE"
                             : GetParam() >= OdDb::kR2013 ? "3DSOLID|REGION|BODY"
                                                          : "^$";
@@ -344,8 +529,12 @@ TEST_P(DwgSamplesSavedAs, OpenInLibreDwg)
     QString dropped = " (AEC|TCH)_";
     if (GetParam() == OdDb::kR2004)
         dropped += "|^example_2004.dwg|^sample_AC10.* (ACAD_.*|IMAGE|MESH|MULTILEADER|PDFUNDERLAY|WIPEOUT)$";
+    // Before 2000 its DXF has none of the entities that a file lists among its classes, but images.
+    if (GetParam() < OdDb::kR2000)
+        dropped +=
+            "| (ACAD_TABLE|\\w+_DIMENSION|HELIX|LIGHT|MESH|MULTILEADER|OLE2FRAME|PDFUNDERLAY|WIPEOUT|\\w+SURFACE)$";
     expectTheSameCountsFrom("libredwg", "value out of bounds|invalid type|invalid handle", dropped);
 }
 
-INSTANTIATE_TEST_SUITE_P(, DwgSamplesSavedAs, testing::ValuesIn(kDwgVersionsSince2000),
+INSTANTIATE_TEST_SUITE_P(, DwgSamplesSavedAs, testing::ValuesIn(kDwgVersions),
                          [](const auto& info) { return OdDb::versionTag(info.param).toStdString(); });

@@ -85,8 +85,8 @@ bool DwgObjectWriter::canHold(const OdDbObject& object)
         return m_format.version < OdDb::kR2004;
     if (!proxy)
         return true;
-    // R13 and R14 cannot say in which version a proxy's record was written.
-    const bool fitsVersion = (m_format.version >= OdDb::kR2000 || !needsWrapping(*proxy, m_format.version)) &&
+    // R13 and R14 cannot say in which version a proxy's record was written: only those of the file's own fit.
+    const bool fitsVersion = (m_format.version >= OdDb::kR2000 || proxy->record.version == m_format.version) &&
                              (m_format.version >= OdDb::kR2013 || proxy->record.solidPayload.isEmpty());
     if (!proxy->hasDwgRecord || !fitsVersion)
         noteLoss(proxy->hasDwgRecord ? kNoPlaceInVersion : kKnownOnlyAsDxf, object);
@@ -213,6 +213,8 @@ void DwgObjectWriter::writeOwnFields(const OdDbObject& object, DwgOutFiler& file
         object.dwgOutFields(file);
         if (file.hasCutText())
             noteLoss(kTextCut, object);
+        if (file.hasLostDetail())
+            noteLoss(kSimplified, object);
         return;
     }
     const OdDbRawRecord& record = proxy->record;

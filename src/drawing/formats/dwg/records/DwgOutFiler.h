@@ -23,6 +23,7 @@ public:
     void setCustom(bool isCustom) { m_isCustom = isCustom; }
     const QByteArray& filedSolidPayload() const { return m_solidPayload; }
     bool hasCutText() const { return m_hasCutText; }
+    bool hasLostDetail() const { return m_hasLostDetail; }
 
     void rawDouble(double& value) override { m_values.rawDouble(value); }
     void bitDouble(double& value) override { m_values.bitDouble(value); }
@@ -42,6 +43,7 @@ public:
     void solidPayload(QByteArray& payload) override { m_solidPayload = payload; }
     bool reachesFile(OdDbObjectId id) const override { return id && m_contents.objects.contains(id); }
     std::uint64_t remainingBits() const override { return 0; }
+    void loseDetail() override { m_hasLostDetail = true; }
 
     /// A kept record of any version: the caller sees to it that readers know which.
     void writeRawRecord(const OdDbRawRecord& record);
@@ -57,5 +59,6 @@ private:
     DwgBitWriter& m_references;
     bool m_isCustom = false;
     bool m_hasCutText = false;
+    bool m_hasLostDetail = false;
     QByteArray m_solidPayload;
 };
