@@ -18,6 +18,9 @@ using namespace MLeader;
 
 namespace {
 
+/// The flow direction of a text whose paragraphs run on along one line.
+constexpr std::int16_t kFlowsOnOneLine = 3;
+
 Pen penOf(const LineLook& look)
 {
     return {look.color, look.linetype, OdDb::LineWeight(look.weight)};
@@ -46,6 +49,27 @@ std::vector<OdGePoint3dArray> stretchesOf(const OdGePoint3dArray& path, const st
     return stretches;
 }
 
+/// Its paragraphs as one: each break becomes a space.
+QString onOneLine(const QString& contents)
+{
+    QString line;
+    line.reserve(contents.size());
+    for (qsizetype i = 0; i < contents.size(); ++i) {
+        if (contents[i] == u'\\' && i + 1 < contents.size()) {
+            if (contents[i + 1] == u'P') {
+                line += u' ';
+            } else {
+                line += contents[i];
+                line += contents[i + 1];
+            }
+            ++i;
+        } else {
+            line += contents[i];
+        }
+    }
+    return line;
+}
+
 } // namespace
 
 MTextBody OdDbMLeader::textBody() const
@@ -54,6 +78,11 @@ MTextBody OdDbMLeader::textBody() const
     const Text& text = *m_context.text;
     MTextBody body = text.body;
     body.textHeight = m_context.textHeight;
+    // A text that flows along a single line keeps to it, whatever its width.
+    if (body.flowDirection == kFlowsOnOneLine) {
+        body.contents = onOneLine(body.contents);
+        body.width = 0;
+    }
     if (text.hasBackground)
         body.background.flags = Background::kFilled | (text.usesWindowColor ? Background::kInWindowColor : 0);
     return body;
