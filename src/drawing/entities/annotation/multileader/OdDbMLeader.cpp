@@ -88,6 +88,21 @@ MTextBody OdDbMLeader::textBody() const
     return body;
 }
 
+OdGeExtents2d OdDbMLeader::textBox(const MTextBody& body) const
+{
+    OdGeExtents2d box = body.box(contextDatabase());
+    // Along one line, the width that the text was given is the least height of its frame, which keeps the side of
+    // the text's attachment.
+    const double least = m_context.text->body.width;
+    const double missing = least - (box.max.y - box.min.y);
+    if (body.flowDirection != kFlowsOnOneLine || !(missing > 0))
+        return box;
+    const int row = (std::clamp<int>(body.attachment, OdDb::kTopLeft, OdDb::kBottomRight) - OdDb::kTopLeft) / 3;
+    box.min.y -= missing * (2 - row) / 2;
+    box.max.y += missing * row / 2;
+    return box;
+}
+
 OdSmartPtr<OdDbBlockReference> OdDbMLeader::blockReference() const
 {
     const Block& block = *m_context.block;
@@ -135,7 +150,7 @@ void OdDbMLeader::addTextRule(PartList& parts, const Root& root, const OdGePoint
     const MTextBody body = textBody();
     const OdGeMatrix3d placement = body.placement();
     const OdGePoint3d start = placement.inverse() * landing;
-    const OdGeExtents2d box = body.box(contextDatabase());
+    const OdGeExtents2d box = textBox(body);
     const auto at = [&](double x) { return placement * OdGePoint3d{x, start.y, 0}; };
     if (root.attachmentDirection == kVertical) {
         if ((start.y > box.center().y ? m_context.topAttachment : m_context.bottomAttachment) == kLinedCentre)
@@ -158,7 +173,7 @@ PartList OdDbMLeader::parts() const
         list.addText(body, m_context.text->color);
         if (m_settings.hasTextFrame) {
             const auto [topLeft, topRight, bottomLeft, bottomRight] =
-                cornersOf(body.box(contextDatabase()).grownBy(m_context.landingGap), body.placement());
+                cornersOf(textBox(body).grownBy(m_context.landingGap), body.placement());
             list.addLines({topLeft, topRight, bottomRight, bottomLeft, topLeft}, penOf(m_settings.line));
         }
     } else if (m_context.block && m_context.block->id.isValid()) {
