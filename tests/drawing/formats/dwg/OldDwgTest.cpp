@@ -225,3 +225,22 @@ TEST(OldDwg, DamagedFilesGiveAClearMessageOrWhatCanBeSaved)
         EXPECT_FALSE(recovered.findings.empty());
     }
 }
+
+TEST(OldDwg, NamesLongerThanARecordHoldsAreCutAndSaid)
+{
+    const QString name = "Un calque dont le nom ne tient pas en 31 octets";
+    const QString dxf =
+        QString("0\nSECTION\n2\nTABLES\n0\nTABLE\n2\nLAYER\n70\n1\n0\nLAYER\n2\n%1\n70\n0\n62\n3\n6\n"
+                "CONTINUOUS\n0\nENDTAB\n0\nENDSEC\n0\nSECTION\n2\nENTITIES\n0\nLINE\n8\n%1\n10\n0\n20\n0\n"
+                "30\n0\n11\n1\n21\n1\n31\n0\n0\nENDSEC\n0\nEOF\n")
+            .arg(name);
+    const OdDbDatabasePtr drawing = readDrawing(dxf.toLatin1()).database;
+    const DrawingWriteResult dwg = writeDrawing(*drawing, {{OdDb::kDwg, OdDb::kR12}});
+    EXPECT_TRUE(dwg.losses.contains("Noms de plus de 31 caractères, raccourcis en DWG R11/12 : 1"))
+        << qPrintable(dwg.losses.join('\n'));
+    const OdDbDatabasePtr back = readDrawing(dwg.bytes).database;
+    EXPECT_TRUE(symbolNames(*back, OdDb::kLayerTable).contains(name.left(31)));
+    const auto lines = back->getModelSpaceId().safeOpen<OdDbBlockTableRecord>()->entities();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines.front()->layer(), name.left(31));
+}

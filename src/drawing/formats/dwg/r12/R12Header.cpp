@@ -1,5 +1,7 @@
 #include "drawing/formats/dwg/r12/R12Header.h"
 
+#include "drawing/formats/dwg/r12/R12Layout.h"
+
 #include "drawing/database/files/ByteCursor.h"
 
 #include <QtMath>
@@ -59,12 +61,6 @@ T valueAt(QByteArrayView header, std::size_t place)
     ByteCursor in(header);
     in.seek(place);
     return in.read<T>();
-}
-
-template <class T>
-void putAt(QByteArray& header, std::size_t place, T value)
-{
-    std::memcpy(header.data() + place, &value, sizeof value);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include <QByteArray>
 
 #include <array>
+#include <cstring>
 
 #include <cstdint>
 #include <span>
@@ -80,6 +81,13 @@ inline constexpr Sentinel kClosingEnd{0xd6, 0x72, 0x2e, 0xb6, 0x56, 0x8c, 0xe0, 
 /// AC1009 for R11 and R12, AC1006 for R10.
 bool isOldDwg(QByteArrayView bytes);
 OdDb::DwgVersion versionOf(QByteArrayView bytes);
+
+/// Writes a number into bytes that were laid out before its value was known.
+template <class T>
+void putAt(QByteArray& bytes, std::size_t place, T value)
+{
+    std::memcpy(bytes.data() + place, &value, sizeof value);
+}
 
 /// The length of a table's records in that version.
 std::uint16_t recordSize(const TableSpec& table, OdDb::DwgVersion version);

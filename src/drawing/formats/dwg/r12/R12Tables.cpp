@@ -112,6 +112,11 @@ QString recordName(QByteArrayView record)
     return fixedText(record.sliced(1, kNameSize));
 }
 
+bool isCutInRecords(const QString& name)
+{
+    return CodePage().encode(name).size() >= kNameSize;
+}
+
 bool knowsRecordsOf(Table table)
 {
     return table == kApplications || !fieldsOf(table).empty();

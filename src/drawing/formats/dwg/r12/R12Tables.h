@@ -21,6 +21,8 @@ QByteArray encodeTableRecord(Table table, const DxfRecord& record, const SymbolN
 
 /// The name that opens every record.
 QString recordName(QByteArrayView record);
+/// Whether the name is too long for a record, which keeps its first 31 bytes.
+bool isCutInRecords(const QString& name);
 
 /// The table whose records have that DXF type.
 std::optional<Table> tableOfRecord(const QString& dxfType);

@@ -26,12 +26,6 @@ void appendSentinel(QByteArray& out, const Sentinel& sentinel)
     out.append(reinterpret_cast<const char*>(sentinel.data()), qsizetype(sentinel.size()));
 }
 
-template <class T>
-void putAt(QByteArray& bytes, std::size_t place, T value)
-{
-    std::memcpy(bytes.data() + place, &value, sizeof value);
-}
-
 bool hasExtendedData(const DxfRecord& record)
 {
     return std::ranges::find(record.tags, 1001, &OdResBuf::code) != record.tags.end();
@@ -113,8 +107,12 @@ public:
         m_names.layers = namesOf(kLayers);
         m_names.styles = namesOf(kStyles);
         m_names.linetypes = namesOf(kLinetypes);
-        for (const auto& [table, records] : m_contents.tables)
+        for (const auto& [table, records] : m_contents.tables) {
             m_withExtendedData += int(std::ranges::count_if(records, hasExtendedData));
+            for (const DxfRecord& record : records)
+                m_cutNames += isCutInRecords(record.first(2).text());
+        }
+        m_cutNames += int(std::ranges::count_if(m_names.blocks, isCutInRecords));
     }
 
     DrawingWriteResult write()
@@ -242,6 +240,8 @@ private:
         if (m_withExtendedData > 0)
             losses << QString("Les données étendues ne sont pas enregistrées en DWG R11/12 : %1 objet(s)")
                           .arg(m_withExtendedData);
+        if (m_cutNames > 0)
+            losses << QString("Noms de plus de 31 caractères, raccourcis en DWG R11/12 : %1").arg(m_cutNames);
         if (m_contents.paperSpaceEntities > 0)
             losses << QString("L'espace papier n'est pas enregistré en DWG R11/12 : %1 entité(s) non enregistrée(s)")
                           .arg(m_contents.paperSpaceEntities);
@@ -260,6 +260,7 @@ private:
     SymbolNames m_names;
     std::map<QString, int> m_leftOut;
     int m_withExtendedData = 0;
+    int m_cutNames = 0;
 };
 
 } // namespace
