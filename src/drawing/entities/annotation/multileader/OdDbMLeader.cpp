@@ -18,6 +18,9 @@ using namespace MLeader;
 
 namespace {
 
+/// The flow direction of a text whose paragraphs run on along one line.
+constexpr std::int16_t kFlowsOnOneLine = 3;
+
 Pen penOf(const LineLook& look)
 {
     return {look.color, look.linetype, OdDb::LineWeight(look.weight)};
@@ -46,6 +49,27 @@ std::vector<OdGePoint3dArray> stretchesOf(const OdGePoint3dArray& path, const st
     return stretches;
 }
 
+/// Its paragraphs as one: each break becomes a space.
+QString onOneLine(const QString& contents)
+{
+    QString line;
+    line.reserve(contents.size());
+    for (qsizetype i = 0; i < contents.size(); ++i) {
+        if (contents[i] == u'\\' && i + 1 < contents.size()) {
+            if (contents[i + 1] == u'P') {
+                line += u' ';
+            } else {
+                line += contents[i];
+                line += contents[i + 1];
+            }
+            ++i;
+        } else {
+            line += contents[i];
+        }
+    }
+    return line;
+}
+
 } // namespace
 
 MTextBody OdDbMLeader::textBody() const
@@ -54,9 +78,29 @@ MTextBody OdDbMLeader::textBody() const
     const Text& text = *m_context.text;
     MTextBody body = text.body;
     body.textHeight = m_context.textHeight;
+    // A text that flows along a single line keeps to it, whatever its width.
+    if (body.flowDirection == kFlowsOnOneLine) {
+        body.contents = onOneLine(body.contents);
+        body.width = 0;
+    }
     if (text.hasBackground)
         body.background.flags = Background::kFilled | (text.usesWindowColor ? Background::kInWindowColor : 0);
     return body;
+}
+
+OdGeExtents2d OdDbMLeader::textBox(const MTextBody& body) const
+{
+    OdGeExtents2d box = body.box(contextDatabase());
+    // Along one line, the width that the text was given is the least height of its frame, which keeps the side of
+    // the text's attachment.
+    const double least = m_context.text->body.width;
+    const double missing = least - (box.max.y - box.min.y);
+    if (body.flowDirection != kFlowsOnOneLine || !(missing > 0))
+        return box;
+    const int row = (std::clamp<int>(body.attachment, OdDb::kTopLeft, OdDb::kBottomRight) - OdDb::kTopLeft) / 3;
+    box.min.y -= missing * (2 - row) / 2;
+    box.max.y += missing * row / 2;
+    return box;
 }
 
 OdSmartPtr<OdDbBlockReference> OdDbMLeader::blockReference() const
@@ -106,7 +150,7 @@ void OdDbMLeader::addTextRule(PartList& parts, const Root& root, const OdGePoint
     const MTextBody body = textBody();
     const OdGeMatrix3d placement = body.placement();
     const OdGePoint3d start = placement.inverse() * landing;
-    const OdGeExtents2d box = body.box(contextDatabase());
+    const OdGeExtents2d box = textBox(body);
     const auto at = [&](double x) { return placement * OdGePoint3d{x, start.y, 0}; };
     if (root.attachmentDirection == kVertical) {
         if ((start.y > box.center().y ? m_context.topAttachment : m_context.bottomAttachment) == kLinedCentre)
@@ -129,7 +173,7 @@ PartList OdDbMLeader::parts() const
         list.addText(body, m_context.text->color);
         if (m_settings.hasTextFrame) {
             const auto [topLeft, topRight, bottomLeft, bottomRight] =
-                cornersOf(body.box(contextDatabase()).grownBy(m_context.landingGap), body.placement());
+                cornersOf(textBox(body).grownBy(m_context.landingGap), body.placement());
             list.addLines({topLeft, topRight, bottomRight, bottomLeft, topLeft}, penOf(m_settings.line));
         }
     } else if (m_context.block && m_context.block->id.isValid()) {

@@ -42,6 +42,8 @@ private:
 
     PartList parts() const;
     MTextBody textBody() const;
+    /// Of the text as drawn, in its plane: the space that the frame holds.
+    OdGeExtents2d textBox(const MTextBody& body) const;
     OdSmartPtr<OdDbBlockReference> blockReference() const;
     void addRoot(PartList& parts, const MLeader::Root& root) const;
     void addTextRule(PartList& parts, const MLeader::Root& root, const OdGePoint3d& landing) const;
