@@ -1,6 +1,7 @@
 #include "drawing/formats/DrawingFile.h"
 
 #include "drawing/database/files/WholeFile.h"
+#include "drawing/database/views/OdDbVisualStyle.h"
 #include "drawing/entities/StandardClasses.h"
 #include "drawing/entities/annotation/OdDbLeader.h"
 #include "drawing/formats/dwg/DwgFile.h"
@@ -27,6 +28,11 @@ void keepWhatTheNewestDwgLeavesOut(const OdDbDatabase& database, const OdDbDatab
 }
 
 } // namespace
+
+bool isIndexedColorSeen(const OdDbObject& object)
+{
+    return !object.isKindOf(OdDbVisualStyle::desc());
+}
 
 DrawingReadResult readDrawing(QByteArrayView bytes, const QString& path, const DrawingReadOptions& options)
 {

@@ -39,6 +39,12 @@ struct DrawingWriteResult {
     QStringList losses;
 };
 
+/// Said of a save before 2004, which holds colours only as indexes, that gave true colours their nearest indexes.
+inline constexpr char kTrueColorsIndexed[] = "Couleurs vraies remplacées par la couleur indexée la plus proche";
+/// Whether the colours of an object that such a file holds as indexes are worth a word: programs of those versions
+/// show no visual styles.
+bool isIndexedColorSeen(const OdDbObject& object);
+
 /// DWG, text DXF and binary DXF are told apart by content. `path` is where the drawing's relative paths start from.
 DrawingReadResult readDrawing(QByteArrayView bytes, const QString& path = {}, const DrawingReadOptions& options = {});
 DrawingReadResult readDrawingFile(const QString& path, const DrawingReadOptions& options = {});

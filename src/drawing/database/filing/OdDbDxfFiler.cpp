@@ -252,6 +252,7 @@ bool OdDbDxfFiler::color(OdCmColor& color, int code, int rgbCode, int nameCode)
 
     const bool hasIndex = (*this)(code, index);
     const bool hasRgb = (isReading() || (color.isByColor() && since(OdDb::kR2004))) && (*this)(rgbCode, rgb);
+    m_hasIndexedTrueColor |= hasIndex && isWriting() && color.isByColor() && !hasRgb;
     if (hasRgb)
         optional(nameCode, name);
     if (isReading() && hasRgb) {

@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <type_traits>
+#include <utility>
 
 /// Tags that nobody read, each run after its subclass marker (or its variable name, in the header).
 struct OdDbKeptTags {
@@ -85,6 +86,8 @@ public:
     bool extrusion(OdGeVector3d& normal) { return optional(210, normal, OdGeVector3d::kZAxis); }
     /// The index under `code` (62), and from the 2004 format on the true colour (420) and the name (430).
     bool color(OdCmColor& color, int code = 62, int rgbCode = 420, int nameCode = 430);
+    /// Whether a true colour went out as its nearest index since the last call, as files before 2004 hold only those.
+    bool takeIndexedTrueColor() { return std::exchange(m_hasIndexedTrueColor, false); }
     /// A symbol record by its name. A name that the file does not define is added to the table; an empty one is null.
     bool symbol(int code, OdDbObjectId& id, OdDb::SymbolTable table);
     /// A text cut into pieces of 250 characters under `partCode`, the last one under `code`.
@@ -168,6 +171,7 @@ private:
     OdDbDatabase& m_database;
     OdDb::DwgVersion m_version;
     bool m_isReading;
+    bool m_hasIndexedTrueColor = false;
     OdResBufList m_tags;
     std::vector<char> m_isRead;
     Scope m_scope;

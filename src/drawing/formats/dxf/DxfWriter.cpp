@@ -52,6 +52,8 @@ private:
     DxfTagWriter m_out;
     /// How many objects of each of our own classes were written without their fields.
     std::map<QString, int> m_stripped;
+    /// How many objects of each type had true colours written as indexes.
+    std::map<QString, int> m_indexedColors;
 };
 
 DrawingWriteResult DxfWriter::write()
@@ -76,6 +78,11 @@ DrawingWriteResult DxfWriter::write()
     for (const auto& [type, count] : m_stripped)
         result.losses
             << QString("Le format DXF ne conserve pas les données propres de %1 objet(s) %2.").arg(count).arg(type);
+    QStringList indexed;
+    for (const auto& [type, count] : m_indexedColors)
+        indexed << QString("%1 %2").arg(count).arg(type);
+    if (!indexed.isEmpty())
+        result.losses << kTrueColorsIndexed + QString(" : ") + indexed.join(", ");
     return result;
 }
 
@@ -173,6 +180,7 @@ void DxfWriter::writeObjects()
 
 void DxfWriter::writeRecord(const OdDbObject& object)
 {
+    m_file.takeIndexedTrueColor();
     m_out.write(0, DxfClassWriter::typeOf(object, m_version));
     writeFrameStart(object, m_file);
     m_classes.writeFields(object, m_file);
@@ -180,6 +188,8 @@ void DxfWriter::writeRecord(const OdDbObject& object)
     flush();
     if (object.isA()->info().isCustom || isSimplifiedInFile(object, {OdDb::kDxf, m_version}))
         ++m_stripped[object.dxfName()];
+    if (m_file.takeIndexedTrueColor() && isIndexedColorSeen(object))
+        ++m_indexedColors[object.dxfName()];
 }
 
 } // namespace

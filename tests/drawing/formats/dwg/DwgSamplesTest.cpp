@@ -460,7 +460,7 @@ TEST(DwgNewDrawing, OpensEverywhereInEveryVersionWithItsPreview)
     }
 }
 
-TEST(DwgOldVersions, TrueColoursBecomeTheNearestIndexAndAreNamedOnce)
+TEST(OldVersions, TrueColoursBecomeTheNearestIndexAndAreNamedOnce)
 {
     const OdDbDatabasePtr drawing = createDrawing();
     const auto modelSpace = drawing->getModelSpaceId().safeOpenForWrite<OdDbBlockTableRecord>();
@@ -474,9 +474,15 @@ TEST(DwgOldVersions, TrueColoursBecomeTheNearestIndexAndAreNamedOnce)
         line->setColor(color);
         lines.push_back(modelSpace->appendOdDbEntity(line));
     }
-    for (const OdDb::DwgVersion version : kDwgVersions) {
-        SCOPED_TRACE(version);
-        const DrawingWriteResult saved = writeDrawing(*drawing, {{OdDb::kDwg, version}});
+    std::vector<OdDbFileFormat> formats;
+    for (const OdDb::DwgVersion version : kDwgVersions)
+        formats.push_back({OdDb::kDwg, version});
+    for (const OdDb::DwgVersion version : {OdDb::kR12, OdDb::kR14, OdDb::kR2000, OdDb::kR2004})
+        formats.push_back({OdDb::kDxf, version});
+    for (const OdDbFileFormat& format : formats) {
+        const OdDb::DwgVersion version = format.version;
+        SCOPED_TRACE(QString("%1 %2").arg(format.type).arg(version).toStdString());
+        const DrawingWriteResult saved = writeDrawing(*drawing, {format});
         const OdDbDatabasePtr back = readDrawing(saved.bytes).database;
         const QStringList named = saved.losses.filter("Couleurs vraies");
         for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -491,7 +497,7 @@ TEST(DwgOldVersions, TrueColoursBecomeTheNearestIndexAndAreNamedOnce)
     }
 }
 
-TEST(DwgOldVersions, ALeaderFromDxfKeepsItsAnnotationSize)
+TEST(OldVersions, ALeaderFromDxfKeepsItsAnnotationSize)
 {
     REQUIRE_SAMPLES();
     // Its note does not say its size, which the newest DWG works out from the note.
