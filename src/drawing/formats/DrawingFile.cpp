@@ -2,12 +2,31 @@
 
 #include "drawing/database/files/WholeFile.h"
 #include "drawing/entities/StandardClasses.h"
+#include "drawing/entities/annotation/OdDbLeader.h"
 #include "drawing/formats/dwg/DwgFile.h"
 #include "drawing/formats/dxf/Dxf.h"
 #include "drawing/formats/dxf/DxfTagReader.h"
 #include "drawing/formats/legacy/LegacyDrawing.h"
 
 #include <QFileInfo>
+
+namespace {
+
+/// The newest DWG leaves a leader's annotation size to be worked out from its note, which cannot always give it
+/// (a note read from DXF may not say its size): older files store it, so the copy takes it from the drawing.
+void keepWhatTheNewestDwgLeavesOut(const OdDbDatabase& database, const OdDbDatabase& copy)
+{
+    for (OdDbObjectId id : copy.liveObjects()) {
+        const auto leader = id.open<OdDbLeader>();
+        if (!leader)
+            continue;
+        const auto original = database.getOdDbObjectId(id.handle()).open<OdDbLeader>();
+        if (original && original->data().annotationSize != leader->data().annotationSize)
+            id.safeOpenForWrite<OdDbLeader>()->edit().annotationSize = original->data().annotationSize;
+    }
+}
+
+} // namespace
 
 DrawingReadResult readDrawing(QByteArrayView bytes, const QString& path, const DrawingReadOptions& options)
 {
@@ -46,7 +65,9 @@ DrawingWriteResult writeDrawing(OdDbDatabase& database, const DrawingWriteOption
     // The conversion works on a copy, so that the drawing keeps what the file cannot.
     // What the copy leaves out is lost too.
     const DrawingWriteResult copied = writeDwg(database, {{OdDb::kDwg, OdDb::kLatest}});
-    const LegacyDrawing legacy = legacyCopyOf(readDrawing(copied.bytes).database, format);
+    const OdDbDatabasePtr copy = readDrawing(copied.bytes).database;
+    keepWhatTheNewestDwgLeavesOut(database, *copy);
+    const LegacyDrawing legacy = legacyCopyOf(copy, format);
     DrawingWriteResult written = write(*legacy.database);
     written.losses = copied.losses + legacy.notes + written.losses;
     written.losses.removeDuplicates();

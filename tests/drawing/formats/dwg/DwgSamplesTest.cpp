@@ -4,6 +4,7 @@
 #include "drawing/database/tables/OdDbBlockTableRecord.h"
 #include "drawing/database/tables/OdDbSymbolTable.h"
 #include "drawing/database/views/OdDbViewport.h"
+#include "drawing/entities/annotation/OdDbLeader.h"
 #include "drawing/entities/annotation/OdDbTable.h"
 #include "drawing/entities/blocks/OdDbBlockReference.h"
 #include "drawing/entities/curves/OdDbLine.h"
@@ -453,6 +454,53 @@ TEST(DwgNewDrawing, OpensEverywhereInEveryVersionWithItsPreview)
             EXPECT_THAT(without(result.errors, "only partially mapped|DXF class metadata"), IsEmpty())
                 << qPrintable(path);
         }
+    }
+}
+
+TEST(DwgOldVersions, TrueColoursBecomeTheNearestIndexAndAreNamedOnce)
+{
+    const OdDbDatabasePtr drawing = createDrawing();
+    const auto modelSpace = drawing->getModelSpaceId().safeOpenForWrite<OdDbBlockTableRecord>();
+    const std::pair<OdCmColor, int> colors[] = {{OdCmEntityColor::fromRgb(250, 2, 3), 1},
+                                                {OdCmEntityColor::fromRgb(0, 0, 254), 5},
+                                                {OdCmColor::fromIndex(3), 3}};
+    std::vector<OdDbObjectId> lines;
+    for (const auto& [color, index] : colors) {
+        const auto line = OdDbLine::createObject();
+        line->setEndPoint({1, 2, 0});
+        line->setColor(color);
+        lines.push_back(modelSpace->appendOdDbEntity(line));
+    }
+    for (const OdDb::DwgVersion version : kDwgVersions) {
+        SCOPED_TRACE(version);
+        const DrawingWriteResult saved = writeDrawing(*drawing, {{OdDb::kDwg, version}});
+        const OdDbDatabasePtr back = readDrawing(saved.bytes).database;
+        const QStringList named = saved.losses.filter("Couleurs vraies");
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            const OdCmColor expected =
+                version < OdDb::kR2004 ? OdCmColor(OdCmColor::fromIndex(colors[i].second)) : colors[i].first;
+            EXPECT_EQ(back->getOdDbObjectId(lines[i].handle()).safeOpen<OdDbEntity>()->color(), expected) << i;
+        }
+        if (version < OdDb::kR2004)
+            EXPECT_EQ(named, QStringList{"Couleurs vraies remplacées par la couleur indexée la plus proche : 2 LINE"});
+        else
+            EXPECT_THAT(named, IsEmpty());
+    }
+}
+
+TEST(DwgOldVersions, ALeaderFromDxfKeepsItsAnnotationSize)
+{
+    REQUIRE_SAMPLES();
+    // Its note does not say its size, which the newest DWG works out from the note.
+    const OdDbDatabasePtr source = readDrawingFile(samplePath("dxf/libredwg/2010_Leader.dxf")).database;
+    const OdDbObjectId id = source->getOdDbObjectId(OdDbHandle{0x72E});
+    const OdGeVector2d expected = id.safeOpen<OdDbLeader>()->data().annotationSize;
+    ASSERT_EQ(expected.y, 0.18);
+    for (const OdDbFileFormat format :
+         {OdDbFileFormat{OdDb::kDwg, OdDb::kR13}, {OdDb::kDxf, OdDb::kR13}, {OdDb::kDwg, OdDb::kR14}}) {
+        const OdDbDatabasePtr back = readDrawing(writeDrawing(*source, {format}).bytes).database;
+        EXPECT_EQ(back->getOdDbObjectId(id.handle()).safeOpen<OdDbLeader>()->data().annotationSize, expected)
+            << format.type << ' ' << format.version;
     }
 }
 

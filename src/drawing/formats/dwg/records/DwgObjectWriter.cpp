@@ -7,6 +7,7 @@
 #include "drawing/database/filing/OdDbSimplifiable.h"
 #include "drawing/database/tables/OdDbBlockTableRecord.h"
 #include "drawing/database/views/OdDbViewport.h"
+#include "drawing/database/views/OdDbVisualStyle.h"
 #include "drawing/formats/dwg/container/DwgChecksums.h"
 #include "drawing/formats/dwg/records/DwgCommonFields.h"
 #include "drawing/formats/dwg/records/DwgExtendedData.h"
@@ -20,6 +21,7 @@ constexpr char kNoPlaceInVersion[] = "Objets que cette version ne peut pas conte
 constexpr char kWrapped[] = "Entités inconnues d'une autre version, enregistrées comme proxy";
 constexpr char kSimplified[] = "Objets enregistrés sous une forme plus simple";
 constexpr char kTextCut[] = "Textes trop longs, tronqués";
+constexpr char kTrueColorsIndexed[] = "Couleurs vraies remplacées par la couleur indexée la plus proche";
 constexpr char kExtendedDataLost[] = "Données étendues non enregistrées";
 
 /// Before the 2000 format a viewport keeps its view in the extended data of "ACAD".
@@ -263,6 +265,9 @@ std::uint64_t DwgObjectWriter::fileRecord(const OdDbObject& object)
     if (entity)
         common.fileEntity(file);
     writeOwnFields(object, file);
+    // Programs of those versions do not show visual styles: only what they show counts.
+    if (file.hasIndexedTrueColor() && !object.isKindOf(OdDbVisualStyle::desc()))
+        noteLoss(kTrueColorsIndexed, object);
     if (version >= OdDb::kR2013 && !file.filedSolidPayload().isEmpty()) {
         m_payloads[handle] = file.filedSolidPayload();
         out.patchBit(storedDataFlag);

@@ -56,8 +56,10 @@ void DwgOutFiler::text(QString& value)
 
 void DwgOutFiler::color(OdCmColor& value)
 {
-    if (before(OdDb::kR2004))
+    if (before(OdDb::kR2004)) {
+        m_hasIndexedTrueColor |= value.isByColor();
         return m_values.bitShort(value.colorIndex());
+    }
     QString colorName = value.colorName();
     QString bookName = value.bookName();
     m_values.bitShort(0);

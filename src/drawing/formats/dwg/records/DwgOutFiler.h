@@ -24,6 +24,8 @@ public:
     const QByteArray& filedSolidPayload() const { return m_solidPayload; }
     bool hasCutText() const { return m_hasCutText; }
     bool hasLostDetail() const { return m_hasLostDetail; }
+    /// Whether a true colour went in as the nearest index, as files before 2004 hold only indexes.
+    bool hasIndexedTrueColor() const { return m_hasIndexedTrueColor; }
 
     void rawDouble(double& value) override { m_values.rawDouble(value); }
     void bitDouble(double& value) override { m_values.bitDouble(value); }
@@ -60,5 +62,6 @@ private:
     bool m_isCustom = false;
     bool m_hasCutText = false;
     bool m_hasLostDetail = false;
+    bool m_hasIndexedTrueColor = false;
     QByteArray m_solidPayload;
 };
