@@ -1,5 +1,6 @@
 #include "DwgVersions.h"
 #include "drawing/database/NewDrawing.h"
+#include "drawing/database/OdDbHeaderVariables.h"
 #include "drawing/database/OdDbProxy.h"
 #include "drawing/database/tables/OdDbBlockTableRecord.h"
 #include "drawing/database/tables/OdDbSymbolTable.h"
@@ -110,7 +111,9 @@ public:
     /// stored picture; or a reference to a block that holds such an entity.
     bool isChanged(const OdDbEntity& entity) const
     {
-        if (isAnnounced(entity.dxfName(), without(m_losses, "convertis")) || entity.dxfName() == "ACAD_PROXY_ENTITY")
+        // Neither conversions nor colours change where an entity lies.
+        if (isAnnounced(entity.dxfName(), without(m_losses, "convertis|^Couleurs vraies")) ||
+            entity.dxfName() == "ACAD_PROXY_ENTITY")
             return true;
         OdDbObjectId block;
         if (const auto* reference = dynamic_cast<const OdDbBlockReference*>(&entity))
@@ -521,7 +524,8 @@ TEST_P(DwgSamplesSavedAs, ComeBackTheSameButForWhatIsAnnounced)
         SCOPED_TRACE(qPrintable(sample.name));
         const OdDbDatabasePtr source = readDrawingFile(sample.path()).database;
         const DrawingWriteResult saved = write(*source);
-        const DrawingReadResult read = readDrawing(saved.bytes);
+        // Read as if saved over the sample, so that what it names by a relative path (a PDF page) is found again.
+        const DrawingReadResult read = readDrawing(saved.bytes, sample.path());
         EXPECT_THAT(read.warnings, IsEmpty());
         EXPECT_THAT(unannouncedCountChanges(*source, *read.database, saved.losses), IsEmpty());
         const AnnouncedLosses announced(*source, *read.database, saved.losses, GetParam());
@@ -536,6 +540,35 @@ TEST_P(DwgSamplesSavedAs, ComeBackTheSameButForWhatIsAnnounced)
             const double tolerance = 1e-9 * std::max(1.0, extents.diagonal().length());
             EXPECT_LE(extentsBack.min.distanceTo(extents.min), tolerance);
             EXPECT_LE(extentsBack.max.distanceTo(extents.max), tolerance);
+            // The whole can hide one that shrinks inside it.
+            const auto extentsText = [](const OdGeExtents3d& box) {
+                return QString("(%1 %2 %3)-(%4 %5 %6)")
+                    .arg(box.min.x)
+                    .arg(box.min.y)
+                    .arg(box.min.z)
+                    .arg(box.max.x)
+                    .arg(box.max.y)
+                    .arg(box.max.z);
+            };
+            QStringList moved;
+            for (const auto& entity : source->getModelSpaceId().safeOpen<OdDbBlockTableRecord>()->entities()) {
+                const auto back = read.database->getOdDbObjectId(entity->handle()).open<OdDbEntity>();
+                // A file before 2004 has no place for whether clip frames are shown, and reads as showing them.
+                const auto* reference = dynamic_cast<const OdDbBlockReference*>(entity.get());
+                const bool isFrameShownNow =
+                    reference && reference->clip() && source->header().xclipframe != read.database->header().xclipframe;
+                if (!back || announced.isChanged(*entity) || isFrameShownNow)
+                    continue;
+                const OdGeExtents3d own = entity->getGeomExtents();
+                const OdGeExtents3d ownBack = back->getGeomExtents();
+                if (own.isValid() != ownBack.isValid() ||
+                    (own.isValid() &&
+                     std::max(own.min.distanceTo(ownBack.min), own.max.distanceTo(ownBack.max)) > tolerance))
+                    moved << QString("%1 %2: %3 became %4")
+                                 .arg(entity->dxfName(), entity->handle().toString(), extentsText(own),
+                                      extentsText(ownBack));
+            }
+            EXPECT_THAT(moved, IsEmpty());
         }
         // The fields of DXF and DWG are compared among the twins.
         if (!saved.losses.filter(QRegularExpression("non enregistrés.*3DSOLID")).isEmpty() ||

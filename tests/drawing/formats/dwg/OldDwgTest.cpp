@@ -159,6 +159,10 @@ TEST(OldDwg, SavedAsR12KeepWhatTheDxfOfR12KeepsAndOpenInAnotherReader)
         expected[paths.last()] = modelSpaceCounts(*viaDwg.database);
     }
 
+    // Only the counts are compared: this reader gives z = 0 for the vertices of our 3D polylines, and its heights of
+    // old polylines are no measure. The one polyline of the R11 sample with heights, a 2D one at elevation 2 (which
+    // its own DXF output states), comes from it at elevation 0 with vertices at z = 0, and the sample has no 3D
+    // polyline to set against ours.
     const ToolResult read = runReader("read_dwg.mjs", QStringList("libredwg") + paths);
     EXPECT_EQ(read.exitCode, 0) << qPrintable(read.errors.right(500));
     for (const QString& line : read.output.split('\n', Qt::SkipEmptyParts)) {
