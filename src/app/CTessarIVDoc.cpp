@@ -53,12 +53,13 @@ std::unique_ptr<CTessarIVDoc> CTessarIVDoc::OnOpenDocument(const QString& path, 
     const DrawingReadResult opened = OpenFile(path, recover);
     if (!opened.database)
         return nullptr;
+    QStringList warnings = opened.warnings;
     for (const auto& complete : theApp().extensions().drawingOpened)
-        complete(*opened.database);
+        warnings += complete(*opened.database);
 
     std::unique_ptr<CTessarIVDoc> document(new CTessarIVDoc(opened.database, {}));
     document->setPath(path);
-    for (const QString& warning : opened.warnings)
+    for (const QString& warning : warnings)
         document->putString(warning);
     return document;
 }

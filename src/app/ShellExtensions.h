@@ -5,6 +5,7 @@
 #include "ui/CommandId.h"
 
 #include <QObject>
+#include <QStringList>
 
 #include <functional>
 #include <map>
@@ -32,8 +33,9 @@ public:
     /// Shows the page setup of the active layout and answers whether the user accepted it.
     std::function<bool(CTessarIVDoc&)> pageSetupDialog;
 
-    /// Each completes a drawing just read, before its window opens: the external references are loaded so.
-    std::vector<std::function<void(OdDbDatabase&)>> drawingOpened;
+    /// Each completes a drawing just read, before its window opens: the external references are loaded so. What
+    /// each returns is said on the drawing's console.
+    std::vector<std::function<QStringList(OdDbDatabase&)>> drawingOpened;
     /// Each appends what it has to show of an entity, if anything, to the properties pane's items.
     std::vector<std::function<void(const OdDbEntity&, std::vector<PropertyItem>&)>> propertyBuilders;
 

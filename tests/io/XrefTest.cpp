@@ -11,6 +11,8 @@
 
 #include <QDir>
 
+#include <gmock/gmock.h>
+
 namespace {
 
 OdDbObjectId referenceOf(OdDbDatabase& database, const QString& path, const QString& name)
@@ -86,6 +88,10 @@ TEST_F(Xref, LoadsNestedReferencesByRelativePathsOnOpeningAndSavesNoneOfTheirCon
     QFile::remove(scratch("moved/refs/plan.dxf"));
     EXPECT_EQ(reloadXref(plan->objectId()), XrefStatus::kNotFound);
     EXPECT_TRUE(plan->entityIds().empty());
+
+    // Opened again without its reference, the drawing says which one it misses.
+    EXPECT_THAT(run("copy $SCRATCH/moved/host.dwg $SCRATCH/moved/again.dwg\nopen $SCRATCH/moved/again.dwg"),
+                testing::Contains("console: Référence externe introuvable : plan (refs/plan.dxf)"));
 }
 
 TEST_F(Xref, UnloadsBindsAndDetachesEachAsOneStepThatUndoes)

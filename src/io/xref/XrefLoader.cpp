@@ -160,14 +160,23 @@ bool isReferenced(OdDbObjectId blockId)
 
 } // namespace
 
-void loadXrefs(OdDbDatabase& database)
+QStringList loadXrefs(OdDbDatabase& database)
 {
+    QStringList unloadable;
     for (const auto& block : xrefBlocks(database)) {
-        if (block->data().isUnloaded)
+        if (block->data().isUnloaded) {
             loadedXrefs()[block->objectId()] = {XrefStatus::kUnloaded, {}};
-        else
-            load(block->objectId());
+            continue;
+        }
+        const XrefStatus status = load(block->objectId());
+        if (status == XrefStatus::kNotFound)
+            unloadable
+                << QString("Référence externe introuvable : %1 (%2)").arg(block->getName(), block->data().xrefPath);
+        else if (status == XrefStatus::kUnresolved)
+            unloadable
+                << QString("Référence externe non chargée : %1 (%2)").arg(block->getName(), block->data().xrefPath);
     }
+    return unloadable;
 }
 
 XrefStatus reloadXref(OdDbObjectId blockId)

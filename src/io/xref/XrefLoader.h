@@ -6,7 +6,7 @@
 
 #include "drawing/database/OdDbObjectId.h"
 
-#include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -26,8 +26,8 @@ struct XrefNode {
     std::vector<XrefNode> children;
 };
 
-/// Of a drawing just read: loads each of its references that is not unloaded.
-void loadXrefs(OdDbDatabase& database);
+/// Of a drawing just read: loads each of its references that is not unloaded, and names those that could not be.
+QStringList loadXrefs(OdDbDatabase& database);
 
 /// Loads the reference again from its file, whatever it showed before.
 XrefStatus reloadXref(OdDbObjectId blockId);
