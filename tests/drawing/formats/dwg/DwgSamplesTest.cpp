@@ -467,14 +467,13 @@ TEST(OldVersions, TrueColoursBecomeTheNearestIndexAndAreNamedOnce)
     const std::pair<OdCmColor, int> colors[] = {{OdCmEntityColor::fromRgb(250, 2, 3), 1},
                                                 {OdCmEntityColor::fromRgb(0, 0, 254), 5},
                                                 {OdCmColor::fromIndex(3), 3}};
-    std::vector<OdDbObjectId> lines;
     for (const auto& [color, index] : colors) {
         const auto line = OdDbLine::createObject();
         line->setEndPoint({1, 2, 0});
         line->setColor(color);
-        lines.push_back(modelSpace->appendOdDbEntity(line));
+        modelSpace->appendOdDbEntity(line);
     }
-    std::vector<OdDbFileFormat> formats;
+    std::vector<OdDbFileFormat> formats{{OdDb::kDwg, OdDb::kR12}};
     for (const OdDb::DwgVersion version : kDwgVersions)
         formats.push_back({OdDb::kDwg, version});
     for (const OdDb::DwgVersion version : {OdDb::kR12, OdDb::kR14, OdDb::kR2000, OdDb::kR2004})
@@ -485,10 +484,13 @@ TEST(OldVersions, TrueColoursBecomeTheNearestIndexAndAreNamedOnce)
         const DrawingWriteResult saved = writeDrawing(*drawing, {format});
         const OdDbDatabasePtr back = readDrawing(saved.bytes).database;
         const QStringList named = saved.losses.filter("Couleurs vraies");
-        for (std::size_t i = 0; i < lines.size(); ++i) {
+        // R11/12 files renumber their entities: they are taken in order.
+        const auto entities = back->getModelSpaceId().safeOpen<OdDbBlockTableRecord>()->entities();
+        ASSERT_EQ(entities.size(), std::size(colors));
+        for (std::size_t i = 0; i < entities.size(); ++i) {
             const OdCmColor expected =
                 version < OdDb::kR2004 ? OdCmColor(OdCmColor::fromIndex(colors[i].second)) : colors[i].first;
-            EXPECT_EQ(back->getOdDbObjectId(lines[i].handle()).safeOpen<OdDbEntity>()->color(), expected) << i;
+            EXPECT_EQ(entities[i]->color(), expected) << i;
         }
         if (version < OdDb::kR2004)
             EXPECT_EQ(named, QStringList{"Couleurs vraies remplacées par la couleur indexée la plus proche : 2 LINE"});
