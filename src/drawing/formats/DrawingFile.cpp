@@ -1,5 +1,6 @@
 #include "drawing/formats/DrawingFile.h"
 
+#include "drawing/database/OdDbHeaderVariables.h"
 #include "drawing/database/files/WholeFile.h"
 #include "drawing/database/views/OdDbVisualStyle.h"
 #include "drawing/entities/StandardClasses.h"
@@ -25,6 +26,45 @@ void keepWhatTheNewestDwgLeavesOut(const OdDbDatabase& database, const OdDbDatab
         if (original && original->data().annotationSize != leader->data().annotationSize)
             id.safeOpenForWrite<OdDbLeader>()->edit().annotationSize = original->data().annotationSize;
     }
+}
+
+/// What the drawing sets, that a file of that version has no place for, when it is not what a reader of the file
+/// would take anyway.
+QStringList unheldVariables(const OdDbHeaderVariables& header, OdDb::DwgVersion version)
+{
+    if (version >= OdDb::kR2004 || header.xclipframe == OdDbHeaderVariables{}.xclipframe)
+        return {};
+    return {QString("XCLIPFRAME (%1) n'est pas enregistré avant 2004 : les cadres de découpe des blocs s'y "
+                    "afficheront")
+                .arg(header.xclipframe)};
+}
+
+DrawingWriteResult writeInVersion(OdDbDatabase& database, const DrawingWriteOptions& options)
+{
+    const OdDbFileFormat& format = options.format;
+    const auto write = [&](OdDbDatabase& drawing) {
+        return format.type == OdDb::kDwg ? writeDwg(drawing, options) : writeDxf(drawing, options);
+    };
+    // No DWG writer reaches before R11: that refuses before anything is copied.
+    if (!mayNeedLegacyCopy(format.version) || (format.type == OdDb::kDwg && format.version < OdDb::kR12))
+        return write(database);
+    if (!needsLegacyCopy(database, format)) {
+        DrawingWriteResult written = write(database);
+        if (isLegacyVersion(format.version))
+            written.losses = legacyLossesOf(database, format) + written.losses;
+        return written;
+    }
+
+    // The conversion works on a copy, so that the drawing keeps what the file cannot.
+    // What the copy leaves out is lost too.
+    const DrawingWriteResult copied = writeDwg(database, {{OdDb::kDwg, OdDb::kLatest}});
+    const OdDbDatabasePtr copy = readDrawing(copied.bytes).database;
+    keepWhatTheNewestDwgLeavesOut(database, *copy);
+    const LegacyDrawing legacy = legacyCopyOf(copy, format);
+    DrawingWriteResult written = write(*legacy.database);
+    written.losses = copied.losses + legacy.notes + written.losses;
+    written.losses.removeDuplicates();
+    return written;
 }
 
 } // namespace
@@ -54,29 +94,8 @@ DrawingWriteResult writeDrawing(OdDbDatabase& database, const DrawingWriteOption
 {
     registerStandardClasses();
     database.flushChanges();
-    const OdDbFileFormat& format = options.format;
-    const auto write = [&](OdDbDatabase& drawing) {
-        return format.type == OdDb::kDwg ? writeDwg(drawing, options) : writeDxf(drawing, options);
-    };
-    // No DWG writer reaches before R11: that refuses before anything is copied.
-    if (!mayNeedLegacyCopy(format.version) || (format.type == OdDb::kDwg && format.version < OdDb::kR12))
-        return write(database);
-    if (!needsLegacyCopy(database, format)) {
-        DrawingWriteResult written = write(database);
-        if (isLegacyVersion(format.version))
-            written.losses = legacyLossesOf(database, format) + written.losses;
-        return written;
-    }
-
-    // The conversion works on a copy, so that the drawing keeps what the file cannot.
-    // What the copy leaves out is lost too.
-    const DrawingWriteResult copied = writeDwg(database, {{OdDb::kDwg, OdDb::kLatest}});
-    const OdDbDatabasePtr copy = readDrawing(copied.bytes).database;
-    keepWhatTheNewestDwgLeavesOut(database, *copy);
-    const LegacyDrawing legacy = legacyCopyOf(copy, format);
-    DrawingWriteResult written = write(*legacy.database);
-    written.losses = copied.losses + legacy.notes + written.losses;
-    written.losses.removeDuplicates();
+    DrawingWriteResult written = writeInVersion(database, options);
+    written.losses += unheldVariables(database.header(), options.format.version);
     return written;
 }
 

@@ -515,6 +515,28 @@ TEST(OldVersions, ALeaderFromDxfKeepsItsAnnotationSize)
     }
 }
 
+TEST(OldVersions, HiddenClipFramesAreKeptFrom2004OnAndNamedBefore)
+{
+    const OdDbDatabasePtr drawing = createDrawing();
+    drawing->editHeader().xclipframe = 0;
+    std::vector<OdDbFileFormat> formats{{OdDb::kDwg, OdDb::kR12}, {OdDb::kDxf, OdDb::kR12}, {OdDb::kDxf, OdDb::kR2000}};
+    for (const OdDb::DwgVersion version : kDwgVersions)
+        formats.push_back({OdDb::kDwg, version});
+    for (const OdDbFileFormat& format : formats) {
+        SCOPED_TRACE(QString("%1 %2").arg(format.type).arg(format.version).toStdString());
+        const DrawingWriteResult saved = writeDrawing(*drawing, {format});
+        const QStringList named = saved.losses.filter("XCLIPFRAME");
+        if (format.version < OdDb::kR2004) {
+            EXPECT_EQ(named.size(), 1);
+        } else {
+            EXPECT_THAT(named, IsEmpty());
+            EXPECT_EQ(readDrawing(saved.bytes).database->header().xclipframe, 0);
+        }
+    }
+    // What every reader takes anyway is worth no word.
+    EXPECT_THAT(writeDrawing(*createDrawing(), {{OdDb::kDwg, OdDb::kR2000}}).losses.filter("XCLIPFRAME"), IsEmpty());
+}
+
 TEST_P(DwgSamplesSavedAs, ComeBackTheSameButForWhatIsAnnounced)
 {
     REQUIRE_SAMPLES();
