@@ -64,6 +64,17 @@ QString sleevesPosition(const QString& code)
     return code == "B" ? "BOTTOM" : "TOP";
 }
 
+/// The names, then the spacings of boreholes and fans, that a target solid and a geology both carry.
+template <class Datas>
+PropertyItems spacedPage(const QString& group, const Datas& datas)
+{
+    PropertyItems items;
+    addNames(items, group, datas);
+    items.push_back(row(group, "Distance entre forages", "Distance entre forages", datas.GetBoreholeSpacing()));
+    items.push_back(row(group, "Distance entre auréoles", "Distance entre auréoles", datas.GetFanSpacing()));
+    return items;
+}
+
 } // namespace
 
 PropertyItems AddObstacleProperties(const OdDbEntity& entity)
@@ -89,10 +100,7 @@ PropertyItems AddSolideCibleInjectionProperties(const OdDbEntity& entity)
 {
     const auto datas = datasOf<CSolideCibleInjectionDatas>(entity);
     const QString group = "Paramètres solide cible d'injection";
-    PropertyItems items;
-    addNames(items, group, *datas);
-    items.push_back(row(group, "Distance entre forages", "Distance entre forages", datas->GetBoreholeSpacing()));
-    items.push_back(row(group, "Distance entre auréoles", "Distance entre auréoles", datas->GetFanSpacing()));
+    PropertyItems items = spacedPage(group, *datas);
     items.push_back(row(group, "Volume", "Volume du solide", datas->GetVolume(), kReadOnly));
     items.push_back(row(group, "Valide", "Valide ou non", datas->GetValid(), kEditable, "VALID;UNVALID"));
     return items;
@@ -102,10 +110,7 @@ PropertyItems AddGeologieProperties(const OdDbEntity& entity)
 {
     const auto datas = datasOf<CGeologieDatas>(entity);
     const QString group = "Paramètres Géologie";
-    PropertyItems items;
-    addNames(items, group, *datas);
-    items.push_back(row(group, "Distance entre forages", "Distance entre forages", datas->GetBoreholeSpacing()));
-    items.push_back(row(group, "Distance entre auréoles", "Distance entre auréoles", datas->GetFanSpacing()));
+    PropertyItems items = spacedPage(group, *datas);
     items.push_back(row(group, "Max. Radius effect", "Max. Radius effect", datas->GetMaxRadiusEffect()));
     items.push_back(row(group, "Void Ratio", "Void Ratio", datas->GetVoidRatio()));
     return items;

@@ -59,16 +59,17 @@ CCustomPDFPropertiesDialog::CCustomPDFPropertiesDialog(PdfCustomProperties& prop
     }
     layout->addLayout(form);
 
-    const auto check = [&](const QString& name, const QString& text, bool value) {
+    const auto check = [&](const QString& name, const QString& text, bool PdfCustomProperties::*value) {
         auto* box = new QCheckBox(text);
         box->setObjectName(name);
-        box->setChecked(value);
+        box->setChecked(properties.*value);
+        m_switches.emplace_back(box, value);
         connect(box, &QCheckBox::toggled, this, [this] { updateStates(); });
         layout->addWidget(box);
         m_checks[name] = box;
     };
-    check("crop", "Recadrer les parties invisibles des images", properties.cropsImages);
-    check("compression", "Compression additionnelle des images", properties.compressesImages);
+    check("crop", "Recadrer les parties invisibles des images", &PdfCustomProperties::cropsImages);
+    check("compression", "Compression additionnelle des images", &PdfCustomProperties::compressesImages);
     auto* quality = new QHBoxLayout;
     m_qualityLabel = new QLabel("qualité d'image:");
     m_quality = new QSlider(Qt::Horizontal);
@@ -78,18 +79,21 @@ CCustomPDFPropertiesDialog::CCustomPDFPropertiesDialog(PdfCustomProperties& prop
     quality->addWidget(m_qualityLabel);
     quality->addWidget(m_quality);
     layout->addLayout(quality);
-    check("upscale", "mise à l'échelle des images si la résolution n'est pas suffisante", properties.upscalesImages);
-    check("measuring", "Mesure", properties.measuring);
-    check("geometricMeasures", "Ajouter des mesures géométriques (si présentes)", properties.geometricMeasures);
+    check("upscale", "mise à l'échelle des images si la résolution n'est pas suffisante",
+          &PdfCustomProperties::upscalesImages);
+    check("measuring", "Mesure", &PdfCustomProperties::measuring);
+    check("geometricMeasures", "Ajouter des mesures géométriques (si présentes)",
+          &PdfCustomProperties::geometricMeasures);
     check("forceDeviceOff", "Force la désactivation du périphérique Gs pour les vues ombrées",
-          properties.forcesDeviceOff);
-    check("transparentShaded", "Transparent background for shaded viewports", properties.transparentShadedBackground);
-    check("searchableShaded", "Make text on shaded viewports searchable", properties.searchableShadedText);
-    check("cache", "Utiliser le cache Gs pour l'export", properties.usesCache);
-    check("multiThreaded", "Utiliser la vectorisation MT (Multi-Threading)", properties.multiThreaded);
-    check("blocks", "Exporter les blocs de dessin comme des blocs PDF", properties.blocksAsPdfBlocks);
-    check("xrefs", "XRefs comme des blocs PDF", properties.xrefsAsPdfBlocks);
-    check("bookmarks", "Créer des signets", properties.bookmarks);
+          &PdfCustomProperties::forcesDeviceOff);
+    check("transparentShaded", "Transparent background for shaded viewports",
+          &PdfCustomProperties::transparentShadedBackground);
+    check("searchableShaded", "Make text on shaded viewports searchable", &PdfCustomProperties::searchableShadedText);
+    check("cache", "Utiliser le cache Gs pour l'export", &PdfCustomProperties::usesCache);
+    check("multiThreaded", "Utiliser la vectorisation MT (Multi-Threading)", &PdfCustomProperties::multiThreaded);
+    check("blocks", "Exporter les blocs de dessin comme des blocs PDF", &PdfCustomProperties::blocksAsPdfBlocks);
+    check("xrefs", "XRefs comme des blocs PDF", &PdfCustomProperties::xrefsAsPdfBlocks);
+    check("bookmarks", "Créer des signets", &PdfCustomProperties::bookmarks);
 
     const auto list = [&](const QString& name, const QString& title, const QStringList& items, int value) {
         auto* group = new QGroupBox(title);
@@ -173,20 +177,8 @@ void CCustomPDFPropertiesDialog::accept()
             wasLowered = true;
         }
     }
-    const auto on = [&](const char* name) { return m_checks.at(name)->isChecked(); };
-    p.cropsImages = on("crop");
-    p.compressesImages = on("compression");
-    p.upscalesImages = on("upscale");
-    p.measuring = on("measuring");
-    p.geometricMeasures = on("geometricMeasures");
-    p.forcesDeviceOff = on("forceDeviceOff");
-    p.transparentShadedBackground = on("transparentShaded");
-    p.searchableShadedText = on("searchableShaded");
-    p.usesCache = on("cache");
-    p.multiThreaded = on("multiThreaded");
-    p.blocksAsPdfBlocks = on("blocks");
-    p.xrefsAsPdfBlocks = on("xrefs");
-    p.bookmarks = on("bookmarks");
+    for (const auto& [box, field] : m_switches)
+        p.*field = box->isChecked();
     p.followCache();
     p.imageQuality = m_quality->value();
     if (m_merge->currentIndex() >= 0)

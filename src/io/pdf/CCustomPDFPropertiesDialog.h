@@ -6,6 +6,9 @@
 
 #include <QDialog>
 
+#include <map>
+#include <vector>
+
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -57,6 +60,8 @@ private:
     std::vector<PdfWatermark>& m_watermarks;
     std::map<QString, QLineEdit*> m_resolutions;
     std::map<QString, QCheckBox*> m_checks;
+    /// Each box and the switch that it sets.
+    std::vector<std::pair<QCheckBox*, bool PdfCustomProperties::*>> m_switches;
     QSlider* m_quality;
     QLabel* m_qualityLabel;
     QComboBox* m_merge;

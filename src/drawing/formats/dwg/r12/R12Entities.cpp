@@ -8,6 +8,7 @@
 #include <QtMath>
 
 #include <algorithm>
+#include <array>
 
 namespace R12 {
 
@@ -72,41 +73,21 @@ constexpr Field kInsert[] = {
     {Word, 70, 0x10}, {Word, 71, 0x20}, {Real, 44, 0x40}, {Real, 45, 0x80}, {Point, 210, 0x100},
 };
 // Other readers take the field length for something else: it is read, never written.
-constexpr Field kAttributeDefinition[] = {
-    {FlatPoint, 10},
-    {Real, 40},
-    {Text, 1},
-    {Text, 3},
-    {Text, 2},
-    {Byte, 70},
-    {Byte, 73, 0x1, false},
-    {Angle, 50, 0x2},
-    {Real, 41, 0x4},
-    {Angle, 51, 0x8},
-    {StyleIndex, 7, 0x10},
-    {Byte, 71, 0x20},
-    {Byte, 72, 0x40},
-    {FlatPoint, 11, 0x80},
-    {Point, 210, 0x100},
-    {Byte, 74, 0x200},
+/// What follows the texts of an attribute and of its definition alike.
+constexpr Field kAttributeOptions[] = {
+    {Byte, 73, 0x1, false}, {Angle, 50, 0x2}, {Real, 41, 0x4},       {Angle, 51, 0x8},    {StyleIndex, 7, 0x10},
+    {Byte, 71, 0x20},       {Byte, 72, 0x40}, {FlatPoint, 11, 0x80}, {Point, 210, 0x100}, {Byte, 74, 0x200},
 };
-constexpr Field kAttribute[] = {
-    {FlatPoint, 10},
-    {Real, 40},
-    {Text, 1},
-    {Text, 2},
-    {Byte, 70},
-    {Byte, 73, 0x1, false},
-    {Angle, 50, 0x2},
-    {Real, 41, 0x4},
-    {Angle, 51, 0x8},
-    {StyleIndex, 7, 0x10},
-    {Byte, 71, 0x20},
-    {Byte, 72, 0x40},
-    {FlatPoint, 11, 0x80},
-    {Point, 210, 0x100},
-    {Byte, 74, 0x200},
-};
+template <std::size_t N>
+constexpr std::array<Field, N + std::size(kAttributeOptions)> withAttributeOptions(const Field (&texts)[N])
+{
+    std::array<Field, N + std::size(kAttributeOptions)> fields{};
+    std::ranges::copy(kAttributeOptions, std::ranges::copy(texts, fields.begin()).out);
+    return fields;
+}
+constexpr auto kAttributeDefinition =
+    withAttributeOptions({{FlatPoint, 10}, {Real, 40}, {Text, 1}, {Text, 3}, {Text, 2}, {Byte, 70}});
+constexpr auto kAttribute = withAttributeOptions({{FlatPoint, 10}, {Real, 40}, {Text, 1}, {Text, 2}, {Byte, 70}});
 constexpr Field kSequenceEnd[] = {{Address, 0}};
 constexpr Field kPolyline[] = {
     {Elevation, 10},  {Byte, 70, 0x1},  {Real, 40, 0x2},  {Real, 41, 0x4},  {Word, 71, 0x8},

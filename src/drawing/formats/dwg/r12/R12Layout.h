@@ -33,6 +33,15 @@ inline constexpr std::size_t kHeaderSize = 0x6BD;
 /// The sixteen bytes that mark the ends of the parts of an R11 file.
 using Sentinel = std::array<std::uint8_t, 16>;
 
+/// A part that opens with a sentinel closes with its complement.
+constexpr Sentinel closingOf(const Sentinel& opening)
+{
+    Sentinel closing{};
+    for (std::size_t i = 0; i < closing.size(); ++i)
+        closing[i] = std::uint8_t(~opening[i]);
+    return closing;
+}
+
 /// One symbol table: the place of its entry in the file header, and its number in the closing copy of the addresses.
 struct TableSpec {
     const char* dxfName;
@@ -41,8 +50,8 @@ struct TableSpec {
     /// The length of a record in R11; an R10 record lacks the use count and the checksum.
     std::uint16_t recordSize;
     bool sinceR11;
+    /// It closes with the complement.
     Sentinel begin;
-    Sentinel end;
 };
 
 enum Table {
@@ -63,20 +72,16 @@ std::span<const TableSpec, kTableCount> tables();
 
 inline constexpr Sentinel kHeaderEnd{0xc4, 0x6e, 0x68, 0x54, 0xf8, 0x6e, 0x33, 0x30,
                                      0x63, 0x3e, 0xc1, 0x85, 0x2a, 0xdc, 0x94, 0x01};
-inline constexpr Sentinel kEntitiesEndMark{0x3b, 0x91, 0x97, 0xab, 0x07, 0x91, 0xcc, 0xcf,
-                                           0x9c, 0xc1, 0x3e, 0x7a, 0xd5, 0x23, 0x6b, 0xfe};
+inline constexpr Sentinel kEntitiesEndMark = closingOf(kHeaderEnd);
 inline constexpr Sentinel kBlocksBegin{0x72, 0x2b, 0x7d, 0xec, 0x3e, 0x8c, 0x88, 0x6c,
                                        0x7a, 0x72, 0x0a, 0xfd, 0xc8, 0x6c, 0x84, 0x26};
-inline constexpr Sentinel kBlocksEnd{0x8d, 0xd4, 0x82, 0x13, 0xc1, 0x73, 0x77, 0x93,
-                                     0x85, 0x8d, 0xf5, 0x02, 0x37, 0x93, 0x7b, 0xd9};
+inline constexpr Sentinel kBlocksEnd = closingOf(kBlocksBegin);
 inline constexpr Sentinel kExtrasBegin{0xd5, 0xf9, 0xd3, 0xbb, 0x0a, 0xa9, 0x69, 0xa6,
                                        0xcd, 0x1c, 0x87, 0xc7, 0xee, 0x80, 0x4b, 0x17};
-inline constexpr Sentinel kExtrasEnd{0x2a, 0x06, 0x2c, 0x44, 0xf5, 0x56, 0x96, 0x59,
-                                     0x32, 0xe3, 0x78, 0x38, 0x11, 0x7f, 0xb4, 0xe8};
+inline constexpr Sentinel kExtrasEnd = closingOf(kExtrasBegin);
 inline constexpr Sentinel kClosingBegin{0x29, 0x8d, 0xd1, 0x49, 0xa9, 0x73, 0x1f, 0xea,
                                         0x99, 0xde, 0x32, 0xf9, 0x4d, 0x0a, 0xe0, 0x19};
-inline constexpr Sentinel kClosingEnd{0xd6, 0x72, 0x2e, 0xb6, 0x56, 0x8c, 0xe0, 0x15,
-                                      0x66, 0x21, 0xcd, 0x06, 0xb2, 0xf5, 0x1f, 0xe6};
+inline constexpr Sentinel kClosingEnd = closingOf(kClosingBegin);
 
 /// AC1009 for R11 and R12, AC1006 for R10.
 bool isOldDwg(QByteArrayView bytes);

@@ -152,7 +152,7 @@ public:
                 }
             }
             entries[Table(table)] = {count, start};
-            appendSentinel(file, spec.end);
+            appendSentinel(file, closingOf(spec.begin));
         }
 
         appendSentinel(file, kBlocksBegin);
