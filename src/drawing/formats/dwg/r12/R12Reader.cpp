@@ -46,7 +46,7 @@ public:
     {
         readFileHeader();
         readTables();
-        const OdResBufList variables = decodeVariables(m_bytes.first(m_headerEnd), m_names);
+        const OdResBufList variables = decodeVariables(m_bytes.first(m_headerEnd), m_version, m_names);
         std::vector<DxfRecord> entities = readEntities(m_entities, "Entités");
         std::vector<DxfRecord> blocks = readBlocks();
 
@@ -132,7 +132,7 @@ private:
             forEachRecord(table, [&](QByteArrayView record) { names << recordName(record); });
             return names;
         };
-        m_names = {names(kBlocks), names(kLayers), names(kStyles), names(kLinetypes)};
+        m_names = {names(kBlocks), names(kLayers), names(kStyles), names(kLinetypes), names(kUcss)};
         // An anonymous block has only its letter in the file: its place numbers it.
         for (int index = 0; index < m_names.blocks.size(); ++index) {
             if (m_names.blocks[index].size() == 2 && m_names.blocks[index].startsWith('*'))

@@ -77,17 +77,9 @@ constexpr int kDashCount = 12;
 /// DXF keeps only the flags that mean something in a file.
 constexpr std::uint8_t kFiledFlags = 0x7F;
 
-QString fixedText(QByteArrayView bytes)
-{
-    const qsizetype end = bytes.indexOf('\0');
-    return CodePage().decode(end < 0 ? bytes : bytes.first(end));
-}
-
 void appendFixedText(QByteArray& out, const QString& text, int size)
 {
-    QByteArray bytes = CodePage().encode(text).left(size - 1);
-    bytes.resize(size, '\0');
-    out += bytes;
+    out += fixedTextBytes(text, size);
 }
 
 const OdResBuf* findTag(const DxfRecord& record, int code, int nth = 0)
@@ -106,6 +98,19 @@ double realOf(const DxfRecord& record, int code)
 }
 
 } // namespace
+
+QString fixedText(QByteArrayView bytes)
+{
+    const qsizetype end = bytes.indexOf('\0');
+    return CodePage().decode(end < 0 ? bytes : bytes.first(end));
+}
+
+QByteArray fixedTextBytes(const QString& text, int size)
+{
+    QByteArray bytes = CodePage().encode(text).left(size - 1);
+    bytes.resize(size, '\0');
+    return bytes;
+}
 
 QString recordName(QByteArrayView record)
 {

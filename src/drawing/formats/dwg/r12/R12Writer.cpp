@@ -107,6 +107,7 @@ public:
         m_names.layers = namesOf(kLayers);
         m_names.styles = namesOf(kStyles);
         m_names.linetypes = namesOf(kLinetypes);
+        m_names.ucss = namesOf(kUcss);
         for (const auto& [table, records] : m_contents.tables) {
             m_withExtendedData += int(std::ranges::count_if(records, hasExtendedData));
             for (const DxfRecord& record : records)
