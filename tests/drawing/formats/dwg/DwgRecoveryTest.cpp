@@ -84,6 +84,25 @@ TEST(DwgRecovery, ObjectsAreFoundWithoutTheirMapOrTheEndOfTheFile)
     }
 }
 
+TEST(DwgRecovery, ASampleWithoutItsObjectMapKeepsItsEntities)
+{
+    REQUIRE_SAMPLES();
+    for (const char* name : {"libredwg/example_r13", "acadsharp/sample_AC1014", "acadsharp/sample_AC1015",
+                             "libredwg/example_2000", "libredwg/2000_TS1"}) {
+        SCOPED_TRACE(name);
+        const QByteArray bytes = fileContents(samplePath(QString("dwg/%1.dwg").arg(name)));
+        DwgDamage damage;
+        const QByteArray map = readDwgContainer(bytes, damage).section(DwgSection::kObjectMap);
+        const qsizetype start = bytes.indexOf(map);
+        ASSERT_GT(map.size(), 100);
+        ASSERT_GT(start, 0) << "a file before 2004 holds the map as it stands";
+        const double whole = entityCount(*readDrawing(bytes).database);
+        const QByteArray destroyed = zeroed(bytes, start, map.size());
+        EXPECT_FALSE(refusalOf(destroyed).isEmpty());
+        EXPECT_GE(entityCount(*recovered(destroyed)), 0.9 * whole);
+    }
+}
+
 TEST(DwgRecovery, EachLostRecordIsMadeGood)
 {
     const OdDbDatabasePtr drawing = createDrawing();
