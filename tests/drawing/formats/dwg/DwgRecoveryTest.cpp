@@ -165,3 +165,16 @@ TEST(DxfRecovery, TheAuditReportsDuplicateHandles)
     const auto findings = readDrawingFile(samplePath("dxf/ezdxf/duplicate_handles.dxf"), {.recover = true}).findings;
     EXPECT_EQ(std::ranges::count(findings, "Déjà utilisé", &OdDbAuditFinding::validation), 28);
 }
+
+TEST(DxfRecovery, WhatLiesOutsideEverySectionIsReported)
+{
+    REQUIRE_SAMPLES();
+    // Its extents follow the end of the entities, in no section, and then end a section of their own.
+    const DrawingReadResult read = readDrawingFile(samplePath("dxf/ezdxf/recover01.dxf"), {.recover = true});
+    QStringList rows;
+    for (const OdDbAuditFinding& finding : read.findings)
+        rows << QString("%1 | %2 | %3").arg(finding.value, finding.validation, finding.defaultValue);
+    EXPECT_THAT(rows, testing::IsSupersetOf({"ligne 1140 | 8 valeur(s) hors de toute section | Ignorées",
+                                             "ligne 1158 | fin de section hors de toute section | Ignorée"}));
+    EXPECT_EQ(modelSpaceCounts(*read.database), "LINE=1441 TEXT=63");
+}
