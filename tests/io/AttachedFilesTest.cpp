@@ -1,3 +1,4 @@
+#include "drawing/database/DrawingImport.h"
 #include "drawing/database/NewDrawing.h"
 #include "drawing/database/objects/NamedEntries.h"
 #include "drawing/entities/blocks/OdDbBlockReference.h"
@@ -60,10 +61,14 @@ protected:
         run("save $SCRATCH/old/plan.dwg");
     }
 
+    /// Those of the picture, the page, the reference and the missing picture, as far as the drawing has them.
     QStringList storedPaths()
     {
-        return {imageDefinition("site")->sourceFileName(), pdfDefinition()->data().sourceFileName,
-                door()->data().xrefPath, imageDefinition("gone")->sourceFileName()};
+        QStringList paths{imageDefinition("site")->sourceFileName(), pdfDefinition()->data().sourceFileName,
+                          door()->data().xrefPath};
+        if (const auto gone = findNamedEntry(database(), OdDbRasterImageDef::kDictionary, "gone"))
+            paths << gone.safeOpen<OdDbRasterImageDef>()->sourceFileName();
+        return paths;
     }
     OdSmartPtr<const OdDbRasterImageDef> imageDefinition(const QString& name)
     {
@@ -126,4 +131,17 @@ TEST_F(AttachedFiles, AMoveIsNoStepOfUndoAndASaveInPlaceChangesNoPath)
     EXPECT_EQ(storedPaths(), moved);
     EXPECT_TRUE(document().IsModified());
     expectEachFound();
+}
+
+TEST_F(AttachedFiles, ADrawingInsertedFromAnotherFolderBringsWhatItShows)
+{
+    attachAll();
+    run("close\nnew\nsave $SCRATCH/new/host.dwg");
+    const OdDbDatabasePtr plan = readDrawingFile(scratch("old/plan.dwg")).database;
+    insertDrawing(database(), "plan", *plan);
+
+    // What no entity shows, such as the missing picture, does not come along.
+    EXPECT_EQ(storedPaths(), (QStringList{"../old/img/site.png", "..\\old\\docs\\plan.pdf", "../old/refs/door.dxf"}));
+    EXPECT_EQ(imageDefinition("site")->image().width(), 40);
+    EXPECT_EQ(pdfDefinition()->pageSize(), (OdGeVector2d{2, 1}));
 }

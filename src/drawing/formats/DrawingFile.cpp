@@ -105,7 +105,7 @@ QStringList saveDrawingFile(OdDbDatabase& database, const QString& path, const D
 {
     const QString oldName = database.filename();
     const QString newName = QFileInfo(path).absoluteFilePath();
-    const QString oldFolder = oldName.isEmpty() ? QString() : QFileInfo(oldName).absolutePath();
+    const QString oldFolder = attachedFilesFolder(database);
     const QString newFolder = QFileInfo(newName).absolutePath();
     // The drawing lives in the new folder from here on, so that what it shows is looked for from there.
     database.setFilename(newName);

@@ -44,6 +44,8 @@ TEST(FileSearch, ARelativePathFoundFromTheOldFolderLeadsToTheSameFileFromTheNewO
         {"scans/beside.png", sibling, "../old/beside.png"},
         // Folders that share only the root have no relative path worth the name.
         {"img/site.png", elsewhere, old + "/img/site.png"},
+        // Copied into a drawing that has no folder yet.
+        {"img\\site.png", "", old + "/img/site.png"},
         {"gone/site.png", sibling, std::nullopt},
         {"/srv/plans/site.png", sibling, "/srv/plans/site.png"},
         {"C:\\plans\\site.png", sibling, "C:\\plans\\site.png"},

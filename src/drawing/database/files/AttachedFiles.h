@@ -28,8 +28,14 @@ struct OdDbAttachedFilesMove {
     std::vector<std::pair<OdDbObjectId, QStringList>> before;
 };
 
-/// Rewrites each relative path that leads to a file from `oldFolder` so that it leads there from `newFolder` (see
-/// `rerootStoredPath`). The drawing is changed outside its undo history: that it moved is no edit.
+/// Where a drawing's relative paths start from; empty for a drawing never saved.
+QString attachedFilesFolder(const OdDbDatabase& database);
+
+/// Rewrites each relative path of one object, open for write, that leads to a file from `oldFolder` so that it leads
+/// there from `newFolder`, as for a copy from a drawing of another folder. Returns the paths that led nowhere.
+QStringList moveAttachedFilesOf(OdDbObject& object, const QString& oldFolder, const QString& newFolder);
+/// The same for every object of a drawing that is to live in `newFolder`. The drawing is changed outside its undo
+/// history: that it moved is no edit.
 OdDbAttachedFilesMove moveAttachedFiles(OdDbDatabase& database, const QString& oldFolder, const QString& newFolder);
 /// Puts back the paths that the move changed, as when the drawing could not be written after all.
 void restoreAttachedFiles(OdDbDatabase& database, const OdDbAttachedFilesMove& move);

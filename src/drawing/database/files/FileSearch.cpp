@@ -96,6 +96,8 @@ std::optional<QString> rerootStoredPath(const QString& storedPath, const QString
     const QString found = findStoredFile(storedPath, {oldFolder});
     if (found.isEmpty())
         return std::nullopt;
+    if (newFolder.isEmpty())
+        return found;
     QString path = pathFromFolder(QDir::cleanPath(QDir(newFolder).absolutePath()), found);
     // Keep the separator that the path came with: the program that wrote it may read no other.
     if (storedPath.contains('\\') && QDir::isRelativePath(path))

@@ -26,6 +26,6 @@ bool isAbsoluteStoredPath(const QString& storedPath);
 
 /// The path to store for a file once the drawing that names it moves from `oldFolder` to `newFolder`. A relative
 /// path found from the old folder (as `findStoredFile` finds it) leads from the new one to the same file, keeping its
-/// separator; it becomes absolute when the two folders share no more than the root. An absolute or empty path stays.
-/// Nothing when a relative path leads nowhere from the old folder.
+/// separator; it becomes absolute when the two folders share no more than the root, or there is no new folder (a
+/// drawing never saved). An absolute or empty path stays. Nothing when a relative path leads nowhere from the old one.
 std::optional<QString> rerootStoredPath(const QString& storedPath, const QString& oldFolder, const QString& newFolder);
