@@ -86,6 +86,54 @@ QStringList differences(const std::map<QString, QString>& expected, const std::m
     return found;
 }
 
+/// The records of a table that the DXF of R12 keeps, by name, each field as if it were a variable: "40" "40=2.5".
+using Records = std::map<QString, std::map<QString, QString>>;
+
+Records recordsIn(const OdResBufList& tags, const QString& table)
+{
+    Records records;
+    std::map<QString, QString>* record = nullptr;
+    QString type;
+    for (const OdResBuf& tag : tags) {
+        if (tag.code == 0) {
+            type = tag.text();
+            record = nullptr;
+        } else if (type == table && tag.code == 2) {
+            record = &records[tag.text()];
+        } else if (record && tag.code != 5 && tag.code != 105 && tag.code != 330) {
+            const OdResBufList one{{9, QString::number(tag.code)}, tag};
+            (*record)[QString::number(tag.code)] = headerVariables(one).begin()->second;
+        }
+    }
+    return records;
+}
+
+Records recordsOf(OdDbDatabase& database, const QString& table)
+{
+    const DrawingWriteResult dxf = writeDrawing(database, {{OdDb::kDxf, OdDb::kR12}});
+    DxfRecordReader reader(dxf.bytes, false);
+    OdResBufList tags;
+    while (std::optional<DxfRecord> record = reader.next()) {
+        tags.push_back({0, record->type});
+        std::ranges::copy(record->tags, std::back_inserter(tags));
+    }
+    return recordsIn(tags, table);
+}
+
+QStringList differences(const Records& expected, const Records& actual)
+{
+    QStringList found;
+    for (const auto& [name, fields] : expected) {
+        const auto other = actual.find(name);
+        if (other == actual.end())
+            found << name + " missing";
+        else
+            for (const QString& difference : differences(fields, other->second))
+                found << name + " " + difference;
+    }
+    return found;
+}
+
 /// A drawing of every table that the header names, with settings that all differ from the defaults.
 QByteArray settingsDrawing()
 {
@@ -220,6 +268,16 @@ QByteArray settingsDrawing()
     add("0 STYLE 2 NOTES 70 0 40 0 41 0.8 50 0 71 0 42 2.5 3 romans 4 X 0 ENDTAB");
     add("0 TABLE 2 UCS 70 2 0 UCS 2 UN 70 0 10 1 20 0 30 0 11 1 21 0 31 0 12 0 22 1 32 0");
     add("0 UCS 2 DEUX 70 0 10 2 20 0 30 0 11 1 21 0 31 0 12 0 22 1 32 0 0 ENDTAB");
+    add("0 TABLE 2 DIMSTYLE 70 2 0 DIMSTYLE 2 Standard 70 0 3 X 4 X 5 X 6 X 7 X 40 1 41 0.18 42 0.0625 43 0.38 44 0.18 "
+        "45 0 46 0 47 0 48 0 71 0 72 0 73 1 74 1 75 0 76 0 77 0 78 0 140 0.18 141 0.09 142 0 143 25.4 144 1 145 0 "
+        "146 1 147 0.09 170 0 171 2 172 0 173 0 174 0 175 0 176 0 177 0 178 0");
+    add("0 DIMSTYLE 2 COTES 70 0 3 mm 4 po 5 POINT 6 POINT 7 FLECHE 40 2 41 2.5 42 0.625 43 3.75 44 1.25 45 0.5 46 "
+        "0.125 "
+        "47 0.01 48 0.02 71 1 72 0 73 0 74 0 75 1 76 1 77 1 78 8 140 2.5 141 -0.09 142 0.2 143 2.54 144 10 145 0.3 "
+        "146 0.75 147 0.625 170 1 171 3 172 1 173 1 174 1 175 1 176 1 177 2 178 3 0 ENDTAB");
+    add("0 ENDSEC 0 SECTION 2 BLOCKS 0 BLOCK 8 0 2 POINT 70 0 10 0 20 0 30 0 3 POINT 0 POINT 8 0 10 0 20 0 30 0");
+    add("0 ENDBLK 8 0 0 BLOCK 8 0 2 FLECHE 70 0 10 0 20 0 30 0 3 FLECHE 0 LINE 8 0 10 0 20 0 30 0 11 1 21 1 31 0");
+    add("0 ENDBLK 8 0");
     add("0 ENDSEC 0 SECTION 2 ENTITIES 0 LINE 8 AXES 10 0 20 0 30 0 11 10 21 10 31 0 0 ENDSEC 0 EOF");
     // A text of one blank stands for an empty one.
     return lines.join('\n').replace(" X\n", " \n").toLatin1() + '\n';
@@ -261,6 +319,12 @@ TEST(OldDwg, SettingsSavedAsR12KeepWhatTheDxfOfR12Keeps)
     const std::map<QString, QString> expected = headerOf(*viaDxf);
     // The save itself is the last update.
     EXPECT_THAT(differences(expected, headerOf(*viaDwg), {"$TDUPDATE"}), IsEmpty());
+    for (const char* table : {"DIMSTYLE"}) {
+        SCOPED_TRACE(table);
+        EXPECT_EQ(recordsOf(*viaDxf, table).size(), 2u);
+        EXPECT_THAT(differences(recordsOf(*viaDxf, table), recordsOf(*viaDwg, table)), IsEmpty());
+    }
+    EXPECT_THAT(dwg.losses.filter("Table "), IsEmpty());
     // Each setting that the fixture gives differs from what a new drawing has, so none was written as a default.
     const std::map<QString, QString> fresh =
         headerOf(*readDrawing("0\nSECTION\n2\nENTITIES\n0\nENDSEC\n0\nEOF\n").database);
@@ -278,12 +342,13 @@ TEST(OldDwg, SettingsSavedAsR12KeepWhatTheDxfOfR12Keeps)
     const QJsonObject json = QJsonDocument::fromJson(read.output.toUtf8()).object();
     ASSERT_EQ(json["failure"].toString(), "");
     OdResBufList tags;
-    for (const QJsonValue& tag : json["tags"].toArray()) {
-        const int code = tag.toArray()[0].toInt();
-        if (code == 0 && tag.toArray()[1].toString() == "ENDSEC")
-            break;
-        tags.push_back({code, tag.toArray()[1].toString()});
+    for (const QJsonValue& tag : json["tags"].toArray())
+        tags.push_back({tag.toArray()[0].toInt(), tag.toArray()[1].toString()});
+    for (const char* table : {"DIMSTYLE"}) {
+        SCOPED_TRACE(table);
+        EXPECT_THAT(differences(recordsOf(*viaDwg, table), recordsIn(tags, table)), IsEmpty());
     }
+    tags.erase(std::ranges::find(tags, OdResBuf{0, QString("ENDSEC")}), tags.end());
     std::map<QString, QString> theirs = headerVariables(tags);
     // It gives a date as its days plus its milliseconds over 10^8.
     for (const char* date : {"$TDCREATE", "$TDUPDATE", "$TDINDWG", "$TDUSRTIMER"}) {

@@ -313,7 +313,7 @@ private:
 
     void writeTables(DxfTagWriter& out)
     {
-        for (const Table table : {kViewports, kLinetypes, kLayers, kStyles, kUcss, kApplications}) {
+        for (const Table table : {kViewports, kLinetypes, kLayers, kStyles, kViews, kUcss, kApplications, kDimStyles}) {
             const std::vector<DxfRecord>& records = m_records[table];
             out.write(0, "TABLE");
             out.write(2, tables()[table].dxfName);

@@ -246,9 +246,9 @@ private:
         if (m_contents.paperSpaceEntities > 0)
             losses << QString("L'espace papier n'est pas enregistré en DWG R11/12 : %1 entité(s) non enregistrée(s)")
                           .arg(m_contents.paperSpaceEntities);
-        for (const Table table : {kViews, kDimStyles}) {
-            const auto found = m_contents.tables.find(table);
-            if (found != m_contents.tables.end() && !found->second.empty())
+        for (int table = 0; table < kTableCount; ++table) {
+            const auto found = m_contents.tables.find(Table(table));
+            if (!knowsRecordsOf(Table(table)) && found != m_contents.tables.end() && !found->second.empty())
                 losses << QString("Table %1 non enregistrée en DWG R11/12 : %2 enregistrement(s)")
                               .arg(tables()[table].dxfName)
                               .arg(found->second.size());
