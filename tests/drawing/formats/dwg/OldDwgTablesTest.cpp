@@ -266,6 +266,11 @@ QByteArray settingsDrawing()
     add("0 TABLE 2 LAYER 70 2 0 LAYER 2 0 70 0 62 7 6 CONTINUOUS 0 LAYER 2 AXES 70 0 62 1 6 DASHED 0 ENDTAB");
     add("0 TABLE 2 STYLE 70 2 0 STYLE 2 STANDARD 70 0 40 0 41 1 50 0 71 0 42 0.2 3 txt 4 X");
     add("0 STYLE 2 NOTES 70 0 40 0 41 0.8 50 0 71 0 42 2.5 3 romans 4 X 0 ENDTAB");
+    add("0 TABLE 2 VIEW 70 2 0 VIEW 2 PLAN 70 0 40 120 10 50 20 40 41 180 11 0 21 0 31 1 12 0 22 0 32 0 42 50 43 0 44 "
+        "0 "
+        "50 0 71 0");
+    add("0 VIEW 2 ISO 70 0 40 75.5 10 -3 20 4 41 90.25 11 1 21 -1 31 1 12 10 22 20 32 5 42 35 43 2.5 44 -1.5 50 15 "
+        "71 3 0 ENDTAB");
     add("0 TABLE 2 UCS 70 2 0 UCS 2 UN 70 0 10 1 20 0 30 0 11 1 21 0 31 0 12 0 22 1 32 0");
     add("0 UCS 2 DEUX 70 0 10 2 20 0 30 0 11 1 21 0 31 0 12 0 22 1 32 0 0 ENDTAB");
     add("0 TABLE 2 DIMSTYLE 70 2 0 DIMSTYLE 2 Standard 70 0 3 X 4 X 5 X 6 X 7 X 40 1 41 0.18 42 0.0625 43 0.38 44 0.18 "
@@ -319,7 +324,7 @@ TEST(OldDwg, SettingsSavedAsR12KeepWhatTheDxfOfR12Keeps)
     const std::map<QString, QString> expected = headerOf(*viaDxf);
     // The save itself is the last update.
     EXPECT_THAT(differences(expected, headerOf(*viaDwg), {"$TDUPDATE"}), IsEmpty());
-    for (const char* table : {"DIMSTYLE"}) {
+    for (const char* table : {"DIMSTYLE", "VIEW"}) {
         SCOPED_TRACE(table);
         EXPECT_EQ(recordsOf(*viaDxf, table).size(), 2u);
         EXPECT_THAT(differences(recordsOf(*viaDxf, table), recordsOf(*viaDwg, table)), IsEmpty());
@@ -344,10 +349,15 @@ TEST(OldDwg, SettingsSavedAsR12KeepWhatTheDxfOfR12Keeps)
     OdResBufList tags;
     for (const QJsonValue& tag : json["tags"].toArray())
         tags.push_back({tag.toArray()[0].toInt(), tag.toArray()[1].toString()});
-    for (const char* table : {"DIMSTYLE"}) {
-        SCOPED_TRACE(table);
-        EXPECT_THAT(differences(recordsOf(*viaDwg, table), recordsIn(tags, table)), IsEmpty());
-    }
+    const auto degrees = [](const QString& radians) {
+        return QString("50=%1").arg(qRadiansToDegrees(radians.section('=', 1).toDouble()), 0, 'g', 17);
+    };
+    Records theirViews = recordsIn(tags, "VIEW");
+    // It gives the angles of views, and of the header, in radians.
+    for (auto& [name, view] : theirViews)
+        view["50"] = degrees(view["50"]);
+    EXPECT_THAT(differences(recordsOf(*viaDwg, "VIEW"), theirViews), IsEmpty());
+    EXPECT_THAT(differences(recordsOf(*viaDwg, "DIMSTYLE"), recordsIn(tags, "DIMSTYLE")), IsEmpty());
     tags.erase(std::ranges::find(tags, OdResBuf{0, QString("ENDSEC")}), tags.end());
     std::map<QString, QString> theirs = headerVariables(tags);
     // It gives a date as its days plus its milliseconds over 10^8.
@@ -356,9 +366,7 @@ TEST(OldDwg, SettingsSavedAsR12KeepWhatTheDxfOfR12Keeps)
         const double days = std::floor(value);
         theirs[date] = QString("40=%1").arg(days + std::round((value - days) * 1e8) / 86'400'000.0, 0, 'g', 17);
     }
-    // It gives the base angle in radians.
-    theirs["$ANGBASE"] =
-        QString("50=%1").arg(qRadiansToDegrees(theirs["$ANGBASE"].section('=', 1).toDouble()), 0, 'g', 17);
+    theirs["$ANGBASE"] = degrees(theirs["$ANGBASE"]);
     // It counts its own handles, finds no code page in an R11 header, and gives snap and grid with the viewports.
     // Our file has no handles, which the DXF writer always gives.
     EXPECT_THAT(differences(headerOf(*viaDwg), theirs,

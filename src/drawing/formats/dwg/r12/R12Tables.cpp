@@ -67,11 +67,17 @@ constexpr Field kDimStyleFields[] = {
     {Real, 147},
 };
 
+constexpr Field kViewFields[] = {
+    {Real, 40}, {Point2, 10}, {Real, 41}, {Point3, 11}, {Reserved, 0, 2}, {Point3, 12},
+    {Word, 71}, {Real, 42},   {Real, 43}, {Real, 44},   {Angle, 50},
+};
 std::span<const Field> fieldsOf(Table table)
 {
     switch (table) {
     case kDimStyles:
         return kDimStyleFields;
+    case kViews:
+        return kViewFields;
     case kBlocks:
         return kBlockFields;
     case kLayers:
