@@ -256,6 +256,8 @@ QByteArray settingsDrawing()
         "$USERR3 40 3.5",
         "$USERR4 40 4.5",
         "$USERR5 40 1e-3",
+        "$DIMSTYLE 2 COTES",
+        "$DIMCLRD 70 3",
     };
     add("0 SECTION 2 HEADER 9 $ACADVER 1 AC1009");
     for (const char* variable : header)
@@ -283,9 +285,17 @@ QByteArray settingsDrawing()
     add("0 ENDSEC 0 SECTION 2 BLOCKS 0 BLOCK 8 0 2 POINT 70 0 10 0 20 0 30 0 3 POINT 0 POINT 8 0 10 0 20 0 30 0");
     add("0 ENDBLK 8 0 0 BLOCK 8 0 2 FLECHE 70 0 10 0 20 0 30 0 3 FLECHE 0 LINE 8 0 10 0 20 0 30 0 11 1 21 1 31 0");
     add("0 ENDBLK 8 0");
-    add("0 ENDSEC 0 SECTION 2 ENTITIES 0 LINE 8 AXES 10 0 20 0 30 0 11 10 21 10 31 0 0 ENDSEC 0 EOF");
+    for (const char* block : {"*D1", "*D2"})
+        add(QString("0 BLOCK 8 0 2 %1 70 1 10 0 20 0 30 0 3 %1 0 LINE 8 0 10 0 20 0 30 0 11 5 21 0 31 0 0 ENDBLK 8 0")
+                .arg(block));
+    add("0 ENDSEC 0 SECTION 2 ENTITIES 0 LINE 8 AXES 10 0 20 0 30 0 11 10 21 10 31 0");
+    for (const auto& [block, style] : {std::pair{"*D1", "Standard"}, std::pair{"*D2", "COTES"}})
+        add(QString("0 DIMENSION 8 0 2 %1 10 5 20 1 30 0 11 2.5 21 1.5 31 0 70 0 1 X 3 %2 13 0 23 0 33 0 14 5 24 0 "
+                    "34 0")
+                .arg(block, style));
+    add("0 ENDSEC 0 EOF");
     // A text of one blank stands for an empty one.
-    return lines.join('\n').replace(" X\n", " \n").toLatin1() + '\n';
+    return lines.join('\n').replace("\nX\n", "\n\n").toLatin1() + '\n';
 }
 
 } // namespace
@@ -322,14 +332,20 @@ TEST(OldDwg, SettingsSavedAsR12KeepWhatTheDxfOfR12Keeps)
     const OdDbDatabasePtr viaDwg = readDrawing(dwg.bytes).database;
     const OdDbDatabasePtr viaDxf = readDrawing(writeDrawing(*drawing, {{OdDb::kDxf, OdDb::kR12}}).bytes).database;
     const std::map<QString, QString> expected = headerOf(*viaDxf);
-    // The save itself is the last update.
-    EXPECT_THAT(differences(expected, headerOf(*viaDwg), {"$TDUPDATE"}), IsEmpty());
+    // The save itself is the last update; the two that the file has no known place for are named below.
+    EXPECT_THAT(differences(expected, headerOf(*viaDwg), {"$TDUPDATE", "$DIMSTYLE", "$DIMCLRD"}), IsEmpty());
     for (const char* table : {"DIMSTYLE", "VIEW"}) {
         SCOPED_TRACE(table);
         EXPECT_EQ(recordsOf(*viaDxf, table).size(), 2u);
         EXPECT_THAT(differences(recordsOf(*viaDxf, table), recordsOf(*viaDwg, table)), IsEmpty());
     }
     EXPECT_THAT(dwg.losses.filter("Table "), IsEmpty());
+    // What the file has no known place for is named.
+    EXPECT_THAT(dwg.losses,
+                testing::IsSupersetOf(
+                    {"Variables que le DWG R11/12 ne conserve pas, non enregistrées : DIMSTYLE, DIMCLRD",
+                     "Le style des cotes n'est pas enregistré en DWG R11/12 : 1 cote(s) prendront Standard"}));
+    EXPECT_EQ(modelSpaceCounts(*viaDwg), "DIMENSION=2 LINE=1");
     // Each setting that the fixture gives differs from what a new drawing has, so none was written as a default.
     const std::map<QString, QString> fresh =
         headerOf(*readDrawing("0\nSECTION\n2\nENTITIES\n0\nENDSEC\n0\nEOF\n").database);

@@ -159,7 +159,54 @@ std::int16_t indexOfSymbol(const Variable& variable, const SymbolNames& names, c
     return variable.kind == UcsIndex ? -1 : variable.kind == LinetypeIndex ? kLinetypeByLayer : 0;
 }
 
+/// What a reader takes for a variable of a DXF header that has no known place in the file header.
+struct Default {
+    const char* name;
+    OdResBuf value;
+};
+
+const Default kDefaults[] = {
+    {"$DIMSTYLE", {2, QString("Standard")}},
+    {"$DIMBLK", {1, QString()}},
+    {"$DIMBLK1", {1, QString()}},
+    {"$DIMBLK2", {1, QString()}},
+    {"$DIMCLRD", {70, std::int64_t(0)}},
+    {"$DIMCLRE", {70, std::int64_t(0)}},
+    {"$DIMCLRT", {70, std::int64_t(0)}},
+    {"$USRTIMER", {70, std::int64_t(1)}},
+};
+
+/// Variables that the codec writes of its own: the version, the code page and the handles, which these files lack.
+constexpr const char* kCodecVariables[] = {"$ACADVER", "$DWGCODEPAGE", "$HANDLING", "$HANDSEED"};
+
+bool isSameValue(const OdResBuf& value, const OdResBuf& other)
+{
+    if (value.holds<QString>() || other.holds<QString>())
+        return value.text().compare(other.text(), Qt::CaseInsensitive) == 0;
+    return value.integer() == other.integer() && value.real() == other.real();
+}
+
 } // namespace
+
+QStringList unplacedVariables(const OdResBufList& tags)
+{
+    QStringList names;
+    for (auto tag = tags.begin(); tag != tags.end(); ++tag) {
+        if (tag->code != 9)
+            continue;
+        const QString name = tag->text();
+        const auto isNamed = [&](const char* other) { return name == QLatin1String(other); };
+        if (std::ranges::any_of(kVariables, [&](const Variable& variable) { return isNamed(variable.name); }) ||
+            std::ranges::any_of(kCodecVariables, isNamed))
+            continue;
+        const auto value = tag + 1;
+        const auto known = std::ranges::find_if(kDefaults, [&](const Default& entry) { return isNamed(entry.name); });
+        if (known == std::end(kDefaults) || value == tags.end() || value->code == 9 ||
+            !isSameValue(*value, known->value))
+            names << name.mid(1);
+    }
+    return names;
+}
 
 OdResBufList decodeVariables(QByteArrayView header, OdDb::DwgVersion version, const SymbolNames& names)
 {

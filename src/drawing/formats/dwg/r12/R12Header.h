@@ -11,6 +11,9 @@ namespace R12 {
 
 /// `header` is the whole file header. Gives code 9 and the name of each variable, then its value.
 OdResBufList decodeVariables(QByteArrayView header, OdDb::DwgVersion version, const SymbolNames& names);
+/// The variables of a DXF header that have no place in the file header and differ from what a reader takes without
+/// them, by their names without "$".
+QStringList unplacedVariables(const OdResBufList& tags);
 /// Writes the variables that the tags of a DXF header give into their places.
 void encodeVariables(QByteArray& header, const OdResBufList& tags, const SymbolNames& names);
 

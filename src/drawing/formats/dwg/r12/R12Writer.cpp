@@ -208,6 +208,9 @@ private:
             m_withExtendedData += hasExtendedData(record);
             if (record.type == "SHAPE")
                 context.shapeNumber = shapeNumberOf(record);
+            // A reader gives each dimension the standard style.
+            m_styledDimensions +=
+                record.type == "DIMENSION" && record.first(3).text().compare("Standard", Qt::CaseInsensitive) != 0;
             const std::optional<QByteArray> bytes = encodeEntity(record, m_names, context);
             if (!bytes) {
                 ++m_leftOut[record.type];
@@ -241,6 +244,11 @@ private:
         if (m_withExtendedData > 0)
             losses << QString("Les données étendues ne sont pas enregistrées en DWG R11/12 : %1 objet(s)")
                           .arg(m_withExtendedData);
+        if (const QStringList unplaced = unplacedVariables(m_contents.variables); !unplaced.isEmpty())
+            losses << "Variables que le DWG R11/12 ne conserve pas, non enregistrées : " + unplaced.join(", ");
+        if (m_styledDimensions > 0)
+            losses << QString("Le style des cotes n'est pas enregistré en DWG R11/12 : %1 cote(s) prendront Standard")
+                          .arg(m_styledDimensions);
         if (m_cutNames > 0)
             losses << QString("Noms de plus de 31 caractères, raccourcis en DWG R11/12 : %1").arg(m_cutNames);
         if (m_contents.paperSpaceEntities > 0)
@@ -262,6 +270,7 @@ private:
     std::map<QString, int> m_leftOut;
     int m_withExtendedData = 0;
     int m_cutNames = 0;
+    int m_styledDimensions = 0;
 };
 
 } // namespace
