@@ -114,12 +114,16 @@ TEST_F(AttachedFiles, SavedAsIntoASiblingAndADeeperFolderEachAttachmentIsFoundFr
     expectEachFound();
 }
 
-TEST_F(AttachedFiles, AMoveIsNoStepOfUndoAndASaveInPlaceChangesNoPath)
+TEST_F(AttachedFiles, AMoveIsNoStepOfUndoAndASaveInPlaceOrAFailedOneChangesNoPath)
 {
     attachAll();
     const QStringList asAttached = storedPaths();
     EXPECT_EQ(run("save $SCRATCH/old/again.dxf").filter("introuvable"), QStringList{});
     EXPECT_EQ(storedPaths(), asAttached);
+    // A save that fails leaves the drawing where it was.
+    EXPECT_THROW(saveDrawingFile(database(), scratch("nowhere/plan.dxf")), OdError);
+    EXPECT_EQ(storedPaths(), asAttached);
+    EXPECT_EQ(database().filename(), scratch("old/again.dxf"));
 
     run("type _LINE 0,0 10,0\nkey Esc\nsave $SCRATCH/new/plan.dxf");
     const QStringList moved = storedPaths();
