@@ -2,9 +2,12 @@
 #pragma once
 
 #include "drawing/database/OdDbDatabase.h"
+#include "drawing/database/filing/OdResBuf.h"
 
 #include <QImage>
 #include <QStringList>
+
+#include <map>
 
 /// Something wrong in a file, and what was done about it: a row of the recover report.
 struct OdDbAuditFinding {
@@ -44,6 +47,12 @@ inline constexpr char kTrueColorsIndexed[] = "Couleurs vraies remplacées par la
 /// Whether the colours of an object that such a file holds as indexes are worth a word: programs of those versions
 /// show no visual styles.
 bool isIndexedColorSeen(const OdDbObject& object);
+/// The header's variables by name, each with its tags as a DXF of that version files them: for telling what a
+/// version holds.
+std::map<QString, OdResBufList> headerVariableTags(OdDbDatabase& database, const OdDbHeaderVariables& header,
+                                                   OdDb::DwgVersion version);
+/// Whether two variables' tags give one value: a symbol is found by its name whatever its case.
+bool isSameVariable(const OdResBufList& tags, const OdResBufList& others);
 
 /// DWG, text DXF and binary DXF are told apart by content. `path` is where the drawing's relative paths start from.
 DrawingReadResult readDrawing(QByteArrayView bytes, const QString& path = {}, const DrawingReadOptions& options = {});
