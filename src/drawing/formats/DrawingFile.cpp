@@ -2,6 +2,7 @@
 
 #include "drawing/database/NewDrawing.h"
 #include "drawing/database/OdDbHeaderVariables.h"
+#include "drawing/database/files/AttachedFiles.h"
 #include "drawing/database/files/WholeFile.h"
 #include "drawing/database/filing/OdDbDxfFiler.h"
 #include "drawing/database/views/OdDbVisualStyle.h"
@@ -12,6 +13,7 @@
 #include "drawing/formats/dxf/DxfTagReader.h"
 #include "drawing/formats/legacy/LegacyDrawing.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QSet>
 
@@ -191,10 +193,28 @@ DrawingWriteResult writeDrawing(OdDbDatabase& database, const DrawingWriteOption
 
 QStringList saveDrawingFile(OdDbDatabase& database, const QString& path, const DrawingWriteOptions& options)
 {
-    const DrawingWriteResult written = writeDrawing(database, options);
-    writeWholeFile(path, written.bytes);
-    database.setFilename(QFileInfo(path).absoluteFilePath());
+    const QString oldName = database.filename();
+    const QString newName = QFileInfo(path).absoluteFilePath();
+    const QString oldFolder = attachedFilesFolder(database);
+    const QString newFolder = QFileInfo(newName).absolutePath();
+    // The drawing lives in the new folder from here on, so that what it shows is looked for from there.
+    database.setFilename(newName);
+    OdDbAttachedFilesMove moved;
+    DrawingWriteResult written;
+    try {
+        if (!oldFolder.isEmpty() && QDir(oldFolder) != QDir(newFolder))
+            moved = moveAttachedFiles(database, oldFolder, newFolder);
+        written = writeDrawing(database, options);
+        writeWholeFile(path, written.bytes);
+    } catch (...) {
+        restoreAttachedFiles(database, moved);
+        database.setFilename(oldName);
+        throw;
+    }
     database.setCurrentFormat(options.format);
     database.markSaved();
+    for (const QString& lost : moved.notFound)
+        written.losses << QString("Fichier joint introuvable depuis %1, son chemin relatif reste %2")
+                              .arg(QDir::toNativeSeparators(oldFolder), lost);
     return written.losses;
 }

@@ -60,6 +60,7 @@ DrawingReadResult readDrawingFile(const QString& path, const DrawingReadOptions&
 
 /// Leaves the drawing as it is. The same drawing always gives the same bytes.
 DrawingWriteResult writeDrawing(OdDbDatabase& database, const DrawingWriteOptions& options = {});
-/// Replaces the file whole or not at all, then gives the drawing that name and format and marks it saved.
-/// Returns the losses.
+/// Replaces the file whole or not at all, then gives the drawing that name and format and marks it saved. Written
+/// into another folder, the drawing's relative paths to the files that it shows are rewritten to lead there from the
+/// new one, in the file and in the drawing alike. Returns the losses, and names the relative paths that led nowhere.
 QStringList saveDrawingFile(OdDbDatabase& database, const QString& path, const DrawingWriteOptions& options = {});
