@@ -265,8 +265,9 @@ std::uint64_t DwgObjectWriter::fileRecord(const OdDbObject& object)
     if (entity)
         common.fileEntity(file);
     writeOwnFields(object, file);
-    // What a DXF record held beyond the fields that we know is written back to DXF only.
-    if (!object.attachments().keptTags.tags.empty())
+    // What a DXF record held beyond the fields that we know is written back to DXF only; an object kept in a simpler
+    // form is named as such already.
+    if (!object.attachments().keptTags.tags.empty() && !isSimplifiedInFile(object, {OdDb::kDwg, version}))
         noteLoss(kDxfTagsLost, object);
     if (file.hasIndexedTrueColor() && isIndexedColorSeen(object))
         noteLoss(kTrueColorsIndexed, object);
