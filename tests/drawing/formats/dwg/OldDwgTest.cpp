@@ -267,16 +267,16 @@ QByteArray paperSpaceDrawing()
         "\n1011\n4\n1021\n5\n1031\n6\n1012\n0.5\n1022\n0\n1032\n0\n1013\n0\n1023\n0.25\n1033\n0\n1040\n7.5"
         "\n1041\n2.5\n1042\n1.5\n1001\nACAD\n1000\nsecond",
         "0\nCIRCLE\n8\n0\n67\n1\n10\n5\n20\n5\n30\n0\n40\n1",
+        "0\nVIEWPORT\n8\n0\n67\n1\n10\n6\n20\n4.5\n30\n0\n40\n12\n41\n9\n68\n1\n69\n1",
+        "0\nVIEWPORT\n8\n0\n67\n1\n10\n5\n20\n4\n30\n0\n40\n6\n41\n3\n68\n2\n69\n2\n1001\nACAD\n1000\nMVIEW"
+        "\n1002\n{\n1070\n16\n1010\n1\n1020\n2\n1030\n0\n1010\n0\n1020\n0\n1030\n1\n1040\n15\n1040\n8\n1040\n3"
+        "\n1040\n2.5\n1040\n50\n1040\n0\n1040\n0\n1070\n0\n1070\n100\n1070\n1\n1070\n3\n1070\n0\n1070\n1\n1070\n0"
+        "\n1070\n0\n1040\n0\n1040\n0\n1040\n0\n1040\n0.5\n1040\n0.5\n1040\n1\n1040\n1\n1070\n0\n1002\n{\n1003\nCOTES"
+        "\n1002\n}\n1002\n}",
         "0\nLINE\n8\n0\n10\n0\n20\n1\n30\n0\n11\n1\n21\n0\n31\n0\n1001\nTESSAR\n1000\nperdu",
         "0\nENDSEC\n0\nEOF\n",
     };
     return QStringList(std::begin(records), std::end(records)).join('\n').toLatin1();
-}
-
-QStringList extendedData(const OdDbEntity& entity)
-{
-    const QString text = describeObject(entity, OdDb::kR12);
-    return text.contains("\n1001 ") ? ("1001 " + text.section("\n1001 ", 1)).split('\n') : QStringList();
 }
 
 } // namespace
@@ -284,28 +284,28 @@ QStringList extendedData(const OdDbEntity& entity)
 TEST(OldDwg, PaperSpaceEntitiesAndTheirExtendedDataAreSaved)
 {
     const OdDbDatabasePtr drawing = readDrawing(paperSpaceDrawing()).database;
-    // Less the viewport of the whole sheet, which the file keeps in a record of its own.
     const auto paper = [](const OdDbDatabase& database) {
-        auto entities = database.getPaperSpaceId().safeOpen<OdDbBlockTableRecord>()->entities();
-        std::erase_if(entities, [](const auto& entity) { return entity->isA()->name() == "AcDbViewport"; });
+        QStringList entities;
+        for (const auto& entity : database.getPaperSpaceId().safeOpen<OdDbBlockTableRecord>()->entities())
+            entities << describeObject(*entity, OdDb::kR12).remove(QRegularExpression("\n(5|330) \\w+"));
         return entities;
     };
-    ASSERT_EQ(paper(*drawing).size(), 2u);
-    const QStringList written = extendedData(*paper(*drawing).front());
-    ASSERT_GT(written.size(), 20);
+    const QStringList written = paper(*drawing);
+    ASSERT_EQ(written.size(), 4) << qPrintable(written.join("\n\n"));
+    ASSERT_EQ(written.filter("1000 Bonjour").size(), 1);
+    ASSERT_EQ(written.filter("1003 COTES\n1002 }").size(), 1);
 
     const DrawingWriteResult dwg = writeDrawing(*drawing, {{OdDb::kDwg, OdDb::kR12}});
-    EXPECT_TRUE(dwg.losses.join('\n').contains("que dans l'espace papier")) << qPrintable(dwg.losses.join('\n'));
+    EXPECT_TRUE(dwg.losses.join('\n').contains("que dans l'espace papier : 1 objet(s)"))
+        << qPrintable(dwg.losses.join('\n'));
+    EXPECT_FALSE(dwg.losses.join('\n').contains("VIEWPORT")) << qPrintable(dwg.losses.join('\n'));
     const DrawingReadResult back = readDrawing(dwg.bytes);
     EXPECT_THAT(back.warnings, IsEmpty());
     EXPECT_EQ(modelSpaceCounts(*back.database), "LINE=2");
-    ASSERT_EQ(paper(*back.database).size(), 2u);
-    EXPECT_EQ(paper(*back.database).back()->isA()->name(), "AcDbCircle");
-    EXPECT_EQ(extendedData(*paper(*back.database).front()), written);
-    EXPECT_EQ(paper(*back.database).front()->layer(), "COTES");
+    EXPECT_EQ(paper(*back.database), written);
 
-    // The other reader names no application (it calls every run ACAD), gives a layer by its place and loses colours;
-    // the rest it reads as written.
+    // The other reader names no application (it calls every run ACAD), gives a layer by its place, loses colours and
+    // adds to a viewport a status, its number again and a handle of its own; the rest it reads as written.
     const ToolResult read = runReader("read_dwg.mjs", {"libredwg-tags", scratchFile("paper.dwg", dwg.bytes)});
     ASSERT_EQ(read.exitCode, 0) << qPrintable(read.errors.right(500));
     const QJsonObject json = QJsonDocument::fromJson(read.output.toUtf8()).object();
@@ -314,10 +314,12 @@ TEST(OldDwg, PaperSpaceEntitiesAndTheirExtendedDataAreSaved)
     for (const QJsonValue& entity : json["entities"].toArray()) {
         QStringList tags;
         for (const QJsonValue& tag : entity.toArray()) {
+            const QString code = tag[0].toString();
+            const QString text = code + ' ' + tag[1].toString();
             if (tag.isString())
                 tags << tag.toString();
-            else if (tag[0].toString() != "1001" && tag[0].toString() != "62")
-                tags << tag[0].toString() + ' ' + tag[1].toString();
+            else if (!QStringList({"1001", "62", "68", "348"}).contains(code) && !(code == "69" && tags.contains(text)))
+                tags << text;
         }
         entities << tags.join(' ');
     }
@@ -330,5 +332,13 @@ TEST(OldDwg, PaperSpaceEntitiesAndTheirExtendedDataAreSaved)
                   "1011 4.0 1021 5.0 1031 6.0 1012 0.5 1022 0.0 1032 0.0 1013 0.0 1023 0.25 1033 0.0 1040 7.5 "
                   "1041 2.5 1042 1.5 1000 second",
                   "CIRCLE 8 0 67 1 10 5.0 20 5.0 40 1.0",
+                  "VIEWPORT 8 0 67 1 10 6.0 20 4.5 30 0.0 40 12.0 41 9.0 69 1 1000 MVIEW 1002 { 1070 16 1010 "
+                  "0.0 1020 0.0 1030 0.0 1010 0.0 1020 0.0 1030 1.0 1040 0.0 1040 1.0 1040 0.0 1040 0.0 1040 "
+                  "50.0 1040 0.0 1040 0.0 1070 0 1070 1000 1070 1 1070 3 1070 0 1070 0 1070 0 1070 0 1040 0.0 "
+                  "1040 0.0 1040 0.0 1040 10.0 1040 10.0 1040 10.0 1040 10.0 1070 0 1002 { 1002 } 1002 }",
+                  "VIEWPORT 8 0 67 1 10 5.0 20 4.0 30 0.0 40 6.0 41 3.0 69 2 1000 MVIEW 1002 { 1070 16 1010 "
+                  "1.0 1020 2.0 1030 0.0 1010 0.0 1020 0.0 1030 1.0 1040 15.0 1040 8.0 1040 3.0 1040 2.5 1040 "
+                  "50.0 1040 0.0 1040 0.0 1070 0 1070 100 1070 1 1070 3 1070 0 1070 1 1070 0 1070 0 1040 0.0 "
+                  "1040 0.0 1040 0.0 1040 0.5 1040 0.5 1040 1.0 1040 1.0 1070 0 1002 { 1003 1 1002 } 1002 }",
               }));
 }

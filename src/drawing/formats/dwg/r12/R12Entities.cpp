@@ -102,6 +102,8 @@ constexpr Field kDimension[] = {
     {Text, 1, 0x4},   {Point, 13, 0x8},   {Point, 14, 0x10},  {Point, 15, 0x20},    {FlatPoint, 16, 0x40},
     {Real, 40, 0x80}, {Angle, 50, 0x100}, {Angle, 51, 0x200}, {Angle, 53, 0x400},
 };
+// Its view is in the extended data of "ACAD"; whether it is on, the record does not say.
+constexpr Field kViewport[] = {{Point, 10}, {Real, 40}, {Real, 41}, {Word, 69}};
 
 const EntityLayout kLayouts[] = {
     {1, "LINE", kLine, false},
@@ -123,6 +125,7 @@ const EntityLayout kLayouts[] = {
     {21, "3DLINE", kLine, false},
     {22, "3DFACE", kFace, false},
     {23, "DIMENSION", kDimension},
+    {24, "VIEWPORT", kViewport, false},
 };
 
 enum Flag : std::uint8_t {

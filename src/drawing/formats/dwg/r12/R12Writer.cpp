@@ -214,6 +214,7 @@ private:
                 continue;
             }
             m_withExtendedData += entity->losesExtendedData;
+            m_viewportsTurnedOn += record.type == "VIEWPORT" && record.first(68).integer() == 0;
             if (record.type == "INSERT" || record.type == "POLYLINE")
                 context.ownerAddress = place;
             out += entity->bytes;
@@ -245,6 +246,11 @@ private:
                           .arg(m_withExtendedData);
         if (m_cutNames > 0)
             losses << QString("Noms de plus de 31 caractères, raccourcis en DWG R11/12 : %1").arg(m_cutNames);
+        if (m_viewportsTurnedOn > 0)
+            losses << QString(
+                          "Une fenêtre est toujours active en DWG R11/12 : %1 fenêtre(s) inactive(s) enregistrée(s) "
+                          "active(s)")
+                          .arg(m_viewportsTurnedOn);
         if (m_otherLayoutEntities > 0)
             losses << QString("Seule la présentation courante est enregistrée en DWG R11/12 : %1 entité(s) des autres "
                               "présentations non enregistrée(s)")
@@ -266,6 +272,7 @@ private:
     int m_withExtendedData = 0;
     int m_cutNames = 0;
     int m_otherLayoutEntities = 0;
+    int m_viewportsTurnedOn = 0;
 };
 
 } // namespace
