@@ -1,6 +1,7 @@
 #include "drawing/database/DeepClone.h"
 
 #include "drawing/database/OdDbProxy.h"
+#include "drawing/database/files/AttachedFiles.h"
 #include "drawing/database/filing/OdDbMemoryFiler.h"
 #include "drawing/database/tables/OdDbBlockTableRecord.h"
 
@@ -92,6 +93,9 @@ void OdDbIdMapping::fill(const OdDbObject& source, OdDbObject& copy)
         m_destination.findOrAddSymbol(OdDb::kRegAppTable, entry.appName);
     if (copy.isKindOf(OdDbSymbolTableRecord::desc()))
         m_destination.noteSymbolChange();
+    // Relative paths start from the drawing's folder, and the other drawing may lie elsewhere.
+    if (source.database() != &m_destination)
+        moveAttachedFilesOf(copy, attachedFilesFolder(*source.database()), attachedFilesFolder(m_destination));
 }
 
 void OdDbIdMapping::finish()

@@ -2,9 +2,12 @@
 #pragma once
 
 #include "drawing/database/OdDbDatabase.h"
+#include "drawing/database/filing/OdResBuf.h"
 
 #include <QImage>
 #include <QStringList>
+
+#include <map>
 
 /// Something wrong in a file, and what was done about it: a row of the recover report.
 struct OdDbAuditFinding {
@@ -44,6 +47,12 @@ inline constexpr char kTrueColorsIndexed[] = "Couleurs vraies remplacées par la
 /// Whether the colours of an object that such a file holds as indexes are worth a word: programs of those versions
 /// show no visual styles.
 bool isIndexedColorSeen(const OdDbObject& object);
+/// The header's variables by name, each with its tags as a DXF of that version files them: for telling what a
+/// version holds.
+std::map<QString, OdResBufList> headerVariableTags(OdDbDatabase& database, const OdDbHeaderVariables& header,
+                                                   OdDb::DwgVersion version);
+/// Whether two variables' tags give one value: a symbol is found by its name whatever its case.
+bool isSameVariable(const OdResBufList& tags, const OdResBufList& others);
 
 /// DWG, text DXF and binary DXF are told apart by content. `path` is where the drawing's relative paths start from.
 DrawingReadResult readDrawing(QByteArrayView bytes, const QString& path = {}, const DrawingReadOptions& options = {});
@@ -51,6 +60,7 @@ DrawingReadResult readDrawingFile(const QString& path, const DrawingReadOptions&
 
 /// Leaves the drawing as it is. The same drawing always gives the same bytes.
 DrawingWriteResult writeDrawing(OdDbDatabase& database, const DrawingWriteOptions& options = {});
-/// Replaces the file whole or not at all, then gives the drawing that name and format and marks it saved.
-/// Returns the losses.
+/// Replaces the file whole or not at all, then gives the drawing that name and format and marks it saved. Written
+/// into another folder, the drawing's relative paths to the files that it shows are rewritten to lead there from the
+/// new one, in the file and in the drawing alike. Returns the losses, and names the relative paths that led nowhere.
 QStringList saveDrawingFile(OdDbDatabase& database, const QString& path, const DrawingWriteOptions& options = {});

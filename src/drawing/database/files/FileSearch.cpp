@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QStandardPaths>
 
 namespace {
@@ -20,6 +21,15 @@ QString entryIgnoringCase(const QDir& folder, const QString& name)
             return entry;
     }
     return {};
+}
+
+/// From the folder to the file, both absolute and clean; the file itself when they share no more than the root.
+QString pathFromFolder(const QString& folder, const QString& file)
+{
+    const QString top = folder.section('/', 1, 1);
+    if (top.isEmpty() || top != file.section('/', 1, 1))
+        return file;
+    return QDir(folder).relativeFilePath(file);
 }
 
 } // namespace
@@ -71,4 +81,26 @@ QString findStoredFile(const QString& storedPath, const QStringList& folders)
         }
     }
     return {};
+}
+
+bool isAbsoluteStoredPath(const QString& storedPath)
+{
+    static const QRegularExpression kDrive(R"(^[A-Za-z]:)");
+    return storedPath.startsWith('/') || storedPath.startsWith('\\') || kDrive.match(storedPath).hasMatch();
+}
+
+std::optional<QString> rerootStoredPath(const QString& storedPath, const QString& oldFolder, const QString& newFolder)
+{
+    if (storedPath.isEmpty() || isAbsoluteStoredPath(storedPath))
+        return storedPath;
+    const QString found = findStoredFile(storedPath, {oldFolder});
+    if (found.isEmpty())
+        return std::nullopt;
+    if (newFolder.isEmpty())
+        return found;
+    QString path = pathFromFolder(QDir::cleanPath(QDir(newFolder).absolutePath()), found);
+    // Keep the separator that the path came with: the program that wrote it may read no other.
+    if (storedPath.contains('\\') && QDir::isRelativePath(path))
+        path.replace('/', '\\');
+    return path;
 }

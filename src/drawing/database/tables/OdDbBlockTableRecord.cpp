@@ -2,6 +2,7 @@
 
 #include "drawing/database/OdDbDatabase.h"
 #include "drawing/database/OdDbMarks.h"
+#include "drawing/database/files/AttachedFiles.h"
 
 #include <QRegularExpression>
 
@@ -20,6 +21,22 @@ void fileInsertList(OdDbDwgFiler& file)
         file.softPointer(reference);
     }
 }
+
+/// A reference's own drawing; not those that came inside another, whose paths start from that one's folder.
+QStringList xrefPathOf(const OdDbObject& object)
+{
+    const auto& block = static_cast<const OdDbBlockTableRecord&>(object);
+    const bool isOwnXref = (block.data().isXref || block.data().isOverlay) && !block.xrefBlockId();
+    return isOwnXref ? QStringList{block.data().xrefPath} : QStringList{};
+}
+
+void setXrefPath(OdDbObject& object, const QStringList& paths)
+{
+    static_cast<OdDbBlockTableRecord&>(object).edit().xrefPath = paths.at(0);
+}
+
+[[maybe_unused]] const bool kXrefPathRegistered =
+    odRegisterAttachedFilePaths(OdDbBlockTableRecord::desc(), {xrefPathOf, setXrefPath});
 
 } // namespace
 

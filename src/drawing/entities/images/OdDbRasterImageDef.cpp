@@ -1,6 +1,7 @@
 #include "drawing/entities/images/OdDbRasterImageDef.h"
 
 #include "drawing/database/OdDbHostAppServices.h"
+#include "drawing/database/files/AttachedFiles.h"
 #include "drawing/database/objects/NamedEntries.h"
 
 #include <QImageReader>
@@ -19,6 +20,19 @@ namespace {
 /// Scanned plans and aerial photographs exceed Qt's default.
 constexpr int kLargestPictureMiB = 1024;
 constexpr std::int32_t kReactorVersion = 2;
+
+QStringList pathOf(const OdDbObject& object)
+{
+    return {static_cast<const OdDbRasterImageDef&>(object).sourceFileName()};
+}
+
+void setPath(OdDbObject& object, const QStringList& paths)
+{
+    static_cast<OdDbRasterImageDef&>(object).setSourceFileName(paths.at(0));
+}
+
+[[maybe_unused]] const bool kPathRegistered =
+    odRegisterAttachedFilePaths(OdDbRasterImageDef::desc(), {pathOf, setPath});
 
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "drawing/entities/images/OdDbUnderlayDefinition.h"
 
 #include "drawing/database/OdDbHostAppServices.h"
+#include "drawing/database/files/AttachedFiles.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -29,6 +30,20 @@ std::optional<OdGeVector2d> firstMediaBox(const QString& path)
     };
     return box.hasMatch() ? std::optional(OdGeVector2d{side(1), side(2)}) : std::nullopt;
 }
+
+QStringList pathOf(const OdDbObject& object)
+{
+    return {static_cast<const OdDbUnderlayDefinition&>(object).data().sourceFileName};
+}
+
+void setPath(OdDbObject& object, const QStringList& paths)
+{
+    static_cast<OdDbUnderlayDefinition&>(object).edit().sourceFileName = paths.at(0);
+}
+
+/// For PDF, DWF and DGN files alike.
+[[maybe_unused]] const bool kPathRegistered =
+    odRegisterAttachedFilePaths(OdDbUnderlayDefinition::desc(), {pathOf, setPath});
 
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "drawing/formats/cloud/OdDbPointCloudEx.h"
 
 #include "drawing/database/OdDbHostAppServices.h"
+#include "drawing/database/files/AttachedFiles.h"
 #include "drawing/database/sink/OdGiWorldDraw.h"
 #include "drawing/formats/cloud/CloudFile.h"
 
@@ -31,6 +32,18 @@ void drawBox(OdGiWorldDraw& sink, const OdGeExtents3d& box)
         }
     }
 }
+
+QStringList pathOf(const OdDbObject& object)
+{
+    return {static_cast<const OdDbPointCloudEx&>(object).sourcePath()};
+}
+
+void setPath(OdDbObject& object, const QStringList& paths)
+{
+    static_cast<OdDbPointCloudEx&>(object).setSourcePath(paths.at(0));
+}
+
+[[maybe_unused]] const bool kPathRegistered = odRegisterAttachedFilePaths(OdDbPointCloudEx::desc(), {pathOf, setPath});
 
 } // namespace
 

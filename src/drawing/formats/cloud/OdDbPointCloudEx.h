@@ -13,6 +13,8 @@ class OdDbPointCloudEx : public OdDbEntity {
     void attach(const QString& path);
 
     const QString& sourcePath() const { return m_path; }
+    /// Another way to the same file, as when the drawing moves.
+    void setSourcePath(const QString& path) { change(m_path, path); }
     /// From the coordinates of the file.
     const OdGeMatrix3d& placement() const { return m_placement; }
     /// Where the least corner of the cloud has come to lie.

@@ -436,7 +436,8 @@ TEST(DwgNewDrawing, OpensEverywhereInEveryVersionWithItsPreview)
     QStringList paths;
     for (const OdDb::DwgVersion version : kDwgVersions) {
         const DrawingWriteResult saved = writeDrawing(*drawing, {{OdDb::kDwg, version}, preview});
-        EXPECT_THAT(saved.losses, IsEmpty());
+        // Older versions have no place for some settings of a new drawing, and say so.
+        EXPECT_THAT(without(saved.losses, "^Variables que cette version n'a pas"), IsEmpty());
         const DrawingReadResult read = readDrawing(saved.bytes, {}, {.recover = true});
         EXPECT_TRUE(read.findings.empty()) << version;
         EXPECT_EQ(describeObject(*read.database->getOdDbObjectId(line->handle()).safeOpen(), version),
