@@ -180,6 +180,16 @@ TEST_F(Files, IfcProductsGoToTheLayersThatTheOptionsName)
     EXPECT_EQ(app().documents().size(), 1u);
 }
 
+TEST_F(Files, AStartAndDrawingFilesLoadNeitherTheIfcNorTheDgnLibraries)
+{
+    REQUIRE_SAMPLES();
+    run("open $SAMPLES/dwg/libredwg/example_2000.dwg\nopen $SAMPLES/dxf/ezdxf/text.dxf");
+    const QString loaded = fileContents("/proc/self/maps");
+    ASSERT_TRUE(loaded.contains("libQt6Widgets"));
+    for (const char* library : {"libgdal", "libIfcPlusPlus", "libTessarIfcReader", "libTessarDgnReader"})
+        EXPECT_FALSE(loaded.contains(library)) << library;
+}
+
 namespace {
 
 struct SaveRow {

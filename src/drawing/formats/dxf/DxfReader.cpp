@@ -6,6 +6,7 @@
 #include "drawing/database/OdDbHeaderVariables.h"
 #include "drawing/database/OdDbMarks.h"
 #include "drawing/database/OdDbSubEntities.h"
+#include "drawing/database/objects/OdDbColor.h"
 #include "drawing/database/objects/OdDbDictionary.h"
 #include "drawing/database/tables/OdDbBlockTableRecord.h"
 #include "drawing/database/tables/OdDbSymbolTable.h"
@@ -66,6 +67,7 @@ private:
 
     void readRecord(DxfRecord& record);
     void beginSection(DxfRecord& record);
+    void endSection(const DxfRecord& record);
     void place(const OdDbObjectPtr& object, DxfFrame frame, OdDbObjectId owner);
     void readFields(OdDbObject& object, OdDbDxfFiler& file);
     OdDbObjectPtr readObject(DxfRecord& record, bool isEntity, DxfFrame frame, OdDbObjectId owner);
@@ -124,6 +126,7 @@ DrawingReadResult DxfReader::read(const QString& path, std::optional<OdDbFileFor
         m_database->resolveLoadedObjects();
         completeDrawing(*m_database);
     }
+    linkBookColors(*m_database);
     m_database->endLoading(format.value_or(m_records.format()), seed);
 
     DrawingReadResult result{.database = m_database, .findings = findings};
@@ -137,7 +140,7 @@ void DxfReader::readRecord(DxfRecord& record)
     if (record.type == QLatin1String("SECTION"))
         beginSection(record);
     else if (record.type == QLatin1String("ENDSEC"))
-        m_section.clear();
+        endSection(record);
     else if (m_section == QLatin1String("ENTITIES") || m_section == QLatin1String("BLOCKS"))
         readEntity(record);
     else if (m_section == QLatin1String("OBJECTS"))
@@ -152,6 +155,17 @@ void DxfReader::readRecord(DxfRecord& record)
         kept.back().tags.push_back({0, record.type});
         std::ranges::move(record.tags, std::back_inserter(kept.back().tags));
     }
+}
+
+void DxfReader::endSection(const DxfRecord& record)
+{
+    // Other programs read such a file, so only a recovery reports what is left out of it.
+    if (m_records.isRecovering() && m_section.isEmpty())
+        m_records.addFinding(record.place, "fin de section hors de toute section", "Ignorée");
+    if (m_records.isRecovering() && !record.tags.empty())
+        m_records.addFinding(record.place, QString("%1 valeur(s) hors de toute section").arg(record.tags.size()),
+                             "Ignorées");
+    m_section.clear();
 }
 
 void DxfReader::beginSection(DxfRecord& record)

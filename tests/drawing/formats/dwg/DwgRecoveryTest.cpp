@@ -84,6 +84,25 @@ TEST(DwgRecovery, ObjectsAreFoundWithoutTheirMapOrTheEndOfTheFile)
     }
 }
 
+TEST(DwgRecovery, ASampleWithoutItsObjectMapKeepsItsEntities)
+{
+    REQUIRE_SAMPLES();
+    for (const char* name : {"libredwg/example_r13", "acadsharp/sample_AC1014", "acadsharp/sample_AC1015",
+                             "libredwg/example_2000", "libredwg/2000_TS1"}) {
+        SCOPED_TRACE(name);
+        const QByteArray bytes = fileContents(samplePath(QString("dwg/%1.dwg").arg(name)));
+        DwgDamage damage;
+        const QByteArray map = readDwgContainer(bytes, damage).section(DwgSection::kObjectMap);
+        const qsizetype start = bytes.indexOf(map);
+        ASSERT_GT(map.size(), 100);
+        ASSERT_GT(start, 0) << "a file before 2004 holds the map as it stands";
+        const double whole = entityCount(*readDrawing(bytes).database);
+        const QByteArray destroyed = zeroed(bytes, start, map.size());
+        EXPECT_FALSE(refusalOf(destroyed).isEmpty());
+        EXPECT_GE(entityCount(*recovered(destroyed)), 0.9 * whole);
+    }
+}
+
 TEST(DwgRecovery, EachLostRecordIsMadeGood)
 {
     const OdDbDatabasePtr drawing = createDrawing();
@@ -145,4 +164,17 @@ TEST(DxfRecovery, TheAuditReportsDuplicateHandles)
     REQUIRE_SAMPLES();
     const auto findings = readDrawingFile(samplePath("dxf/ezdxf/duplicate_handles.dxf"), {.recover = true}).findings;
     EXPECT_EQ(std::ranges::count(findings, "Déjà utilisé", &OdDbAuditFinding::validation), 28);
+}
+
+TEST(DxfRecovery, WhatLiesOutsideEverySectionIsReported)
+{
+    REQUIRE_SAMPLES();
+    // Its extents follow the end of the entities, in no section, and then end a section of their own.
+    const DrawingReadResult read = readDrawingFile(samplePath("dxf/ezdxf/recover01.dxf"), {.recover = true});
+    QStringList rows;
+    for (const OdDbAuditFinding& finding : read.findings)
+        rows << QString("%1 | %2 | %3").arg(finding.value, finding.validation, finding.defaultValue);
+    EXPECT_THAT(rows, testing::IsSupersetOf({"ligne 1140 | 8 valeur(s) hors de toute section | Ignorées",
+                                             "ligne 1158 | fin de section hors de toute section | Ignorée"}));
+    EXPECT_EQ(modelSpaceCounts(*read.database), "LINE=1441 TEXT=63");
 }
