@@ -1,7 +1,8 @@
 // Opens DWG files with the two independent readers.
-// Usage: read_dwg.mjs acad-ts|libredwg|libredwg-tables FILE...
+// Usage: read_dwg.mjs acad-ts|libredwg|libredwg-tags|libredwg-tables FILE...
 // Prints a line of JSON for each file: its model-space entities by DXF type name, and the reader's complaints.
-// libredwg-tables gives instead the header variables and the table records, as `tags`: [code, text] pairs from the
+// libredwg-tags also gives every entity of the ENTITIES section as its type and its tags, in pairs of texts.
+// libredwg-tables also gives the header variables and the table records, as `tags`: [code, text] pairs from the
 // DXF that it writes of the file.
 import { readFileSync, writeSync } from 'node:fs';
 import { webcrypto } from 'node:crypto';
@@ -50,10 +51,16 @@ async function libreDwg() {
     for (const entity of section.split(/\r\n {2}0\r\n(?=\w*[A-Z]\w*\r\n)/).slice(1)) {
       const type = entity.match(/\w+/)[0];
       if (!PARTS.includes(type) && !/\r\n 67\r\n +1\r\n/.test(entity)) result.count(type);
+      if (result.entities) {
+        const lines = entity.split('\r\n').map((line) => line.trim());
+        const tags = [];
+        for (let line = 1; line + 1 < lines.length; line += 2) tags.push([lines[line], lines[line + 1]]);
+        result.entities.push([type, ...tags]);
+      }
     }
   }
 
-  return async (bytes, result, withTables) => {
+  return async (bytes, result) => {
     // What it writes as DXF depends on what its memory held before, so each step has a fresh one.
     const wasm = (await LibreDwg.create()).wasmInstance;
     wasm.FS.writeFile('in.dwg', new Uint8Array(bytes));
@@ -61,23 +68,26 @@ async function libreDwg() {
     result.errors.push(...Object.keys(FAULTS).filter((bit) => error & bit).map((bit) => FAULTS[bit]));
     const dxf = error < CRITICAL && (await LibreDwg.create()).dwg_write_dxf(bytes);
     if (!dxf) throw new Error(`result ${error}`);
-    if (withTables) result.tags = headerAndTables(dxf);
-    else countModelSpace(dxf, result);
+    if (result.tags) result.tags = headerAndTables(dxf);
+    countModelSpace(dxf, result);
   };
 }
 
 const [readerName, ...paths] = process.argv.slice(2);
 console.log = console.warn = () => {};
-const read = await { 'acad-ts': acadTs, libredwg: libreDwg, 'libredwg-tables': libreDwg }[readerName]();
+const readers = { 'acad-ts': acadTs, libredwg: libreDwg, 'libredwg-tags': libreDwg, 'libredwg-tables': libreDwg };
+const read = await readers[readerName]();
 for (const path of paths) {
   const counts = {};
   const result = { errors: [], count: (type) => (counts[type] = (counts[type] ?? 0) + 1) };
+  if (readerName === 'libredwg-tags') result.entities = [];
+  if (readerName === 'libredwg-tables') result.tags = [];
   let failure = '';
   try {
-    await read(new Uint8Array(readFileSync(path)).buffer, result, readerName === 'libredwg-tables');
+    await read(new Uint8Array(readFileSync(path)).buffer, result);
   } catch (error) {
     failure = String(error);
   }
-  const { tags } = result;
-  writeSync(1, JSON.stringify({ path, failure, counts, errors: result.errors, tags }) + '\n');
+  const { entities, tags } = result;
+  writeSync(1, JSON.stringify({ path, failure, counts, errors: result.errors, entities, tags }) + '\n');
 }
