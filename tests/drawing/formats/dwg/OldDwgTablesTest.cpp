@@ -1,6 +1,8 @@
 // The header and the symbol tables of DWG files before R13: the samples against their DXF twins, and a drawing whose
 // every setting differs from the defaults, saved as R11/12 and read back by us and by an independent reader.
+#include "drawing/database/tables/OdDbBlockTableRecord.h"
 #include "drawing/formats/DrawingFile.h"
+#include "drawing/formats/dwg/container/DwgChecksums.h"
 #include "drawing/formats/dxf/DxfRecordReader.h"
 #include "support/SampleDrawings.h"
 
@@ -383,10 +385,37 @@ TEST(OldDwg, SettingsSavedAsR12KeepWhatTheDxfOfR12Keeps)
         theirs[date] = QString("40=%1").arg(days + std::round((value - days) * 1e8) / 86'400'000.0, 0, 'g', 17);
     }
     theirs["$ANGBASE"] = degrees(theirs["$ANGBASE"]);
-    // It counts its own handles, finds no code page in an R11 header, and gives snap and grid with the viewports.
-    // Our file has no handles, which the DXF writer always gives.
+    // It counts its own handles, and gives snap and grid with the viewports. Our file has no handles, which the DXF
+    // writer always gives.
     EXPECT_THAT(differences(headerOf(*viaDwg), theirs,
-                            {"$HANDSEED", "$DWGCODEPAGE", "$HANDLING", "$SNAPMODE", "$SNAPUNIT", "$SNAPBASE",
-                             "$SNAPANG", "$SNAPSTYLE", "$SNAPISOPAIR", "$GRIDMODE", "$GRIDUNIT", "$DIMSTYLE"}),
+                            {"$HANDSEED", "$HANDLING", "$SNAPMODE", "$SNAPUNIT", "$SNAPBASE", "$SNAPANG", "$SNAPSTYLE",
+                             "$SNAPISOPAIR", "$GRIDMODE", "$GRIDUNIT", "$DIMSTYLE"}),
                 IsEmpty());
+}
+
+TEST(OldDwg, TextsAreReadInTheCodePageThatTheHeaderNames)
+{
+    const QByteArray dxf = "0\nSECTION\n2\nTABLES\n0\nTABLE\n2\nLAYER\n70\n1\n0\nLAYER\n2\n\xC0\xC1\n70\n0\n62\n3\n6\n"
+                           "CONTINUOUS\n0\nENDTAB\n0\nENDSEC\n0\nSECTION\n2\nENTITIES\n0\nLINE\n8\n\xC0\xC1\n10\n0\n"
+                           "20\n0\n30\n0\n11\n1\n21\n1\n31\n0\n0\nENDSEC\n0\nEOF\n";
+    QByteArray dwg = writeDrawing(*readDrawing(dxf).database, {{OdDb::kDwg, OdDb::kR12}}).bytes;
+    // The header of R11 ends at 0x6BD with its checksum; the code page is at 0x3F9.
+    constexpr qsizetype kCodePage = 0x3F9;
+    constexpr qsizetype kHeaderSize = 0x6BD;
+    ASSERT_EQ(dwg.mid(kCodePage, 2), QByteArray("\x1E\x00", 2)); // Windows-1252, which we write
+    const auto withPage = [&](char number) {
+        QByteArray bytes = dwg;
+        bytes[kCodePage] = number;
+        const std::uint16_t sum = dwgCrc16(QByteArrayView(bytes).first(kHeaderSize));
+        bytes[kHeaderSize] = char(sum & 0xFF);
+        bytes[kHeaderSize + 1] = char(sum >> 8);
+        return bytes;
+    };
+    for (const auto& [number, name] : {std::pair{char(30), QString("ÀÁ")}, std::pair{char(29), QString("АБ")}}) {
+        const DrawingReadResult read = readDrawing(withPage(number));
+        EXPECT_THAT(read.warnings, IsEmpty());
+        const auto lines = read.database->getModelSpaceId().safeOpen<OdDbBlockTableRecord>()->entities();
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_EQ(lines.front()->layer(), name);
+    }
 }

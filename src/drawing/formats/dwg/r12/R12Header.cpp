@@ -4,6 +4,7 @@
 #include "drawing/formats/dwg/r12/R12Tables.h"
 
 #include "drawing/database/files/ByteCursor.h"
+#include "drawing/database/files/CodePage.h"
 
 #include <QtMath>
 
@@ -30,6 +31,8 @@ enum class Kind : std::uint8_t {
     LinetypeIndex,
     /// -1 for the world.
     UcsIndex,
+    /// The number of a code page, which DXF names.
+    CodePageNumber,
 };
 
 struct Variable {
@@ -50,9 +53,11 @@ constexpr int kSuffixSize = 16;
 constexpr double kMillisecondsPerDay = 86'400'000;
 
 // clang-format off
-/// By place. Where the header holds a number that no DXF variable names (the view, snap and grid, which DXF files keep
-/// in the active viewport), it is listed under the name that it would have in a header.
+/// By place, but for the code page, which comes first since it says how the texts after it are read. Where the header
+/// holds a number that no DXF variable names (snap and grid, which DXF files keep in the active viewport), it is listed
+/// under the name that it would have in a header.
 constexpr Variable kVariables[] = {
+    {"$DWGCODEPAGE", 0x3F9, CodePageNumber, 3},
     {"$INSBASE", 0x5E, Point3, 10},      {"$PLINEGEN", 0x76, Word, 70},      {"$EXTMIN", 0x78, Point3, 10},
     {"$EXTMAX", 0x90, Point3, 10},       {"$LIMMIN", 0xA8, Point2, 10},      {"$LIMMAX", 0xB8, Point2, 10},
     {"$SNAPMODE", 0xE8, Word, 70},       {"$SNAPUNIT", 0xEA, Point2, 10},    {"$SNAPBASE", 0xFA, Point2, 10},
@@ -176,8 +181,8 @@ const Default kDefaults[] = {
     {"$USRTIMER", {70, std::int64_t(1)}},
 };
 
-/// Variables that the codec writes of its own: the version, the code page and the handles, which these files lack.
-constexpr const char* kCodecVariables[] = {"$ACADVER", "$DWGCODEPAGE", "$HANDLING", "$HANDSEED"};
+/// Variables that the codec writes of its own: the version, and the handles, which these files lack.
+constexpr const char* kCodecVariables[] = {"$ACADVER", "$HANDLING", "$HANDSEED"};
 
 bool isSameValue(const OdResBuf& value, const OdResBuf& other)
 {
@@ -253,6 +258,9 @@ OdResBufList decodeVariables(QByteArrayView header, OdDb::DwgVersion version, co
         case UcsIndex:
             tags.push_back({code, symbolAt(variable, names, in.read<std::int16_t>())});
             break;
+        case CodePageNumber:
+            tags.push_back({code, CodePage::fromDwgNumber(in.read<std::int16_t>()).dxfName()});
+            break;
         }
     }
     return tags;
@@ -314,6 +322,9 @@ void encodeVariables(QByteArray& header, const OdResBufList& tags, const SymbolN
         case LinetypeIndex:
         case UcsIndex:
             putAt(header, at, indexOfSymbol(variable, names, value ? value->text() : QString()));
+            break;
+        case CodePageNumber:
+            putAt(header, at, std::int16_t((value ? CodePage::fromDxfName(value->text()) : CodePage()).dwgNumber()));
             break;
         }
     }
