@@ -1,6 +1,7 @@
 // Opens DWG files with the two independent readers.
-// Usage: read_dwg.mjs acad-ts|libredwg FILE...
+// Usage: read_dwg.mjs acad-ts|libredwg|libredwg-tags FILE...
 // Prints a line of JSON for each file: its model-space entities by DXF type name, and the reader's complaints.
+// libredwg-tags also gives every entity of the ENTITIES section as its type and its tags, in pairs of texts.
 import { readFileSync, writeSync } from 'node:fs';
 import { webcrypto } from 'node:crypto';
 import { setFlagsFromString } from 'node:v8';
@@ -40,6 +41,12 @@ async function libreDwg() {
     for (const entity of section.split(/\r\n {2}0\r\n(?=\w*[A-Z]\w*\r\n)/).slice(1)) {
       const type = entity.match(/\w+/)[0];
       if (!PARTS.includes(type) && !/\r\n 67\r\n +1\r\n/.test(entity)) result.count(type);
+      if (result.entities) {
+        const lines = entity.split('\r\n').map((line) => line.trim());
+        const tags = [];
+        for (let line = 1; line + 1 < lines.length; line += 2) tags.push([lines[line], lines[line + 1]]);
+        result.entities.push([type, ...tags]);
+      }
     }
   }
 
@@ -57,15 +64,16 @@ async function libreDwg() {
 
 const [readerName, ...paths] = process.argv.slice(2);
 console.log = console.warn = () => {};
-const read = await { 'acad-ts': acadTs, libredwg: libreDwg }[readerName]();
+const read = await { 'acad-ts': acadTs, libredwg: libreDwg, 'libredwg-tags': libreDwg }[readerName]();
 for (const path of paths) {
   const counts = {};
   const result = { errors: [], count: (type) => (counts[type] = (counts[type] ?? 0) + 1) };
+  if (readerName === 'libredwg-tags') result.entities = [];
   let failure = '';
   try {
     await read(new Uint8Array(readFileSync(path)).buffer, result);
   } catch (error) {
     failure = String(error);
   }
-  writeSync(1, JSON.stringify({ path, failure, counts, errors: result.errors }) + '\n');
+  writeSync(1, JSON.stringify({ path, failure, counts, errors: result.errors, entities: result.entities }) + '\n');
 }

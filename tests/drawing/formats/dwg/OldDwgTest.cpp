@@ -7,6 +7,7 @@
 #include "drawing/formats/DrawingFile.h"
 #include "support/SampleDrawings.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <gmock/gmock.h>
@@ -154,7 +155,7 @@ TEST(OldDwg, SavedAsR12KeepWhatTheDxfOfR12KeepsAndOpenInAnotherReader)
         }
         EXPECT_THAT(found.mid(0, 20), IsEmpty());
         if (name.contains("example_r12"))
-            EXPECT_TRUE(dwg.losses.join('\n').contains("Les données étendues ne sont pas enregistrées"));
+            EXPECT_TRUE(dwg.losses.join('\n').contains("Les données étendues ne sont enregistrées en DWG R11/12 que"));
         paths << scratchFile(QFileInfo(name).baseName() + ".dwg", dwg.bytes);
         expected[paths.last()] = modelSpaceCounts(*viaDwg.database);
     }
@@ -247,4 +248,97 @@ TEST(OldDwg, NamesLongerThanARecordHoldsAreCutAndSaid)
     const auto lines = back->getModelSpaceId().safeOpen<OdDbBlockTableRecord>()->entities();
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines.front()->layer(), name.left(31));
+}
+
+namespace {
+
+/// A model space without extended data, a paper space with every kind of item, and what the file cannot keep.
+QByteArray paperSpaceDrawing()
+{
+    const char* records[] = {
+        "0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\nAC1009\n9\n$TILEMODE\n70\n0\n0\nENDSEC",
+        "0\nSECTION\n2\nTABLES\n0\nTABLE\n2\nLAYER\n70\n2\n0\nLAYER\n2\n0\n70\n0\n62\n7\n6\nCONTINUOUS",
+        "0\nLAYER\n2\nCOTES\n70\n0\n62\n1\n6\nCONTINUOUS\n0\nENDTAB",
+        "0\nTABLE\n2\nAPPID\n70\n2\n0\nAPPID\n2\nACAD\n70\n0\n0\nAPPID\n2\nTESSAR\n70\n0\n0\nENDTAB\n0\nENDSEC",
+        "0\nSECTION\n2\nENTITIES",
+        "0\nLINE\n8\n0\n10\n0\n20\n0\n30\n0\n11\n1\n21\n1\n31\n0",
+        "0\nLINE\n8\nCOTES\n67\n1\n10\n1\n20\n2\n30\n0\n11\n3\n21\n4\n31\n0\n1001\nTESSAR\n1000\nBonjour\n1002\n{"
+        "\n1070\n12\n1071\n-123456\n1002\n}\n1003\nCOTES\n1004\n0A0B0C\n1005\n2A\n1010\n1\n1020\n2\n1030\n3"
+        "\n1011\n4\n1021\n5\n1031\n6\n1012\n0.5\n1022\n0\n1032\n0\n1013\n0\n1023\n0.25\n1033\n0\n1040\n7.5"
+        "\n1041\n2.5\n1042\n1.5\n1001\nACAD\n1000\nsecond",
+        "0\nCIRCLE\n8\n0\n67\n1\n10\n5\n20\n5\n30\n0\n40\n1",
+        "0\nVIEWPORT\n8\n0\n67\n1\n10\n6\n20\n4.5\n30\n0\n40\n12\n41\n9\n68\n1\n69\n1",
+        "0\nVIEWPORT\n8\n0\n67\n1\n10\n5\n20\n4\n30\n0\n40\n6\n41\n3\n68\n2\n69\n2\n1001\nACAD\n1000\nMVIEW"
+        "\n1002\n{\n1070\n16\n1010\n1\n1020\n2\n1030\n0\n1010\n0\n1020\n0\n1030\n1\n1040\n15\n1040\n8\n1040\n3"
+        "\n1040\n2.5\n1040\n50\n1040\n0\n1040\n0\n1070\n0\n1070\n100\n1070\n1\n1070\n3\n1070\n0\n1070\n1\n1070\n0"
+        "\n1070\n0\n1040\n0\n1040\n0\n1040\n0\n1040\n0.5\n1040\n0.5\n1040\n1\n1040\n1\n1070\n0\n1002\n{\n1003\nCOTES"
+        "\n1002\n}\n1002\n}",
+        "0\nLINE\n8\n0\n10\n0\n20\n1\n30\n0\n11\n1\n21\n0\n31\n0\n1001\nTESSAR\n1000\nperdu",
+        "0\nENDSEC\n0\nEOF\n",
+    };
+    return QStringList(std::begin(records), std::end(records)).join('\n').toLatin1();
+}
+
+} // namespace
+
+TEST(OldDwg, PaperSpaceEntitiesAndTheirExtendedDataAreSaved)
+{
+    const OdDbDatabasePtr drawing = readDrawing(paperSpaceDrawing()).database;
+    const auto paper = [](const OdDbDatabase& database) {
+        QStringList entities;
+        for (const auto& entity : database.getPaperSpaceId().safeOpen<OdDbBlockTableRecord>()->entities())
+            entities << describeObject(*entity, OdDb::kR12).remove(QRegularExpression("\n(5|330) \\w+"));
+        return entities;
+    };
+    const QStringList written = paper(*drawing);
+    ASSERT_EQ(written.size(), 4) << qPrintable(written.join("\n\n"));
+    ASSERT_EQ(written.filter("1000 Bonjour").size(), 1);
+    ASSERT_EQ(written.filter("1003 COTES\n1002 }").size(), 1);
+
+    const DrawingWriteResult dwg = writeDrawing(*drawing, {{OdDb::kDwg, OdDb::kR12}});
+    EXPECT_TRUE(dwg.losses.join('\n').contains("que dans l'espace papier : 1 objet(s)"))
+        << qPrintable(dwg.losses.join('\n'));
+    EXPECT_FALSE(dwg.losses.join('\n').contains("VIEWPORT")) << qPrintable(dwg.losses.join('\n'));
+    const DrawingReadResult back = readDrawing(dwg.bytes);
+    EXPECT_THAT(back.warnings, IsEmpty());
+    EXPECT_EQ(modelSpaceCounts(*back.database), "LINE=2");
+    EXPECT_EQ(paper(*back.database), written);
+
+    // The other reader names no application (it calls every run ACAD), gives a layer by its place, loses colours and
+    // adds to a viewport a status, its number again and a handle of its own; the rest it reads as written.
+    const ToolResult read = runReader("read_dwg.mjs", {"libredwg-tags", scratchFile("paper.dwg", dwg.bytes)});
+    ASSERT_EQ(read.exitCode, 0) << qPrintable(read.errors.right(500));
+    const QJsonObject json = QJsonDocument::fromJson(read.output.toUtf8()).object();
+    EXPECT_EQ(json["failure"].toString(), "");
+    QStringList entities;
+    for (const QJsonValue& entity : json["entities"].toArray()) {
+        QStringList tags;
+        for (const QJsonValue& tag : entity.toArray()) {
+            const QString code = tag[0].toString();
+            const QString text = code + ' ' + tag[1].toString();
+            if (tag.isString())
+                tags << tag.toString();
+            else if (!QStringList({"1001", "62", "68", "348"}).contains(code) && !(code == "69" && tags.contains(text)))
+                tags << text;
+        }
+        entities << tags.join(' ');
+    }
+    EXPECT_EQ(entities,
+              QStringList({
+                  "LINE 8 0 10 0.0 20 0.0 30 0.0 11 1.0 21 1.0 31 0.0",
+                  "LINE 8 0 10 0.0 20 1.0 30 0.0 11 1.0 21 0.0 31 0.0",
+                  "LINE 8 COTES 67 1 10 1.0 20 2.0 30 0.0 11 3.0 21 4.0 31 0.0 1000 Bonjour 1002 { 1070 12 "
+                  "1071 -123456 1002 } 1003 1 1004 0A0B0C 1005 2A 1010 1.0 1020 2.0 1030 3.0 "
+                  "1011 4.0 1021 5.0 1031 6.0 1012 0.5 1022 0.0 1032 0.0 1013 0.0 1023 0.25 1033 0.0 1040 7.5 "
+                  "1041 2.5 1042 1.5 1000 second",
+                  "CIRCLE 8 0 67 1 10 5.0 20 5.0 40 1.0",
+                  "VIEWPORT 8 0 67 1 10 6.0 20 4.5 30 0.0 40 12.0 41 9.0 69 1 1000 MVIEW 1002 { 1070 16 1010 "
+                  "0.0 1020 0.0 1030 0.0 1010 0.0 1020 0.0 1030 1.0 1040 0.0 1040 1.0 1040 0.0 1040 0.0 1040 "
+                  "50.0 1040 0.0 1040 0.0 1070 0 1070 1000 1070 1 1070 3 1070 0 1070 0 1070 0 1070 0 1040 0.0 "
+                  "1040 0.0 1040 0.0 1040 10.0 1040 10.0 1040 10.0 1040 10.0 1070 0 1002 { 1002 } 1002 }",
+                  "VIEWPORT 8 0 67 1 10 5.0 20 4.0 30 0.0 40 6.0 41 3.0 69 2 1000 MVIEW 1002 { 1070 16 1010 "
+                  "1.0 1020 2.0 1030 0.0 1010 0.0 1020 0.0 1030 1.0 1040 15.0 1040 8.0 1040 3.0 1040 2.5 1040 "
+                  "50.0 1040 0.0 1040 0.0 1070 0 1070 100 1070 1 1070 3 1070 0 1070 1 1070 0 1070 0 1040 0.0 "
+                  "1040 0.0 1040 0.0 1040 0.5 1040 0.5 1040 1.0 1040 1.0 1070 0 1002 { 1003 1 1002 } 1002 }",
+              }));
 }

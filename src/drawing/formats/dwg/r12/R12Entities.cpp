@@ -3,6 +3,7 @@
 #include "drawing/database/files/ByteCursor.h"
 #include "drawing/database/files/CodePage.h"
 #include "drawing/formats/dwg/container/DwgChecksums.h"
+#include "drawing/formats/dwg/r12/R12ExtendedData.h"
 #include "drawing/formats/dwg/r12/R12Layout.h"
 
 #include <QtMath>
@@ -101,6 +102,8 @@ constexpr Field kDimension[] = {
     {Text, 1, 0x4},   {Point, 13, 0x8},   {Point, 14, 0x10},  {Point, 15, 0x20},    {FlatPoint, 16, 0x40},
     {Real, 40, 0x80}, {Angle, 50, 0x100}, {Angle, 51, 0x200}, {Angle, 53, 0x400},
 };
+// Its view is in the extended data of "ACAD"; whether it is on, the record does not say.
+constexpr Field kViewport[] = {{Point, 10}, {Real, 40}, {Real, 41}, {Word, 69}};
 
 const EntityLayout kLayouts[] = {
     {1, "LINE", kLine, false},
@@ -122,6 +125,7 @@ const EntityLayout kLayouts[] = {
     {21, "3DLINE", kLine, false},
     {22, "3DFACE", kFace, false},
     {23, "DIMENSION", kDimension},
+    {24, "VIEWPORT", kViewport, false},
 };
 
 enum Flag : std::uint8_t {
@@ -131,9 +135,17 @@ enum Flag : std::uint8_t {
     kHasElevation = 0x4,
     kHasThickness = 0x8,
     kHasHandle = 0x20,
+    /// In paper space; a byte of further flags follows the options.
     kInPaperSpace = 0x40,
     /// Attributes or vertices follow.
     kHasParts = 0x80,
+};
+
+/// The flags of the byte that a paper space entity has after its options.
+enum PaperSpaceFlag : std::uint8_t {
+    kHasExtendedData = 0x2,
+    /// Two bytes whose meaning is not known.
+    kHasUnknownWord = 0x4,
 };
 
 const EntityLayout* layoutOf(std::uint8_t type)
@@ -182,6 +194,7 @@ public:
         entity.record.type = layout->dxfName;
         const QString layerName = nameAt(m_names.layers, layer);
         add(8, layerName.isEmpty() ? QString("0") : layerName);
+        ExtendedData extendedData = readPaperSpaceFields();
         readCommonFields(*layout);
         for (const Field& field : layout->fields) {
             if (field.option == 0 || (m_options & field.option))
@@ -189,6 +202,8 @@ public:
         }
         if ((m_flags & kHasParts) && (entity.type == 14 || entity.type == 19))
             add(66, std::int64_t(1));
+        std::ranges::move(extendedData.tags, std::back_inserter(entity.record.tags));
+        entity.isExtendedDataCut = extendedData.isCut;
         return std::move(entity);
     }
 
@@ -197,6 +212,19 @@ private:
     void add(int code, T value)
     {
         m_entity.record.tags.push_back({code, value});
+    }
+
+    ExtendedData readPaperSpaceFields()
+    {
+        if (!(m_flags & kInPaperSpace))
+            return {};
+        const auto flags = m_in.read<std::uint8_t>();
+        ExtendedData data;
+        if (flags & kHasExtendedData)
+            data = decodeExtendedData(m_in.bytes(m_in.read<std::uint16_t>()), m_names);
+        if (flags & kHasUnknownWord)
+            m_in.skip(2);
+        return data;
     }
 
     void readCommonFields(const EntityLayout& layout)
@@ -299,8 +327,9 @@ public:
         : m_record(record), m_names(names), m_context(context)
     {}
 
-    QByteArray encode(const EntityLayout& layout)
+    EncodedEntity encode(const EntityLayout& layout)
     {
+        EncodedEntity encoded;
         std::uint8_t flags = 0;
         std::uint16_t options = 0;
         QByteArray common;
@@ -336,16 +365,52 @@ public:
             writeField(field, fields);
         }
 
-        QByteArray record;
-        const std::size_t length = 8 + common.size() + fields.size() + sizeof(std::uint16_t);
+        QByteArray paperSpace;
+        if (find(67) && find(67)->integer() != 0) {
+            flags |= kInPaperSpace;
+            paperSpace = paperSpaceFields(kLongestRecord - (8 + common.size() + fields.size() + 2), encoded);
+        } else {
+            encoded.losesExtendedData = hasExtendedData();
+        }
+
+        QByteArray& record = encoded.bytes;
+        const std::size_t length = 8 + paperSpace.size() + common.size() + fields.size() + sizeof(std::uint16_t);
         const int layer = indexOf(m_names.layers, text(8)).value_or(0);
         appendBytes(record, layout.type, flags, std::uint16_t(length), std::int16_t(layer), options);
-        record += common + fields;
+        record += paperSpace + common + fields;
         appendBytes(record, dwgCrc16(record));
-        return record;
+        return encoded;
     }
 
 private:
+    static constexpr qsizetype kLongestRecord = UINT16_MAX;
+
+    OdResBufList::const_iterator extendedDataStart() const
+    {
+        return std::ranges::find(m_record.tags, 1001, &OdResBuf::code);
+    }
+    bool hasExtendedData() const { return extendedDataStart() != m_record.tags.end(); }
+
+    /// The byte of flags and the extended data, which are left out when the record would not hold them.
+    QByteArray paperSpaceFields(qsizetype room, EncodedEntity& encoded) const
+    {
+        std::uint8_t flags = 0;
+        QByteArray fields;
+        if (hasExtendedData()) {
+            const EncodedExtendedData data =
+                encodeExtendedData(OdResBufList(extendedDataStart(), m_record.tags.end()), m_names);
+            encoded.losesExtendedData = data.leftOut > 0;
+            if (!data.bytes.isEmpty() && data.bytes.size() + 3 <= room) {
+                flags |= kHasExtendedData;
+                appendBytes(fields, std::uint16_t(data.bytes.size()));
+                fields += data.bytes;
+            } else if (!data.bytes.isEmpty()) {
+                encoded.losesExtendedData = true;
+            }
+        }
+        return bytesOf(flags).toByteArray() + fields;
+    }
+
     const OdResBuf* find(int code) const
     {
         const auto found = std::ranges::find(m_record.tags, code, &OdResBuf::code);
@@ -431,7 +496,8 @@ EntityRecord decodeEntity(QByteArrayView bytes, OdDb::DwgVersion version, const 
     return EntityDecoder(bytes, version, names).decode();
 }
 
-std::optional<QByteArray> encodeEntity(const DxfRecord& record, const SymbolNames& names, const EntityContext& context)
+std::optional<EncodedEntity> encodeEntity(const DxfRecord& record, const SymbolNames& names,
+                                          const EntityContext& context)
 {
     const EntityLayout* layout = layoutOf(record.type);
     if (!layout)

@@ -29,6 +29,8 @@ struct EntityRecord {
     /// For a jump or the end of a sequence.
     std::uint32_t address = 0;
     bool isKnown = true;
+    /// Some of its extended data could not be read and were left out.
+    bool isExtendedDataCut = false;
 };
 
 /// Reads the record at the cursor's place, which must hold `length` bytes. Throws eEndOfFile when its fields overrun
@@ -43,7 +45,15 @@ struct EntityContext {
     int shapeNumber = 0;
 };
 
-/// Empty when the type has no record in these files. Checksummed.
-std::optional<QByteArray> encodeEntity(const DxfRecord& record, const SymbolNames& names, const EntityContext& context);
+struct EncodedEntity {
+    /// Checksummed.
+    QByteArray bytes;
+    /// Whether some of its extended data could not be kept: only an entity in paper space has room for them.
+    bool losesExtendedData = false;
+};
+
+/// Empty when the type has no record in these files.
+std::optional<EncodedEntity> encodeEntity(const DxfRecord& record, const SymbolNames& names,
+                                          const EntityContext& context);
 
 } // namespace R12

@@ -68,6 +68,9 @@ public:
             result.warnings << QString("%1 objet(s) illisible(s), ignoré(s).").arg(m_unreadable);
         if (m_unknown > 0)
             result.warnings << QString("%1 entité(s) d'un type inconnu, ignorée(s).").arg(m_unknown);
+        if (m_cutExtendedData > 0)
+            result.warnings
+                << QString("%1 entité(s) aux données étendues illisibles, en partie ignorées.").arg(m_cutExtendedData);
         if (m_damage.wrongSumCount() > 0)
             result.warnings << QString("%1 somme(s) de contrôle fausse(s) : le fichier est peut-être endommagé.")
                                    .arg(m_damage.wrongSumCount());
@@ -132,7 +135,7 @@ private:
             forEachRecord(table, [&](QByteArrayView record) { names << recordName(record); });
             return names;
         };
-        m_names = {names(kBlocks), names(kLayers), names(kStyles), names(kLinetypes)};
+        m_names = {names(kBlocks), names(kLayers), names(kStyles), names(kLinetypes), names(kApplications)};
         // An anonymous block has only its letter in the file: its place numbers it.
         for (int index = 0; index < m_names.blocks.size(); ++index) {
             if (m_names.blocks[index].size() == 2 && m_names.blocks[index].startsWith('*'))
@@ -229,6 +232,7 @@ private:
                     place = target;
                     continue;
                 }
+                m_cutExtendedData += entity.isExtendedDataCut;
                 if (!entity.isKnown)
                     ++m_unknown;
                 else {
@@ -335,6 +339,7 @@ private:
     SymbolNames m_names;
     int m_unreadable = 0;
     int m_unknown = 0;
+    int m_cutExtendedData = 0;
 };
 
 } // namespace

@@ -13,6 +13,7 @@ struct SymbolNames {
     QStringList layers;
     QStringList styles;
     QStringList linetypes;
+    QStringList applications;
 };
 
 /// Linetype indices that stand for no record.

@@ -1,4 +1,6 @@
 #include "drawing/database/files/ByteCursor.h"
+#include "drawing/database/tables/OdDbBlockTableRecord.h"
+#include "drawing/database/tables/OdDbSymbolTable.h"
 #include "drawing/entities/text/OdDbShape.h"
 #include "drawing/formats/dwg/container/DwgChecksums.h"
 #include "drawing/formats/dwg/r12/R12Entities.h"
@@ -45,7 +47,6 @@ struct DxfContents {
     /// Each block from its BLOCK record to its ENDBLK, those of the layouts left out.
     std::vector<std::vector<DxfRecord>> blocks;
     std::vector<DxfRecord> entities;
-    int paperSpaceEntities = 0;
 };
 
 DxfContents readDxfContents(const QByteArray& bytes)
@@ -54,7 +55,6 @@ DxfContents readDxfContents(const QByteArray& bytes)
     DxfContents contents;
     QString section;
     bool isLayout = false;
-    bool isPaper = false;
     while (std::optional<DxfRecord> record = reader.next()) {
         if (record->type == "ENDSEC") {
             section.clear();
@@ -68,19 +68,13 @@ DxfContents readDxfContents(const QByteArray& bytes)
         } else if (section == "BLOCKS") {
             if (record->type == "BLOCK") {
                 isLayout = isLayoutBlock(record->first(2).text());
-                isPaper = isLayout && record->first(2).text().mid(1).startsWith("PAPER", Qt::CaseInsensitive);
                 if (!isLayout)
                     contents.blocks.emplace_back();
             }
-            if (isLayout)
-                contents.paperSpaceEntities += isPaper && record->type != "BLOCK" && record->type != "ENDBLK";
-            else if (!contents.blocks.empty())
+            if (!isLayout && !contents.blocks.empty())
                 contents.blocks.back().push_back(std::move(*record));
         } else if (section == "ENTITIES") {
-            if (record->first(67).integer() != 0)
-                ++contents.paperSpaceEntities;
-            else
-                contents.entities.push_back(std::move(*record));
+            contents.entities.push_back(std::move(*record));
         }
     }
     return contents;
@@ -107,12 +101,19 @@ public:
         m_names.layers = namesOf(kLayers);
         m_names.styles = namesOf(kStyles);
         m_names.linetypes = namesOf(kLinetypes);
+        m_names.applications = namesOf(kApplications);
         for (const auto& [table, records] : m_contents.tables) {
             m_withExtendedData += int(std::ranges::count_if(records, hasExtendedData));
             for (const DxfRecord& record : records)
                 m_cutNames += isCutInRecords(record.first(2).text());
         }
         m_cutNames += int(std::ranges::count_if(m_names.blocks, isCutInRecords));
+        // The file has one paper space: that of the current layout.
+        for (const auto& block : openTable(database, OdDb::kBlockTable)->records<OdDbBlockTableRecord>()) {
+            if (block->isLayout() && block->objectId() != database.getModelSpaceId() &&
+                block->objectId() != database.getPaperSpaceId())
+                m_otherLayoutEntities += int(block->entities().size());
+        }
     }
 
     DrawingWriteResult write()
@@ -204,17 +205,19 @@ private:
         EntityContext context;
         for (const DxfRecord& record : records) {
             const std::uint32_t place = (isInBlocks ? kInBlocks : 0) | (start + std::uint32_t(out.size()));
-            m_withExtendedData += hasExtendedData(record);
             if (record.type == "SHAPE")
                 context.shapeNumber = shapeNumberOf(record);
-            const std::optional<QByteArray> bytes = encodeEntity(record, m_names, context);
-            if (!bytes) {
+            const std::optional<EncodedEntity> entity = encodeEntity(record, m_names, context);
+            if (!entity) {
+                m_withExtendedData += hasExtendedData(record);
                 ++m_leftOut[record.type];
                 continue;
             }
+            m_withExtendedData += entity->losesExtendedData;
+            m_viewportsTurnedOn += record.type == "VIEWPORT" && record.first(68).integer() == 0;
             if (record.type == "INSERT" || record.type == "POLYLINE")
                 context.ownerAddress = place;
-            out += *bytes;
+            out += entity->bytes;
         }
         return out;
     }
@@ -238,13 +241,20 @@ private:
         if (!names.isEmpty())
             losses << "Objets que cette version ne peut pas contenir, non enregistrés : " + names.join(", ");
         if (m_withExtendedData > 0)
-            losses << QString("Les données étendues ne sont pas enregistrées en DWG R11/12 : %1 objet(s)")
+            losses << QString("Les données étendues ne sont enregistrées en DWG R11/12 que dans l'espace papier : "
+                              "%1 objet(s) les perdent")
                           .arg(m_withExtendedData);
         if (m_cutNames > 0)
             losses << QString("Noms de plus de 31 caractères, raccourcis en DWG R11/12 : %1").arg(m_cutNames);
-        if (m_contents.paperSpaceEntities > 0)
-            losses << QString("L'espace papier n'est pas enregistré en DWG R11/12 : %1 entité(s) non enregistrée(s)")
-                          .arg(m_contents.paperSpaceEntities);
+        if (m_viewportsTurnedOn > 0)
+            losses << QString(
+                          "Une fenêtre est toujours active en DWG R11/12 : %1 fenêtre(s) inactive(s) enregistrée(s) "
+                          "active(s)")
+                          .arg(m_viewportsTurnedOn);
+        if (m_otherLayoutEntities > 0)
+            losses << QString("Seule la présentation courante est enregistrée en DWG R11/12 : %1 entité(s) des autres "
+                              "présentations non enregistrée(s)")
+                          .arg(m_otherLayoutEntities);
         for (const Table table : {kViews, kDimStyles}) {
             const auto found = m_contents.tables.find(table);
             if (found != m_contents.tables.end() && !found->second.empty())
@@ -261,6 +271,8 @@ private:
     std::map<QString, int> m_leftOut;
     int m_withExtendedData = 0;
     int m_cutNames = 0;
+    int m_otherLayoutEntities = 0;
+    int m_viewportsTurnedOn = 0;
 };
 
 } // namespace
