@@ -342,3 +342,51 @@ TEST(OldDwg, PaperSpaceEntitiesAndTheirExtendedDataAreSaved)
                   "1040 0.0 1040 0.0 1040 0.5 1040 0.5 1040 1.0 1040 1.0 1070 0 1002 { 1003 1 1002 } 1002 }",
               }));
 }
+
+TEST(OldDwg, OptionalFieldsOfPolylinesFacesAndTextsReadBackInAnotherReader)
+{
+    const char* records[] = {
+        "0\nSECTION\n2\nTABLES\n0\nTABLE\n2\nSTYLE\n70\n2\n0\nSTYLE\n2\nSTANDARD\n70\n0\n40\n0\n41\n1\n50\n0\n71\n0",
+        "42\n2.5\n3\ntxt\n4\n\n0\nSTYLE\n2\nETROIT\n70\n0\n40\n0\n41\n0.8\n50\n0\n71\n0\n42\n2.5\n3\ntxt\n4\n",
+        "0\nENDTAB\n0\nENDSEC\n0\nSECTION\n2\nENTITIES",
+        // A mesh of two by two vertices with its surface densities and smoothing.
+        "0\nPOLYLINE\n8\n0\n66\n1\n10\n0\n20\n0\n30\n0\n70\n16\n71\n2\n72\n2\n73\n6\n74\n7\n75\n6",
+        "0\nVERTEX\n8\n0\n10\n0\n20\n0\n30\n0\n70\n64\n0\nVERTEX\n8\n0\n10\n1\n20\n0\n30\n1\n70\n64",
+        "0\nVERTEX\n8\n0\n10\n0\n20\n1\n30\n2\n70\n64\n0\nVERTEX\n8\n0\n10\n1\n20\n1\n30\n3\n70\n64\n0\nSEQEND\n8\n0",
+        // A closed polyline in a tilted plane.
+        "0\nPOLYLINE\n8\n0\n66\n1\n10\n0\n20\n0\n30\n2\n70\n1\n210\n0\n220\n0.6\n230\n0.8",
+        "0\nVERTEX\n8\n0\n10\n1\n20\n2\n30\n2\n0\nVERTEX\n8\n0\n10\n3\n20\n4\n30\n2\n0\nSEQEND\n8\n0",
+        "0\n3DFACE\n8\n0\n10\n0\n20\n0\n30\n0\n11\n1\n21\n0\n31\n0\n12\n1\n22\n1\n32\n1\n13\n0\n23\n1\n33\n1\n70\n5",
+        "0\nTEXT\n8\n0\n10\n1\n20\n2\n30\n0\n40\n0.5\n1\nEtroit\n7\nETROIT\n72\n2\n11\n4\n21\n2\n31\n0",
+        "0\nENDSEC\n0\nEOF\n",
+    };
+    const OdDbDatabasePtr drawing =
+        readDrawing(QStringList(std::begin(records), std::end(records)).join('\n').toLatin1()).database;
+    const DrawingWriteResult dwg = writeDrawing(*drawing, {{OdDb::kDwg, OdDb::kR12}});
+    const DrawingReadResult back = readDrawing(dwg.bytes);
+    EXPECT_THAT(back.warnings, IsEmpty());
+    const QStringList written = entityLines(*drawing);
+    ASSERT_TRUE(written.contains("7 ETROIT")) << qPrintable(written.join('\n'));
+    EXPECT_EQ(entityLines(*back.database), written);
+
+    // The other reader gives the fields that the options of the records announce, and the alignment after the style's
+    // index; it gives neither the style's name nor the heights of vertices.
+    const ToolResult read = runReader("read_dwg.mjs", {"libredwg-tags", scratchFile("optional.dwg", dwg.bytes)});
+    ASSERT_EQ(read.exitCode, 0) << qPrintable(read.errors.right(500));
+    const QJsonObject json = QJsonDocument::fromJson(read.output.toUtf8()).object();
+    EXPECT_EQ(json["failure"].toString(), "");
+    const QStringList codes{"70", "71", "72", "73", "74", "75", "210", "220", "230", "1"};
+    QStringList entities;
+    for (const QJsonValue& entity : json["entities"].toArray()) {
+        QStringList tags;
+        for (const QJsonValue& tag : entity.toArray()) {
+            if (tag.isString())
+                tags << tag.toString();
+            else if (codes.contains(tag[0].toString()))
+                tags << tag[0].toString() + ' ' + tag[1].toString();
+        }
+        entities << tags.join(' ');
+    }
+    EXPECT_EQ(entities, QStringList({"POLYLINE 70 16 71 2 72 2 73 6 74 7 75 6", "POLYLINE 70 1 210 0.0 220 0.6 230 0.8",
+                                     "3DFACE 70 5", "TEXT 1 Etroit 72 2"}));
+}
