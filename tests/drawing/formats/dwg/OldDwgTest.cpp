@@ -5,6 +5,7 @@
 #include "drawing/database/tables/OdDbSymbolTable.h"
 #include "drawing/entities/meshes/OdDbPolyFaceMesh.h"
 #include "drawing/formats/DrawingFile.h"
+#include "drawing/formats/dwg/r12/R12ExtendedData.h"
 #include "support/SampleDrawings.h"
 
 #include <QJsonArray>
@@ -389,4 +390,39 @@ TEST(OldDwg, OptionalFieldsOfPolylinesFacesAndTextsReadBackInAnotherReader)
     }
     EXPECT_EQ(entities, QStringList({"POLYLINE 70 16 71 2 72 2 73 6 74 7 75 6", "POLYLINE 70 1 210 0.0 220 0.6 230 0.8",
                                      "3DFACE 70 5", "TEXT 1 Etroit 72 2"}));
+}
+
+TEST(OldDwg, ExtendedDataThatCannotBeReadOrSavedAreLeftOutAndSaid)
+{
+    const R12::SymbolNames names{.layers = {"0"}, .applications = {"ACAD", "TESSAR"}};
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        /// The codes of what is kept.
+        QString kept;
+    };
+    const Case cases[] = {
+        {"whole", QByteArray("\x01\x01\x00\x46\x07\x00\x00\x02OK", 10), "1001 1070 1000"},
+        {"an item before any application", QByteArray("\x46\x07\x00", 3), ""},
+        {"an application past the table", QByteArray("\x01\x05\x00\x46\x07\x00", 6), ""},
+        {"an item of no known kind", QByteArray("\x01\x00\x00\x46\x07\x00\x63\x00", 8), "1001 1070"},
+        {"a number cut short", QByteArray("\x01\x00\x00\x28\x00\x00", 6), "1001"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        const R12::ExtendedData data = R12::decodeExtendedData(test.bytes, names);
+        QStringList codes;
+        for (const OdResBuf& tag : data.tags)
+            codes << QString::number(tag.code);
+        EXPECT_EQ(codes.join(' '), test.kept);
+        EXPECT_EQ(data.isCut, std::string_view(test.name) != "whole");
+    }
+
+    const OdResBufList tags{{1001, QString("INCONNUE")}, {1000, QString("perdu")},  {1001, QString("TESSAR")},
+                            {1000, QString(300, 'x')},   {1003, QString("ABSENT")}, {1070, std::int64_t(7)}};
+    const R12::EncodedExtendedData encoded = R12::encodeExtendedData(tags, names);
+    EXPECT_EQ(encoded.leftOut, 4);
+    const R12::ExtendedData back = R12::decodeExtendedData(encoded.bytes, names);
+    EXPECT_FALSE(back.isCut);
+    EXPECT_EQ(back.tags, OdResBufList({{1001, QString("TESSAR")}, {1000, QString(255, 'x')}, {1070, std::int64_t(7)}}));
 }
