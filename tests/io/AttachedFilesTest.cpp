@@ -114,12 +114,16 @@ TEST_F(AttachedFiles, SavedAsIntoASiblingAndADeeperFolderEachAttachmentIsFoundFr
     expectEachFound();
 }
 
-TEST_F(AttachedFiles, AMoveIsNoStepOfUndoAndASaveInPlaceChangesNoPath)
+TEST_F(AttachedFiles, AMoveIsNoStepOfUndoAndASaveInPlaceOrAFailedOneChangesNoPath)
 {
     attachAll();
     const QStringList asAttached = storedPaths();
     EXPECT_EQ(run("save $SCRATCH/old/again.dxf").filter("introuvable"), QStringList{});
     EXPECT_EQ(storedPaths(), asAttached);
+    // A save that fails leaves the drawing where it was.
+    EXPECT_THROW(saveDrawingFile(database(), scratch("nowhere/plan.dxf")), OdError);
+    EXPECT_EQ(storedPaths(), asAttached);
+    EXPECT_EQ(database().filename(), scratch("old/again.dxf"));
 
     run("type _LINE 0,0 10,0\nkey Esc\nsave $SCRATCH/new/plan.dxf");
     const QStringList moved = storedPaths();
@@ -131,6 +135,27 @@ TEST_F(AttachedFiles, AMoveIsNoStepOfUndoAndASaveInPlaceChangesNoPath)
     EXPECT_EQ(storedPaths(), moved);
     EXPECT_TRUE(document().IsModified());
     expectEachFound();
+}
+
+TEST_F(AttachedFiles, UndoAndRedoAfterTheMoveBringBackNoPathFromTheOldFolder)
+{
+    attachAll();
+    // The second picture of the file changes its definition, and the erased page is kept as it was, for undo.
+    run("type _IMAGEATTACH\nfile $SCRATCH/old/img/site.png\npress OK");
+    database().startUndoRecord();
+    pdfDefinition()->objectId().erase();
+    run("save $SCRATCH/new/plan.dxf");
+    const QStringList moved{"../old/img/site.png", "..\\old\\docs\\plan.pdf", "../old/refs/door.dxf", "img/gone.png"};
+
+    run("key Ctrl+Z");
+    EXPECT_EQ(storedPaths(), moved);
+    run("key Ctrl+Z");
+    EXPECT_EQ(entities<OdDbRasterImage>().size(), 1u);
+    EXPECT_EQ(storedPaths(), moved);
+    expectEachFound();
+    run("key Ctrl+Y");
+    EXPECT_EQ(entities<OdDbRasterImage>().size(), 2u);
+    EXPECT_EQ(storedPaths(), moved);
 }
 
 TEST_F(AttachedFiles, ADrawingInsertedFromAnotherFolderBringsWhatItShows)

@@ -1,5 +1,5 @@
-// Prints, for each IFC file, one line of JSON: the ids of the products that web-ifc meshes, and their extents in
-// metres with Z up.
+// Prints, for each IFC file, one line of JSON: the ids of the products that web-ifc meshes, their extents in metres
+// with Z up, and the colour of each product's first shape (red, green and blue from 0 to 255).
 import { readFileSync } from "node:fs";
 import { createRequire } from "node:module";
 
@@ -10,7 +10,7 @@ api.SetLogLevel(6);
 
 for (const path of process.argv.slice(2)) {
   const model = api.OpenModel(readFileSync(path));
-  const found = { ids: [], min: [Infinity, Infinity, Infinity], max: [-Infinity, -Infinity, -Infinity] };
+  const found = { ids: [], min: [Infinity, Infinity, Infinity], max: [-Infinity, -Infinity, -Infinity], colors: {} };
   api.StreamAllMeshes(model, (mesh) => {
     let hasVertices = false;
     for (let i = 0; i < mesh.geometries.size(); ++i) {
@@ -26,7 +26,11 @@ for (const path of process.argv.slice(2)) {
         hasVertices = true;
       }
     }
-    if (hasVertices) found.ids.push(mesh.expressID);
+    if (hasVertices) {
+      found.ids.push(mesh.expressID);
+      const { x, y, z } = mesh.geometries.get(0).color;
+      found.colors[mesh.expressID] = [x, y, z].map((share) => Math.round(255 * share));
+    }
   });
   api.CloseModel(model);
   console.log(JSON.stringify(found));

@@ -2,6 +2,7 @@
 
 #include "drawing/database/OdDbMarks.h"
 #include "drawing/database/layouts/OdDbLayout.h"
+#include "drawing/database/objects/OdDbColor.h"
 #include "drawing/database/objects/OdDbDictionaryVar.h"
 #include "drawing/database/objects/OdDbDictionaryWithDefault.h"
 #include "drawing/database/objects/OdDbGroup.h"
@@ -60,6 +61,7 @@ void registerDatabaseClasses()
     OdDbSortentsTable::rxInit();
     OdDbScale::rxInit();
     OdDbMaterial::rxInit();
+    OdDbColor::rxInit();
     OdDbMlineStyle::rxInit();
     OdDbPlotSettings::rxInit();
     OdDbLayout::rxInit();

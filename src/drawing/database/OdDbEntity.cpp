@@ -294,6 +294,8 @@ void OdDbEntity::fileDxf(OdDbDxfFiler& file)
     }
     if (file.since(OdDb::kR2004))
         file.optional(440, own.transparency.packed);
+    if (file.since(OdDb::kR2010))
+        file.optional(348, own.fullVisualStyle);
     if (hasMarker && file.since(OdDb::kR13)) {
         if (file.since(OdDb::kR2000))
             fileDxfInherited(file, 390, own.plotStyleKind, own.plotStyle);

@@ -199,10 +199,11 @@ QStringList saveDrawingFile(OdDbDatabase& database, const QString& path, const D
     const QString newFolder = QFileInfo(newName).absolutePath();
     // The drawing lives in the new folder from here on, so that what it shows is looked for from there.
     database.setFilename(newName);
+    const bool isMoving = !oldFolder.isEmpty() && QDir(oldFolder) != QDir(newFolder);
     OdDbAttachedFilesMove moved;
     DrawingWriteResult written;
     try {
-        if (!oldFolder.isEmpty() && QDir(oldFolder) != QDir(newFolder))
+        if (isMoving)
             moved = moveAttachedFiles(database, oldFolder, newFolder);
         written = writeDrawing(database, options);
         writeWholeFile(path, written.bytes);
@@ -211,6 +212,8 @@ QStringList saveDrawingFile(OdDbDatabase& database, const QString& path, const D
         database.setFilename(oldName);
         throw;
     }
+    if (isMoving)
+        moveAttachedFilesOfHistory(database, oldFolder, newFolder);
     database.setCurrentFormat(options.format);
     database.markSaved();
     for (const QString& lost : moved.notFound)

@@ -152,8 +152,14 @@ void OdDbLeader::fileDwgArrowAndHook(OdDbDwgFiler& file)
     const OdDbDimVars style = isOld && file.isWriting() ? scaledDimVars() : OdDbDimVars();
     if (isOld)
         file.constant(style.dimgap);
-    if (file.before(OdDb::kR2010))
+    if (file.before(OdDb::kR2010)) {
         file(leader.annotationSize.y, leader.annotationSize.x);
+    } else if (file.isFile() && file.isWriting()) {
+        // From 2010 on a reader takes the size from the note: one that says none, or another, loses this one.
+        const auto note = leader.annotation.open<OdDbMText>();
+        if (leader.annotationSize != (note ? note->data().storedSize : OdGeVector2d()))
+            file.loseDetail();
+    }
     file(leader.isHookReversed, leader.hasArrowhead);
     file.constant<std::int16_t>(0); // the kind of arrowhead
     if (isOld) {

@@ -104,6 +104,9 @@ void OdDbSpline::fileDwg(OdDbDwgFiler& file)
     }
     const bool hasNewFlags = file.since(OdDb::kR2013);
     bool isFitted = fitDataSuffices(file.version());
+    // A record holds either the fit points or the control points: those of another program's fit are kept.
+    if (file.isWriting() && !isFitted && !m_fitPoints.empty())
+        file.loseDetail();
     Scenario scenario = isFitted && !hasNewFlags ? kByFitPoints : kByControlPoints;
     file(scenario);
     std::int32_t flags = (isFitted ? kDwgFitMethod | kDwgUsesKnotSpacing : 0) | (m_showsFrame ? kDwgShowsFrame : 0) |

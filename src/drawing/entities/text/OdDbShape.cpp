@@ -32,6 +32,9 @@ void OdDbShape::fileDwg(OdDbDwgFiler& file)
     file.hardPointer(shape.style);
     if (!file.isFile())
         file(shape.name);
+    // A name that no shape file at hand turns into a number is more than DWG can say.
+    else if (file.isWriting() && shape.number == 0 && !shape.name.isEmpty())
+        file.loseDetail();
 }
 
 void OdDbShape::fileDxf(OdDbDxfFiler& file)

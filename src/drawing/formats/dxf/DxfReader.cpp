@@ -6,6 +6,7 @@
 #include "drawing/database/OdDbHeaderVariables.h"
 #include "drawing/database/OdDbMarks.h"
 #include "drawing/database/OdDbSubEntities.h"
+#include "drawing/database/objects/OdDbColor.h"
 #include "drawing/database/objects/OdDbDictionary.h"
 #include "drawing/database/tables/OdDbBlockTableRecord.h"
 #include "drawing/database/tables/OdDbSymbolTable.h"
@@ -125,6 +126,7 @@ DrawingReadResult DxfReader::read(const QString& path, std::optional<OdDbFileFor
         m_database->resolveLoadedObjects();
         completeDrawing(*m_database);
     }
+    linkBookColors(*m_database);
     m_database->endLoading(format.value_or(m_records.format()), seed);
 
     DrawingReadResult result{.database = m_database, .findings = findings};

@@ -4,7 +4,26 @@
 #include <ifcpp/model/BuildingModel.h>
 #include <ifcpp/reader/ReaderSTEP.h>
 
+#include <ifcpp/IFC4/include/IfcColourRgb.h>
 #include <ifcpp/IFC4/include/IfcLabel.h>
+#include <ifcpp/IFC4/include/IfcMaterial.h>
+#include <ifcpp/IFC4/include/IfcMaterialConstituent.h>
+#include <ifcpp/IFC4/include/IfcMaterialConstituentSet.h>
+#include <ifcpp/IFC4/include/IfcMaterialDefinitionRepresentation.h>
+#include <ifcpp/IFC4/include/IfcMaterialLayer.h>
+#include <ifcpp/IFC4/include/IfcMaterialLayerSet.h>
+#include <ifcpp/IFC4/include/IfcMaterialLayerSetUsage.h>
+#include <ifcpp/IFC4/include/IfcMaterialList.h>
+#include <ifcpp/IFC4/include/IfcMaterialProfile.h>
+#include <ifcpp/IFC4/include/IfcMaterialProfileSet.h>
+#include <ifcpp/IFC4/include/IfcMaterialProfileSetUsage.h>
+#include <ifcpp/IFC4/include/IfcNormalisedRatioMeasure.h>
+#include <ifcpp/IFC4/include/IfcPresentationStyleAssignment.h>
+#include <ifcpp/IFC4/include/IfcRelAssociatesMaterial.h>
+#include <ifcpp/IFC4/include/IfcRepresentation.h>
+#include <ifcpp/IFC4/include/IfcStyledItem.h>
+#include <ifcpp/IFC4/include/IfcSurfaceStyle.h>
+#include <ifcpp/IFC4/include/IfcSurfaceStyleShading.h>
 #include <ifcpp/geometry/Carve/GeometryConverter.h>
 
 #include <algorithm>
@@ -19,19 +38,141 @@ constexpr quint32 kPlainGrey = 0xFFC8C8C8;
 constexpr quint32 kSpaceColor = 0x2064A0E6;
 constexpr int kVerticesPerCircle = 24;
 
-quint32 colorOf(const Appearances& appearances, quint32 inherited)
+constexpr double kFaintest = 0.15;
+
+quint32 argb(double opacity, double red, double green, double blue)
 {
-    constexpr double kFaintest = 0.15;
-    for (const auto& appearance : appearances) {
-        if (!appearance || appearance->m_apply_to_geometry_type == AppearanceData::GEOM_TYPE_CURVE ||
-            appearance->m_apply_to_geometry_type == AppearanceData::GEOM_TYPE_TEXT)
+    const auto byte = [](double share) { return quint32(std::lround(255 * std::clamp(share, 0.0, 1.0))); };
+    return byte(opacity) << 24 | byte(red) << 16 | byte(green) << 8 | byte(blue);
+}
+
+/// The surface colour of a style, as other readers show it. IFC++ scales it by the style's diffuse factor, which
+/// some programs write as 0 for a plain colour. The opacity is the style's own when none is given.
+std::optional<quint32> surfaceColorOf(const IfcSurfaceStyle& style, std::optional<double> opacity = {})
+{
+    for (const auto& element : style.m_Styles) {
+        const auto shading = std::dynamic_pointer_cast<IfcSurfaceStyleShading>(element);
+        const auto rgb = shading ? shading->m_SurfaceColour : nullptr;
+        if (!rgb || !rgb->m_Red || !rgb->m_Green || !rgb->m_Blue)
             continue;
-        const auto byte = [](double share) { return quint32(std::lround(255 * std::clamp(share, 0.0, 1.0))); };
-        auto& color = appearance->m_color_diffuse;
-        const double opacity = appearance->m_set_transparent ? std::max<double>(color.a(), kFaintest) : 1;
-        return byte(opacity) << 24 | byte(color.r()) << 16 | byte(color.g()) << 8 | byte(color.b());
+        if (!opacity) {
+            const double own = shading->m_Transparency ? 1 - shading->m_Transparency->m_value : 1;
+            opacity = own < 0.99 ? std::max(own, kFaintest) : 1;
+        }
+        return argb(*opacity, rgb->m_Red->m_value, rgb->m_Green->m_value, rgb->m_Blue->m_value);
     }
-    return inherited;
+    return std::nullopt;
+}
+
+/// The styles that IFC++ found, with the file's entities to read their colours from.
+class StyleColors {
+public:
+    explicit StyleColors(const BuildingModel& building) : m_entities(building.getMapIfcEntities()) {}
+
+    quint32 colorOf(const Appearances& appearances, quint32 inherited) const
+    {
+        for (const auto& appearance : appearances) {
+            if (!appearance || appearance->m_apply_to_geometry_type == AppearanceData::GEOM_TYPE_CURVE ||
+                appearance->m_apply_to_geometry_type == AppearanceData::GEOM_TYPE_TEXT)
+                continue;
+            auto& color = appearance->m_color_diffuse;
+            const double opacity = appearance->m_set_transparent ? std::max<double>(color.a(), kFaintest) : 1;
+            const auto found = m_entities.find(appearance->m_step_style_id);
+            const auto style =
+                found == m_entities.end() ? nullptr : std::dynamic_pointer_cast<IfcSurfaceStyle>(found->second);
+            if (const auto own = style ? surfaceColorOf(*style, opacity) : std::nullopt)
+                return *own;
+            return argb(opacity, color.r(), color.g(), color.b());
+        }
+        return inherited;
+    }
+
+private:
+    const std::map<int, shared_ptr<BuildingEntity>>& m_entities;
+};
+
+std::vector<shared_ptr<IfcMaterial>> materialsOf(const shared_ptr<IfcMaterialSelect>& select)
+{
+    std::vector<shared_ptr<IfcMaterial>> materials;
+    const auto addLayers = [&](const shared_ptr<IfcMaterialLayerSet>& layers) {
+        for (const auto& layer : layers ? layers->m_MaterialLayers : decltype(layers->m_MaterialLayers){})
+            materials.push_back(layer ? layer->m_Material : nullptr);
+    };
+    const auto addProfiles = [&](const shared_ptr<IfcMaterialProfileSet>& profiles) {
+        for (const auto& profile : profiles ? profiles->m_MaterialProfiles : decltype(profiles->m_MaterialProfiles){})
+            materials.push_back(profile ? profile->m_Material : nullptr);
+    };
+    if (const auto material = std::dynamic_pointer_cast<IfcMaterial>(select))
+        materials.push_back(material);
+    else if (const auto usage = std::dynamic_pointer_cast<IfcMaterialLayerSetUsage>(select))
+        addLayers(usage->m_ForLayerSet);
+    else if (const auto layers = std::dynamic_pointer_cast<IfcMaterialLayerSet>(select))
+        addLayers(layers);
+    else if (const auto layer = std::dynamic_pointer_cast<IfcMaterialLayer>(select))
+        materials.push_back(layer->m_Material);
+    else if (const auto list = std::dynamic_pointer_cast<IfcMaterialList>(select))
+        materials = list->m_Materials;
+    else if (const auto constituents = std::dynamic_pointer_cast<IfcMaterialConstituentSet>(select)) {
+        for (const auto& constituent : constituents->m_MaterialConstituents)
+            materials.push_back(constituent ? constituent->m_Material : nullptr);
+    } else if (const auto profileUsage = std::dynamic_pointer_cast<IfcMaterialProfileSetUsage>(select))
+        addProfiles(profileUsage->m_ForProfileSet);
+    else if (const auto profiles = std::dynamic_pointer_cast<IfcMaterialProfileSet>(select))
+        addProfiles(profiles);
+    else if (const auto profile = std::dynamic_pointer_cast<IfcMaterialProfile>(select))
+        materials.push_back(profile->m_Material);
+    return materials;
+}
+
+std::optional<quint32> surfaceColorOf(const IfcStyledItem& item)
+{
+    for (const auto& assigned : item.m_Styles) {
+        std::vector<shared_ptr<IfcPresentationStyleSelect>> styles;
+        if (const auto assignment = std::dynamic_pointer_cast<IfcPresentationStyleAssignment>(assigned))
+            styles = assignment->m_Styles;
+        else
+            styles.push_back(std::dynamic_pointer_cast<IfcPresentationStyleSelect>(assigned));
+        for (const auto& style : styles) {
+            const auto surface = std::dynamic_pointer_cast<IfcSurfaceStyle>(style);
+            if (const auto color = surface ? surfaceColorOf(*surface) : std::nullopt)
+                return color;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<quint32> surfaceColorOf(const IfcMaterial& material)
+{
+    for (const auto& weak : material.m_HasRepresentation_inverse) {
+        const auto definition = weak.lock();
+        if (!definition)
+            continue;
+        for (const auto& representation : definition->m_Representations) {
+            for (const auto& item :
+                 representation ? representation->m_Items : std::vector<shared_ptr<IfcRepresentationItem>>{}) {
+                const auto styled = std::dynamic_pointer_cast<IfcStyledItem>(item);
+                if (const auto color = styled ? surfaceColorOf(*styled) : std::nullopt)
+                    return color;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+/// The colour that the material of a product gives it, for the shapes that have none of their own: that of the first
+/// of its materials (or layers, constituents or profiles) that has a surface style.
+std::optional<quint32> materialColorOf(const IfcProduct& product)
+{
+    for (const auto& association : product.m_HasAssociations_inverse) {
+        const auto relation = std::dynamic_pointer_cast<IfcRelAssociatesMaterial>(association.lock());
+        if (!relation)
+            continue;
+        for (const auto& material : materialsOf(relation->m_RelatingMaterial)) {
+            if (const auto color = material ? surfaceColorOf(*material) : std::nullopt)
+                return color;
+        }
+    }
+    return std::nullopt;
 }
 
 ForeignShape shapeOf(const carve::mesh::MeshSet<3>& meshes, quint32 color)
@@ -143,14 +284,14 @@ bool isBody(const RepresentationData& representation)
     return !kOthers.contains(QString::fromStdWString(representation.m_representation_identifier), Qt::CaseInsensitive);
 }
 
-QList<ForeignShape> shapesOf(ProductShapeData& product, bool isSpace)
+QList<ForeignShape> shapesOf(ProductShapeData& product, bool isSpace, const StyleColors& colors, quint32 plainColor)
 {
     QList<ForeignShape> shapes;
-    const quint32 productColor = colorOf(product.getAppearances(), kPlainGrey);
+    const quint32 productColor = colors.colorOf(product.getAppearances(), plainColor);
     for (const auto& representation : product.m_vec_representations) {
         if (!isBody(*representation))
             continue;
-        const quint32 sharedColor = colorOf(representation->m_vec_representation_appearances, productColor);
+        const quint32 sharedColor = colors.colorOf(representation->m_vec_representation_appearances, productColor);
         for (const auto& item : representation->m_vec_item_data) {
             // The members of a structural model are no more than lines and outlines.
             for (const auto& lines : item->m_polylines) {
@@ -160,8 +301,8 @@ QList<ForeignShape> shapesOf(ProductShapeData& product, bool isSpace)
             for (const auto* sets : {&item->m_meshsets, &item->m_meshsets_open}) {
                 for (const auto& meshes : *sets) {
                     if (meshes && !meshes->vertex_storage.empty())
-                        shapes << shapeOf(*meshes,
-                                          isSpace ? kSpaceColor : colorOf(item->m_vec_item_appearances, sharedColor));
+                        shapes << shapeOf(*meshes, isSpace ? kSpaceColor
+                                                           : colors.colorOf(item->m_vec_item_appearances, sharedColor));
                 }
             }
         }
@@ -174,11 +315,12 @@ QString labelText(const shared_ptr<IfcLabel>& label)
     return label ? QString::fromStdWString(label->m_value) : QString();
 }
 
-ForeignGroup groupOf(ProductShapeData& shapeData, const IfcProduct& product)
+ForeignGroup groupOf(ProductShapeData& shapeData, const IfcProduct& product, const StyleColors& colors)
 {
     ForeignGroup group;
     group.name = QString("%1_%2 %3").arg(product.className()).arg(product.m_entity_id).arg(labelText(product.m_Name));
-    group.shapes = shapesOf(shapeData, dynamic_cast<const IfcSpace*>(&product));
+    group.shapes = shapesOf(shapeData, dynamic_cast<const IfcSpace*>(&product), colors,
+                            materialColorOf(product).value_or(kPlainGrey));
     group.objectType = labelText(product.m_ObjectType);
 
     QStringList definitions;
@@ -224,13 +366,14 @@ extern "C" void tessarReadForeignModel(const QString&, const QByteArray& content
     converter.getGeomSettings()->setNumVerticesPerCircle(kVerticesPerCircle);
     converter.convertGeometry();
     QStringList missing;
+    const StyleColors colors(*building);
     for (const auto& [id, shapeData] : converter.getShapeInputData()) {
         const auto product = std::dynamic_pointer_cast<IfcProduct>(shapeData->m_ifc_object_definition.lock());
         if (!product)
             continue;
         for (const auto& representation : shapeData->m_vec_representations)
             mendSweeps(*representation, *converter.getRepresentationConverter());
-        if (const ForeignGroup group = groupOf(*shapeData, *product); !group.shapes.isEmpty())
+        if (const ForeignGroup group = groupOf(*shapeData, *product, colors); !group.shapes.isEmpty())
             model.groups << group;
         else if (shouldHaveBody(*product))
             missing << group.name.trimmed();

@@ -42,6 +42,8 @@ bool isAnnounced(const QString& difference, const QStringList& losses)
     return losses.join(", ").append(',').contains(' ' + difference.section(' ', 0, 0) + ',');
 }
 
+const QString kDxfTagsLeftOut = "^Données lues en DXF sans place en DWG";
+
 /// `nameOf` gives an entity's type.
 std::map<QString, int> countsOf(const OdDbDatabase& drawing, const std::function<QString(const OdDbEntity&)>& nameOf)
 {
@@ -58,15 +60,18 @@ QStringList unannouncedCountChanges(const OdDbDatabase& source, const OdDbDataba
     std::map<QString, int> announced;
     bool isConverting = false;
     static const QRegularExpression item("(\\d+) (\\S+?)(,|$)");
-    for (const QString& loss : losses) {
+    // Tags of DXF that DWG has no place for cost no object.
+    for (const QString& loss : without(losses, kDxfTagsLeftOut)) {
         isConverting |= loss.contains(QRegularExpression("convertis|forme plus simple"));
         for (const auto& match : item.globalMatch(loss.section(" : ", 1)))
             announced[match.captured(2)] += match.captured(1).toInt();
     }
-    // A proxy of a class that we have is written as that class; an R10 3D line is a line in any later file.
+    // A proxy of a class that we have is written as that class, and DWG names a proxy by its class where DXF calls
+    // it ACAD_PROXY_ENTITY; an R10 3D line is a line in any later file.
     const auto typeBefore = [&](const OdDbEntity& entity) {
         const auto written = saved.getOdDbObjectId(entity.handle()).open<OdDbEntity>();
-        return written && (entity.dxfName() == "3DLINE" || (proxyDataOf(entity) && !proxyDataOf(*written)))
+        return written && (entity.dxfName() == "3DLINE" || entity.dxfName() == "ACAD_PROXY_ENTITY" ||
+                           (proxyDataOf(entity) && !proxyDataOf(*written)))
                    ? written->dxfName()
                    : entity.dxfName();
     };
@@ -103,16 +108,18 @@ public:
         if (difference.endsWith(" is missing"))
             return isLost(id);
         const auto counterpart = m_saved.getOdDbObjectId(id.handle()).open();
-        return counterpart && comparable(describeObject(*id.open(), m_version), true) ==
-                                  comparable(describeObject(*counterpart, m_version), false);
+        if (!counterpart)
+            return false;
+        const QStringList before = comparable(describeObject(*id.open(), m_version), true);
+        return before == comparable(describeObject(*counterpart, m_version), false);
     }
 
     /// Of a type that is left out or kept in a simpler form, or drawn by its class where it was a proxy drawn by its
     /// stored picture; or a reference to a block that holds such an entity.
     bool isChanged(const OdDbEntity& entity) const
     {
-        // Neither conversions nor colours change where an entity lies.
-        if (isAnnounced(entity.dxfName(), without(m_losses, "convertis|^Couleurs vraies")) ||
+        // Neither conversions, colours nor the tags of DXF that we do not read change where an entity lies.
+        if (isAnnounced(entity.dxfName(), without(m_losses, "convertis|^Couleurs vraies|" + kDxfTagsLeftOut)) ||
             entity.dxfName() == "ACAD_PROXY_ENTITY")
             return true;
         OdDbObjectId block;
@@ -141,16 +148,22 @@ private:
     {
         if (!id.isValid() || m_saved.getOdDbObjectId(id.handle()).open())
             return false;
+        // A file may call a proxy by its class's name or by its own.
         const auto object = id.open();
-        return isAnnounced(object->dxfName(), m_losses) || isLost(object->ownerId());
+        const OdDbProxyData* proxy = proxyDataOf(*object);
+        return isAnnounced(object->dxfName(), m_losses) ||
+               (proxy && isAnnounced(proxy->originalClass->info.dxfName, m_losses)) || isLost(object->ownerId());
     }
 
-    /// With the references to lost objects made null, the entries that name them and the boundary objects of a
-    /// hatch left out, and before 2000 the dictionaries' entries all alike, since those files do not say which ones
-    /// a dictionary owns.
+    /// With the references to lost objects and the null ones left out, as a field may be written only when it is set;
+    /// the entries that name them and the boundary objects of a hatch too; and before 2000 the dictionaries' entries
+    /// all alike, since those files do not say which ones a dictionary owns. What a reader makes anew under the key of
+    /// a lost entry (a standard style) is left out too. The source comes first.
     QStringList comparable(const QString& description, bool isSource) const
     {
         static const QRegularExpression reference("^3[3-6]\\d$");
+        if (isSource)
+            m_lostKeys.clear();
         QStringList lines;
         bool isSortHandleLeftOut = false;
         qsizetype boundaryCount = -1;
@@ -163,11 +176,14 @@ private:
                 // A sort table's entry is an entity and its sort handle.
                 isSortHandleLeftOut = code == "331";
                 if (isEntry)
-                    lines.removeLast();
+                    m_lostKeys.insert(lines.takeLast().section(' ', 1).toLower());
                 else if (boundaryCount >= 0)
                     lines[boundaryCount] = QString("97 %1").arg(lines[boundaryCount].section(' ', 1).toInt() - 1);
-                else if (!isSortHandleLeftOut)
-                    lines << code + " 0";
+            } else if (reference.match(code).hasMatch() && line.section(' ', 1) == "0") {
+                isSortHandleLeftOut = false;
+            } else if (!isSource && isEntry && m_lostKeys.contains(lines.last().section(' ', 1).toLower()) &&
+                       !idOf(line.section(' ', 1)).isValid()) {
+                lines.removeLast();
             } else if (!std::exchange(isSortHandleLeftOut, false)) {
                 lines << (isEntry && m_version < OdDb::kR2000 ? "350 " + line.section(' ', 1) : line);
             }
@@ -182,6 +198,7 @@ private:
     const QStringList& m_losses;
     OdDb::DwgVersion m_version;
     mutable std::map<OdDbObjectId, bool> m_changedBlocks;
+    mutable QSet<QString> m_lostKeys;
 };
 
 /// DXF has fewer digits.
@@ -243,11 +260,9 @@ class DwgSamplesSavedAs : public testing::TestWithParam<OdDb::DwgVersion> {
 protected:
     DrawingWriteResult write(OdDbDatabase& drawing) const { return writeDrawing(drawing, {{OdDb::kDwg, GetParam()}}); }
 
-    /// The oldest versions, which convert the most, take the DXF samples too.
+    /// The DWG samples and the DXF ones, which reach every field through the other listing.
     std::vector<SampleDrawing> samples() const
     {
-        if (GetParam() >= OdDb::kR2000)
-            return dwgSamples();
         std::vector<SampleDrawing> samples = dwgSamples();
         for (const SampleDrawing& sample : sampleDrawings("dxf/")) {
             // Those are damaged on purpose.
@@ -544,11 +559,10 @@ TEST_P(DwgSamplesSavedAs, ComeBackTheSameButForWhatIsAnnounced)
     // Only older files have viewport headers; a spline that its fit points do not give back loses them before 2013;
     // a leader's packed colour may be an index; and what a proxy was called depends on the file.
     const QString known = "^(VX|TABLE) \\w+ is missing|^SPLINE \\w+: '74 |^MULTILEADER \\w+: '91 |^ACAD_PROXY_OBJECT";
-    // DWG has a shape's number where DXF has its name.
-    // DWG has a shape's number where DXF has its name, and no knot tolerance for a spline by fit points; what DXF
-    // read as a proxy or an R10 3D line comes back as its class.
-    const QString knownFromDxf = "^SHAPE \\w+: '2 |^SPLINE \\w+: '42 |^ACAD_PROXY_ENTITY \\w+: 'ACAD_PROXY_ENTITY' "
-                                 "became|^3DLINE \\w+: '3DLINE' became 'LINE'";
+    // What DXF stores otherwise: a spline by its fit points has no knot tolerance in DWG, which computes the knots; a
+    // proxy that DXF wrapped comes back as its class from a DWG file of its own version; an R10 3D line is a line.
+    const QString knownFromDxf = "^SPLINE \\w+: '42 |^ACAD_PROXY_ENTITY \\w+: 'ACAD_PROXY_ENTITY' became|"
+                                 "^3DLINE \\w+: '3DLINE' became 'LINE'";
     // R13 has no leader offsets, and writes solids in its own modeller's version.
     const QString knownInR13 = "^LEADER \\w+: '21[0-3] |^(3DSOLID|REGION|BODY|\\w+SURFACE) \\w+: '1 ";
     for (const SampleDrawing& sample : samples()) {
@@ -601,9 +615,7 @@ TEST_P(DwgSamplesSavedAs, ComeBackTheSameButForWhatIsAnnounced)
             }
             EXPECT_THAT(moved, IsEmpty());
         }
-        // The fields of DXF and DWG are compared among the twins.
-        if (!saved.losses.filter(QRegularExpression("non enregistrés.*3DSOLID")).isEmpty() ||
-            source->originalFormat().type != OdDb::kDwg)
+        if (!saved.losses.filter(QRegularExpression("non enregistrés.*3DSOLID")).isEmpty())
             continue;
         QStringList found = differences(*source, *read.database, GetParam());
         found.removeIf([&](const QString& difference) { return announced.accountFor(difference); });

@@ -50,8 +50,20 @@ TEST_F(Importers, IfcSamplesHaveTheProductsAndExtentsOfAnIndependentReader)
         ASSERT_FALSE(theirs["ids"].toArray().isEmpty());
 
         QSet<int> ours;
-        for (const auto& [block, attributes] : result.ifcInstances)
-            ours << symbolName(block).section(' ', 0, 0).section('_', 1).toInt();
+        const QJsonObject colors = theirs["colors"].toObject();
+        for (const auto& [block, attributes] : result.ifcInstances) {
+            const int id = symbolName(block).section(' ', 0, 0).section('_', 1).toInt();
+            ours << id;
+            // The colours of the file's styles; web-ifc makes white what none names, where we take a grey.
+            const QJsonArray theirColor = colors[QString::number(id)].toArray();
+            const auto shapes = block.safeOpen<OdDbBlockTableRecord>()->entities();
+            if (theirColor.isEmpty() || shapes.empty())
+                continue;
+            const QRgb color = shapes.front()->color().rgb();
+            if (theirColor == QJsonArray{255, 255, 255} && qGray(color) == 200)
+                continue;
+            EXPECT_EQ(QJsonArray({qRed(color), qGreen(color), qBlue(color)}), theirColor) << id;
+        }
         // IFC++ cannot mesh the faces of a structural model; the user is told of each.
         for (const QJsonValue id : theirs["ids"].toArray()) {
             const QString reported = QString("IfcStructuralSurfaceMember_%1 ").arg(id.toInt());

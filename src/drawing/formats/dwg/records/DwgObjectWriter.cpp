@@ -22,6 +22,7 @@ constexpr char kWrapped[] = "Entités inconnues d'une autre version, enregistré
 constexpr char kSimplified[] = "Objets enregistrés sous une forme plus simple";
 constexpr char kTextCut[] = "Textes trop longs, tronqués";
 constexpr char kExtendedDataLost[] = "Données étendues non enregistrées";
+constexpr char kDxfTagsLost[] = "Données lues en DXF sans place en DWG, non enregistrées";
 
 /// Before the 2000 format a viewport keeps its view in the extended data of "ACAD".
 std::vector<OdXData> extendedDataOf(const OdDbObject& object, OdDb::DwgVersion version)
@@ -264,6 +265,10 @@ std::uint64_t DwgObjectWriter::fileRecord(const OdDbObject& object)
     if (entity)
         common.fileEntity(file);
     writeOwnFields(object, file);
+    // What a DXF record held beyond the fields that we know is written back to DXF only; an object kept in a simpler
+    // form is named as such already.
+    if (!object.attachments().keptTags.tags.empty() && !isSimplifiedInFile(object, {OdDb::kDwg, version}))
+        noteLoss(kDxfTagsLost, object);
     if (file.hasIndexedTrueColor() && isIndexedColorSeen(object))
         noteLoss(kTrueColorsIndexed, object);
     if (version >= OdDb::kR2013 && !file.filedSolidPayload().isEmpty()) {
