@@ -1,11 +1,14 @@
 // DWG files before R13: the samples against their DXF twins, our R11/12 files read back by us and by an independent
 // reader, and damaged files.
 #include "drawing/database/NewDrawing.h"
+#include "drawing/database/files/ByteCursor.h"
 #include "drawing/database/tables/OdDbBlockTableRecord.h"
 #include "drawing/database/tables/OdDbSymbolTable.h"
 #include "drawing/entities/meshes/OdDbPolyFaceMesh.h"
 #include "drawing/formats/DrawingFile.h"
+#include "drawing/formats/dwg/r12/R12Entities.h"
 #include "drawing/formats/dwg/r12/R12ExtendedData.h"
+#include "drawing/formats/dwg/r12/R12Layout.h"
 #include "support/SampleDrawings.h"
 
 #include <QJsonArray>
@@ -425,4 +428,27 @@ TEST(OldDwg, ExtendedDataThatCannotBeReadOrSavedAreLeftOutAndSaid)
     const R12::ExtendedData back = R12::decodeExtendedData(encoded.bytes, names);
     EXPECT_FALSE(back.isCut);
     EXPECT_EQ(back.tags, OdResBufList({{1001, QString("TESSAR")}, {1000, QString(255, 'x')}, {1070, std::int64_t(7)}}));
+}
+
+TEST(OldDwg, APaperSpaceRecordHasItsFlagsAndExtendedDataBeforeItsCommonFields)
+{
+    // A line in paper space whose byte of flags announces extended data and the word of unknown meaning, with a colour
+    // and a thickness after them.
+    QByteArray record;
+    const QByteArray items("\x01\x00\x00\x46\x2a\x00", 6);
+    appendBytes(record, std::uint8_t(1), std::uint8_t(0x49), std::uint16_t(0), std::int16_t(0), std::uint16_t(0));
+    appendBytes(record, std::uint8_t(0x06), std::uint16_t(items.size()));
+    record += items;
+    appendBytes(record, std::int16_t(11), std::uint8_t(3), 2.5);
+    for (const double coordinate : {1.0, 2.0, 3.0, 4.0, 5.0, 6.0})
+        appendBytes(record, coordinate);
+    appendBytes(record, std::uint16_t(0));
+    R12::putAt(record, 2, std::uint16_t(record.size()));
+
+    const R12::EntityRecord entity = R12::decodeEntity(record, OdDb::kR12, {.layers = {"0"}, .applications = {"ACAD"}});
+    QStringList tags;
+    for (const OdResBuf& tag : entity.record.tags)
+        tags << QString("%1 %2").arg(tag.code).arg(tag.holds<QString>() ? tag.text() : QString::number(tag.real()));
+    EXPECT_EQ(tags.join(", "), "8 0, 62 3, 39 2.5, 67 1, 10 1, 20 2, 30 3, 11 4, 21 5, 31 6, 1001 ACAD, 1070 42");
+    EXPECT_FALSE(entity.isExtendedDataCut);
 }
