@@ -217,7 +217,6 @@ private:
                 context.shapeNumber = shapeNumberOf(record);
             const std::optional<EncodedEntity> entity = encodeEntity(record, m_names, context);
             if (!entity) {
-                m_withExtendedData += hasExtendedData(record);
                 ++m_leftOut[record.type];
                 continue;
             }
