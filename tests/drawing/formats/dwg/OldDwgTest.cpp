@@ -2,8 +2,11 @@
 // reader, and damaged files.
 #include "drawing/database/NewDrawing.h"
 #include "drawing/database/files/ByteCursor.h"
+#include "drawing/database/layouts/LayoutManager.h"
+#include "drawing/database/layouts/OdDbLayout.h"
 #include "drawing/database/tables/OdDbBlockTableRecord.h"
 #include "drawing/database/tables/OdDbSymbolTable.h"
+#include "drawing/entities/curves/OdDbLine.h"
 #include "drawing/entities/meshes/OdDbPolyFaceMesh.h"
 #include "drawing/formats/DrawingFile.h"
 #include "drawing/formats/dwg/r12/R12Entities.h"
@@ -451,4 +454,20 @@ TEST(OldDwg, APaperSpaceRecordHasItsFlagsAndExtendedDataBeforeItsCommonFields)
         tags << QString("%1 %2").arg(tag.code).arg(tag.holds<QString>() ? tag.text() : QString::number(tag.real()));
     EXPECT_EQ(tags.join(", "), "8 0, 62 3, 39 2.5, 67 1, 10 1, 20 2, 30 3, 11 4, 21 5, 31 6, 1001 ACAD, 1070 42");
     EXPECT_FALSE(entity.isExtendedDataCut);
+}
+
+TEST(OldDwg, ASaveNamesTheEntitiesOfLayoutsOtherThanTheCurrentOne)
+{
+    const OdDbDatabasePtr drawing = createDrawing();
+    const auto layout = createLayout(*drawing, "Deux").safeOpen<OdDbLayout>();
+    const auto block = layout->getBlockTableRecordId().openForWrite<OdDbBlockTableRecord>();
+    const std::size_t before = block->entities().size();
+    block->appendOdDbEntity(OdDbLine::createObject());
+    block->appendOdDbEntity(OdDbLine::createObject());
+
+    const DrawingWriteResult dwg = writeDrawing(*drawing, {{OdDb::kDwg, OdDb::kR12}});
+    EXPECT_TRUE(dwg.losses.contains(QString("Seule la présentation courante est enregistrée en DWG R11/12 : %1 "
+                                            "entité(s) des autres présentations non enregistrée(s)")
+                                        .arg(before + 2)))
+        << qPrintable(dwg.losses.join('\n'));
 }
