@@ -419,3 +419,16 @@ TEST(OldDwg, TextsAreReadInTheCodePageThatTheHeaderNames)
         EXPECT_EQ(lines.front()->layer(), name);
     }
 }
+
+TEST(OldDwg, TextsLongerThanTheirPlacesAreCutAndSaid)
+{
+    const QByteArray dxf = "0\nSECTION\n2\nHEADER\n9\n$MENU\n1\nC:\\menus\\architecture\n0\nENDSEC\n0\nSECTION\n2\n"
+                           "TABLES\n0\nTABLE\n2\nDIMSTYLE\n70\n1\n0\nDIMSTYLE\n2\nLONGUE\n70\n0\n3\n mm (millimetres)\n"
+                           "0\nENDTAB\n0\nENDSEC\n0\nEOF\n";
+    const DrawingWriteResult dwg = writeDrawing(*readDrawing(dxf).database, {{OdDb::kDwg, OdDb::kR12}});
+    EXPECT_THAT(dwg.losses, testing::IsSupersetOf({"Textes trop longs pour les tables du DWG R11/12, raccourcis : 1",
+                                                   "Variables trop longues pour le DWG R11/12, raccourcies : MENU"}));
+    const OdDbDatabasePtr back = readDrawing(dwg.bytes).database;
+    EXPECT_EQ(headerOf(*back).at("$MENU"), "1=C:\\menus\\archi");
+    EXPECT_EQ(recordsOf(*back, "DIMSTYLE").at("LONGUE").at("3"), "3= mm (millimetre");
+}

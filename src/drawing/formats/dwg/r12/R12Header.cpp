@@ -213,6 +213,21 @@ QStringList unplacedVariables(const OdResBufList& tags)
     return names;
 }
 
+QStringList cutVariables(const OdResBufList& tags)
+{
+    QStringList names;
+    for (auto tag = tags.begin(); tag != tags.end(); ++tag) {
+        const auto variable = std::ranges::find_if(kVariables, [&](const Variable& known) {
+            return tag->code == 9 && tag->text() == QLatin1String(known.name);
+        });
+        const auto value = tag + 1;
+        if (variable != std::end(kVariables) && variable->kind == Text && value != tags.end() && value->code != 9 &&
+            CodePage().encode(value->text()).size() >= variable->size)
+            names << tag->text().mid(1);
+    }
+    return names;
+}
+
 OdResBufList decodeVariables(QByteArrayView header, OdDb::DwgVersion version, const SymbolNames& names)
 {
     OdResBufList tags;

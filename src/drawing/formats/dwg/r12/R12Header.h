@@ -14,6 +14,8 @@ OdResBufList decodeVariables(QByteArrayView header, OdDb::DwgVersion version, co
 /// The variables of a DXF header that have no place in the file header and differ from what a reader takes without
 /// them, by their names without "$".
 QStringList unplacedVariables(const OdResBufList& tags);
+/// The texts of a DXF header that are too long for their places, which keep what fits, by their names without "$".
+QStringList cutVariables(const OdResBufList& tags);
 /// Writes the variables that the tags of a DXF header give into their places.
 void encodeVariables(QByteArray& header, const OdResBufList& tags, const SymbolNames& names);
 

@@ -144,6 +144,16 @@ bool isCutInRecords(const QString& name)
     return CodePage().encode(name).size() >= kNameSize;
 }
 
+int cutTexts(Table table, const DxfRecord& record)
+{
+    int count = 0;
+    for (const Field& field : fieldsOf(table)) {
+        const OdResBuf* tag = field.kind == FixedText ? findTag(record, field.code) : nullptr;
+        count += tag && CodePage().encode(tag->text()).size() >= field.size;
+    }
+    return count;
+}
+
 bool knowsRecordsOf(Table table)
 {
     return table == kApplications || !fieldsOf(table).empty();

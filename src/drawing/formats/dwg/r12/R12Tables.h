@@ -29,6 +29,9 @@ QString recordName(QByteArrayView record);
 /// Whether the name is too long for a record, which keeps its first 31 bytes.
 bool isCutInRecords(const QString& name);
 
+/// How many texts of the record, besides its name, are too long for their fields, which keep what fits.
+int cutTexts(Table table, const DxfRecord& record);
+
 /// The table whose records have that DXF type.
 std::optional<Table> tableOfRecord(const QString& dxfType);
 

@@ -113,8 +113,10 @@ public:
         m_names.ucss = namesOf(kUcss);
         for (const auto& [table, records] : m_contents.tables) {
             m_withExtendedData += int(std::ranges::count_if(records, hasExtendedData));
-            for (const DxfRecord& record : records)
+            for (const DxfRecord& record : records) {
                 m_cutNames += isCutInRecords(record.first(2).text());
+                m_cutTexts += cutTexts(table, record);
+            }
         }
         m_cutNames += int(std::ranges::count_if(m_names.blocks, isCutInRecords));
         // The file has one paper space: that of the current layout.
@@ -263,6 +265,10 @@ private:
                           .arg(m_styledDimensions);
         if (m_cutNames > 0)
             losses << QString("Noms de plus de 31 caractères, raccourcis en DWG R11/12 : %1").arg(m_cutNames);
+        if (m_cutTexts > 0)
+            losses << QString("Textes trop longs pour les tables du DWG R11/12, raccourcis : %1").arg(m_cutTexts);
+        if (const QStringList cut = cutVariables(m_contents.variables); !cut.isEmpty())
+            losses << "Variables trop longues pour le DWG R11/12, raccourcies : " + cut.join(", ");
         if (m_viewportsTurnedOn > 0)
             losses << QString(
                           "Une fenêtre est toujours active en DWG R11/12 : %1 fenêtre(s) inactive(s) enregistrée(s) "
@@ -291,6 +297,7 @@ private:
     std::map<QString, int> m_leftOut;
     int m_withExtendedData = 0;
     int m_cutNames = 0;
+    int m_cutTexts = 0;
     int m_styledDimensions = 0;
     int m_otherLayoutEntities = 0;
     int m_viewportsTurnedOn = 0;
