@@ -13,6 +13,7 @@
 #include "drawing/database/tables/OdDbSymbolTable.h"
 #include "drawing/entities/blocks/OdDbBlockReference.h"
 
+#include <unordered_map>
 #include <unordered_set>
 
 namespace {
@@ -262,6 +263,60 @@ private:
 std::vector<OdDbAuditFinding> auditLoadedDrawing(OdDbDatabase& database)
 {
     return Audit(database).run();
+}
+
+std::vector<OdDbAuditFinding> madeRecordFindings(OdDbDatabase& database, const OdDbObjectIdArray& made)
+{
+    const std::unordered_set<OdDbObjectId> wanted(made.begin(), made.end());
+    std::unordered_map<OdDbObjectId, int> users;
+    std::unordered_set<OdDbObjectId> namedByHeader;
+    const auto hook = [&](std::unordered_set<OdDbObjectId>& used) {
+        return [&](OdDbObjectId target, OdDb::ReferenceType) {
+            if (wanted.contains(target))
+                used.insert(target);
+            return target;
+        };
+    };
+    OdDbMemoryFiler::imageOf(database.header(), nullptr, OdDbDwgFiler::kCopy, hook(namedByHeader));
+    for (OdDbObjectId id : database.liveObjects()) {
+        const auto object = id.open();
+        // A table only lists its records.
+        if (!object || odCast<OdDbSymbolTable>(object))
+            continue;
+        std::unordered_set<OdDbObjectId> used;
+        OdDbMemoryFiler::imageOf(*object, &database, OdDbDwgFiler::kUndo, hook(used));
+        // What a record owns does not use it.
+        used.erase(object->ownerId());
+        for (const OdXData& entry : object->attachments().xData) {
+            if (const OdDbObjectId application = database.findSymbol(OdDb::kRegAppTable, entry.appName);
+                wanted.contains(application))
+                used.insert(application);
+        }
+        for (OdDbObjectId target : used)
+            ++users[target];
+    }
+
+    std::vector<OdDbAuditFinding> findings;
+    for (OdDbObjectId id : made) {
+        const auto record = id.open<OdDbSymbolTableRecord>();
+        if (!record)
+            continue;
+        const auto owner = record->ownerId().open();
+        const QString table = (owner ? owner : record)->isA()->name();
+        const int count = users[id];
+        const bool isInHeader = namedByHeader.contains(id);
+        if (count == 0 && !isInHeader) {
+            findings.push_back({table, record->getName(), kMissing, "Valeurs par défaut"});
+            continue;
+        }
+        QStringList usedBy;
+        if (count > 0)
+            usedBy << QString("%1 objet(s)").arg(count);
+        if (isInHeader)
+            usedBy << "l'en-tête";
+        findings.push_back({table, record->getName(), "Sans définition, utilisé par " + usedBy.join(" et "), "Créé"});
+    }
+    return findings;
 }
 
 OdDbAuditFinding duplicateHandleFinding(const OdDbObject& object, OdDbHandle handle)

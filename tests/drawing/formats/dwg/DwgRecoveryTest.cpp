@@ -174,7 +174,9 @@ TEST(DxfRecovery, WhatLiesOutsideEverySectionIsReported)
     QStringList rows;
     for (const OdDbAuditFinding& finding : read.findings)
         rows << QString("%1 | %2 | %3").arg(finding.value, finding.validation, finding.defaultValue);
+    // Its texts name a style that it never defines.
     EXPECT_THAT(rows, testing::IsSupersetOf({"ligne 1140 | 8 valeur(s) hors de toute section | Ignorées",
-                                             "ligne 1158 | fin de section hors de toute section | Ignorée"}));
+                                             "ligne 1158 | fin de section hors de toute section | Ignorée",
+                                             "ROMANS | Sans définition, utilisé par 63 objet(s) | Créé"}));
     EXPECT_EQ(modelSpaceCounts(*read.database), "LINE=1441 TEXT=63");
 }
