@@ -43,6 +43,7 @@ public:
         mendEntityLists();
         removeOrphans();
         m_database.resolveLoadedObjects();
+        mendLayers();
         completeAndReport();
         for (OdDbObjectId id : liveIds(m_objects)) {
             if (const auto entity = id.openForWrite<OdDbEntity>())
@@ -209,15 +210,61 @@ private:
         }
     }
 
-    /// Only the symbol records are reported: many sound files lack the newer dictionaries.
+    void mendLayers()
+    {
+        for (const auto& layer : openTable(m_database, OdDb::kLayerTable)->records<OdDbLayerTableRecord>()) {
+            if (const OdDbObjectId linetype = layer->linetypeObjectId(); isDangling(linetype)) {
+                note(*layer, "Type de ligne " + linetype.handle().toString(), kMissing, "Continuous");
+                // Completing the drawing gives it Continuous, even when that record is the one lost.
+                upgradeOpen(*layer)->setLinetypeObjectId({});
+            }
+        }
+    }
+
+    /// Only the symbol records are reported: many sound files lack the newer dictionaries. A reference that led
+    /// nowhere and now leads to a default, such as a layer's lost linetype, is reported too.
     void completeAndReport()
     {
         const OdDbObjectIdArray before = m_database.liveObjects();
         const std::unordered_set<OdDbObjectId> known(before.begin(), before.end());
+        std::vector<OdDbObjectIdArray> referencesBefore;
+        for (OdDbObjectId id : before)
+            referencesBefore.push_back(referencesOf(id));
+        const OdDbObjectIdArray headerBefore = referencesOf({});
         completeDrawing(m_database);
         for (OdDbObjectId id : m_database.liveObjects()) {
             if (const auto record = id.open<OdDbSymbolTableRecord>(); record && !known.contains(id))
                 m_findings.push_back({record->isA()->name(), record->getName(), kMissing, "Valeurs par défaut"});
+        }
+        reportDefaultedReferences({}, headerBefore);
+        for (std::size_t i = 0; i < before.size(); ++i)
+            reportDefaultedReferences(before[i], referencesBefore[i]);
+    }
+
+    /// In the order of the object's listing; the header's for a null id.
+    OdDbObjectIdArray referencesOf(OdDbObjectId id) const
+    {
+        OdDbObjectIdArray targets;
+        const auto note = [&](OdDbObjectId target, OdDb::ReferenceType) {
+            targets.push_back(target);
+            return target;
+        };
+        if (!id)
+            OdDbMemoryFiler::imageOf(m_database.header(), nullptr, OdDbDwgFiler::kCopy, note);
+        else if (const auto object = id.open())
+            OdDbMemoryFiler::imageOf(*object, &m_database, OdDbDwgFiler::kUndo, note);
+        return targets;
+    }
+
+    void reportDefaultedReferences(OdDbObjectId id, const OdDbObjectIdArray& before)
+    {
+        const OdDbObjectIdArray after = referencesOf(id);
+        const auto holder = id.open();
+        for (std::size_t i = 0; i < before.size(); ++i) {
+            if (!isDangling(before[i]) || (i < after.size() && after[i] == before[i]))
+                continue;
+            m_findings.push_back({holder ? nameOf(*holder, id.handle()) : "En-tête",
+                                  "Référence " + before[i].handle().toString(), kMissing, "Valeur par défaut"});
         }
     }
 
