@@ -137,6 +137,27 @@ TEST_F(AttachedFiles, AMoveIsNoStepOfUndoAndASaveInPlaceOrAFailedOneChangesNoPat
     expectEachFound();
 }
 
+TEST_F(AttachedFiles, UndoAndRedoAfterTheMoveBringBackNoPathFromTheOldFolder)
+{
+    attachAll();
+    // The second picture of the file changes its definition, and the erased page is kept as it was, for undo.
+    run("type _IMAGEATTACH\nfile $SCRATCH/old/img/site.png\npress OK");
+    database().startUndoRecord();
+    pdfDefinition()->objectId().erase();
+    run("save $SCRATCH/new/plan.dxf");
+    const QStringList moved{"../old/img/site.png", "..\\old\\docs\\plan.pdf", "../old/refs/door.dxf", "img/gone.png"};
+
+    run("key Ctrl+Z");
+    EXPECT_EQ(storedPaths(), moved);
+    run("key Ctrl+Z");
+    EXPECT_EQ(entities<OdDbRasterImage>().size(), 1u);
+    EXPECT_EQ(storedPaths(), moved);
+    expectEachFound();
+    run("key Ctrl+Y");
+    EXPECT_EQ(entities<OdDbRasterImage>().size(), 2u);
+    EXPECT_EQ(storedPaths(), moved);
+}
+
 TEST_F(AttachedFiles, ADrawingInsertedFromAnotherFolderBringsWhatItShows)
 {
     attachAll();

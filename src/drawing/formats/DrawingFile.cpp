@@ -22,8 +22,9 @@
 namespace {
 
 /// The newest DWG leaves a leader's annotation size to be worked out from its note, which cannot always give it
-/// (a note read from DXF may not say its size): older files store it, so the copy takes it from the drawing.
-void keepWhatTheNewestDwgLeavesOut(const OdDbDatabase& database, const OdDbDatabase& copy)
+/// (a note read from DXF may not say its size): older files store it, so the copy takes it from the drawing, and
+/// what the copy said of the leaders it kept in a simpler form no longer holds.
+void keepWhatTheNewestDwgLeavesOut(const OdDbDatabase& database, const OdDbDatabase& copy, QStringList& losses)
 {
     for (OdDbObjectId id : copy.liveObjects()) {
         const auto leader = id.open<OdDbLeader>();
@@ -33,6 +34,15 @@ void keepWhatTheNewestDwgLeavesOut(const OdDbDatabase& database, const OdDbDatab
         if (original && original->data().annotationSize != leader->data().annotationSize)
             id.safeOpenForWrite<OdDbLeader>()->edit().annotationSize = original->data().annotationSize;
     }
+    const QString simpler = QString(kSavedSimpler) + " : ";
+    for (QString& line : losses) {
+        if (!line.startsWith(simpler))
+            continue;
+        QStringList items = line.mid(simpler.size()).split(", ");
+        items.removeIf([](const QString& item) { return item.endsWith(" LEADER"); });
+        line = items.isEmpty() ? QString() : simpler + items.join(", ");
+    }
+    losses.removeAll(QString());
 }
 
 /// The header as a reader of that format finds it again, in a drawing of its own (which its symbols are added to),
@@ -124,9 +134,9 @@ DrawingWriteResult writeInVersion(OdDbDatabase& database, const DrawingWriteOpti
 
     // The conversion works on a copy, so that the drawing keeps what the file cannot.
     // What the copy leaves out is lost too.
-    const DrawingWriteResult copied = writeDwg(database, {{OdDb::kDwg, OdDb::kLatest}});
+    DrawingWriteResult copied = writeDwg(database, {{OdDb::kDwg, OdDb::kLatest}});
     const OdDbDatabasePtr copy = readDrawing(copied.bytes).database;
-    keepWhatTheNewestDwgLeavesOut(database, *copy);
+    keepWhatTheNewestDwgLeavesOut(database, *copy, copied.losses);
     const LegacyDrawing legacy = legacyCopyOf(copy, format);
     DrawingWriteResult written = write(*legacy.database);
     written.losses = copied.losses + legacy.notes + written.losses;
@@ -199,10 +209,11 @@ QStringList saveDrawingFile(OdDbDatabase& database, const QString& path, const D
     const QString newFolder = QFileInfo(newName).absolutePath();
     // The drawing lives in the new folder from here on, so that what it shows is looked for from there.
     database.setFilename(newName);
+    const bool isMoving = !oldFolder.isEmpty() && QDir(oldFolder) != QDir(newFolder);
     OdDbAttachedFilesMove moved;
     DrawingWriteResult written;
     try {
-        if (!oldFolder.isEmpty() && QDir(oldFolder) != QDir(newFolder))
+        if (isMoving)
             moved = moveAttachedFiles(database, oldFolder, newFolder);
         written = writeDrawing(database, options);
         writeWholeFile(path, written.bytes);
@@ -211,6 +222,8 @@ QStringList saveDrawingFile(OdDbDatabase& database, const QString& path, const D
         database.setFilename(oldName);
         throw;
     }
+    if (isMoving)
+        moveAttachedFilesOfHistory(database, oldFolder, newFolder);
     database.setCurrentFormat(options.format);
     database.markSaved();
     for (const QString& lost : moved.notFound)

@@ -2,6 +2,7 @@
 
 #include "drawing/database/files/FileSearch.h"
 #include "drawing/database/undo/OdDbTransaction.h"
+#include "drawing/database/undo/OdDbUndoHistory.h"
 
 #include <QFileInfo>
 
@@ -36,6 +37,20 @@ QStringList rerooted(QStringList paths, const QString& oldFolder, const QString&
     return paths;
 }
 
+/// Whether any path changed.
+bool reroot(OdDbObject& object, const QString& oldFolder, const QString& newFolder, QStringList& notFound)
+{
+    const OdDbAttachedFilePaths* access = pathsOf(object.isA());
+    if (!access || oldFolder.isEmpty())
+        return false;
+    const QStringList stored = access->read(object);
+    const QStringList moved = rerooted(stored, oldFolder, newFolder, notFound);
+    if (moved == stored)
+        return false;
+    access->write(object, moved);
+    return true;
+}
+
 } // namespace
 
 bool odRegisterAttachedFilePaths(const OdRxClass* rxClass, OdDbAttachedFilePaths paths)
@@ -52,11 +67,7 @@ QString attachedFilesFolder(const OdDbDatabase& database)
 QStringList moveAttachedFilesOf(OdDbObject& object, const QString& oldFolder, const QString& newFolder)
 {
     QStringList notFound;
-    if (const OdDbAttachedFilePaths* access = pathsOf(object.isA()); access && !oldFolder.isEmpty()) {
-        const QStringList stored = access->read(object);
-        if (const QStringList moved = rerooted(stored, oldFolder, newFolder, notFound); moved != stored)
-            access->write(object, moved);
-    }
+    reroot(object, oldFolder, newFolder, notFound);
     return notFound;
 }
 
@@ -78,6 +89,13 @@ OdDbAttachedFilesMove moveAttachedFiles(OdDbDatabase& database, const QString& o
     }
     move.notFound.removeDuplicates();
     return move;
+}
+
+void moveAttachedFilesOfHistory(OdDbDatabase& database, const QString& oldFolder, const QString& newFolder)
+{
+    QStringList unseen;
+    OdDbUndoHistory::editHeldObjects(database,
+                                     [&](OdDbObject& held) { return reroot(held, oldFolder, newFolder, unseen); });
 }
 
 void restoreAttachedFiles(OdDbDatabase& database, const OdDbAttachedFilesMove& move)

@@ -37,5 +37,8 @@ QStringList moveAttachedFilesOf(OdDbObject& object, const QString& oldFolder, co
 /// The same for every object of a drawing that is to live in `newFolder`. The drawing is changed outside its undo
 /// history: that it moved is no edit.
 OdDbAttachedFilesMove moveAttachedFiles(OdDbDatabase& database, const QString& oldFolder, const QString& newFolder);
+/// Once the drawing has been written there: what undo and redo hold of its objects follows too, so that they bring
+/// back no path that leads from the old folder.
+void moveAttachedFilesOfHistory(OdDbDatabase& database, const QString& oldFolder, const QString& newFolder);
 /// Puts back the paths that the move changed, as when the drawing could not be written after all.
 void restoreAttachedFiles(OdDbDatabase& database, const OdDbAttachedFilesMove& move);

@@ -8,6 +8,7 @@
 #include <QScopedValueRollback>
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace {
 
@@ -141,6 +142,36 @@ void OdDbUndoHistory::redo()
         m_undone.pop_back();
     }
     beginStep();
+}
+
+void OdDbUndoHistory::editHeldObjects(OdDbDatabase& database, const std::function<bool(OdDbObject&)>& edit)
+{
+    OdDbUndoHistory& history = *database.m_history;
+    std::vector<Segment*> segments{&history.m_open};
+    for (std::vector<Segment>* list : {&history.m_done, &history.m_undone}) {
+        for (Segment& segment : *list)
+            segments.push_back(&segment);
+    }
+    const auto edited = [&](const OdRxClass& rxClass, const QByteArray& image) {
+        const OdDbObjectPtr held = createDbObject(rxClass);
+        OdDbMemoryFiler::read(image, *held, &database, OdDbDwgFiler::kUndo);
+        return edit(*held) ? imageOf(*held, database) : QByteArray();
+    };
+    std::unordered_set<OdDbObjectId> erased;
+    for (Segment* segment : segments) {
+        for (Record& record : segment->records) {
+            OdDbObject& object = *record.id.stub()->object;
+            if (!record.image.isNull()) {
+                if (QByteArray image = edited(*object.isA(), record.image); !image.isNull())
+                    record.image = std::move(image);
+            }
+            // Undoing an erase brings the object back as it is now.
+            if (object.m_isErased && erased.insert(record.id).second) {
+                if (const QByteArray image = edited(*object.isA(), imageOf(object, database)); !image.isNull())
+                    restore(object, image);
+            }
+        }
+    }
 }
 
 void OdDbUndoHistory::clear()

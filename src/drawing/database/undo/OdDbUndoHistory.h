@@ -7,6 +7,8 @@
 
 #include "drawing/database/OdDbDatabase.h"
 
+#include <functional>
+
 class OdDbUndoHistory {
 public:
     explicit OdDbUndoHistory(OdDbDatabase& database);
@@ -30,6 +32,11 @@ public:
     bool hasRedo() const { return !m_undone.empty(); }
     /// Names the present state: it comes back when the changes since are undone.
     std::uint64_t stateSerial() const { return m_done.empty() ? m_baseSerial : m_done.back().serial; }
+
+    /// Lets `edit` change what the drawing's history holds of its objects, as when the drawing has moved to another
+    /// folder and the paths that it keeps have followed, so that neither undo nor redo brings back an old one. `edit`
+    /// is given each object as held, outside the drawing, and answers whether it changed it.
+    static void editHeldObjects(OdDbDatabase& database, const std::function<bool(OdDbObject&)>& edit);
 
     bool isRecording = true;
     bool isUndoing = false;

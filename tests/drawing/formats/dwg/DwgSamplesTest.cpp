@@ -515,7 +515,7 @@ TEST(OldVersions, TrueColoursBecomeTheNearestIndexAndAreNamedOnce)
     }
 }
 
-TEST(OldVersions, ALeaderFromDxfKeepsItsAnnotationSize)
+TEST(OldVersions, ALeaderFromDxfKeepsItsAnnotationSizeWhereTheVersionHoldsIt)
 {
     REQUIRE_SAMPLES();
     // Its note does not say its size, which the newest DWG works out from the note.
@@ -523,12 +523,19 @@ TEST(OldVersions, ALeaderFromDxfKeepsItsAnnotationSize)
     const OdDbObjectId id = source->getOdDbObjectId(OdDbHandle{0x72E});
     const OdGeVector2d expected = id.safeOpen<OdDbLeader>()->data().annotationSize;
     ASSERT_EQ(expected.y, 0.18);
+    static const QRegularExpression namesLeaders(" LEADER(,|$)");
     for (const OdDbFileFormat format :
          {OdDbFileFormat{OdDb::kDwg, OdDb::kR13}, {OdDb::kDxf, OdDb::kR13}, {OdDb::kDwg, OdDb::kR14}}) {
-        const OdDbDatabasePtr back = readDrawing(writeDrawing(*source, {format}).bytes).database;
+        const DrawingWriteResult saved = writeDrawing(*source, {format});
+        const OdDbDatabasePtr back = readDrawing(saved.bytes).database;
         EXPECT_EQ(back->getOdDbObjectId(id.handle()).safeOpen<OdDbLeader>()->data().annotationSize, expected)
             << format.type << ' ' << format.version;
+        EXPECT_THAT(saved.losses.filter(namesLeaders), IsEmpty()) << format.type << ' ' << format.version;
     }
+    // From 2010 on the size is the note's, and this note has none.
+    const QStringList named = writeDrawing(*source, {{OdDb::kDwg, OdDb::kR2010}}).losses.filter(namesLeaders);
+    ASSERT_EQ(named.size(), 1);
+    EXPECT_TRUE(named[0].startsWith(kSavedSimpler)) << qPrintable(named[0]);
 }
 
 TEST(OldVersions, HiddenClipFramesAreKeptFrom2004OnAndNamedBefore)

@@ -1,10 +1,17 @@
 // DWG files before R13: the samples against their DXF twins, our R11/12 files read back by us and by an independent
 // reader, and damaged files.
 #include "drawing/database/NewDrawing.h"
+#include "drawing/database/files/ByteCursor.h"
+#include "drawing/database/layouts/LayoutManager.h"
+#include "drawing/database/layouts/OdDbLayout.h"
 #include "drawing/database/tables/OdDbBlockTableRecord.h"
 #include "drawing/database/tables/OdDbSymbolTable.h"
+#include "drawing/entities/curves/OdDbLine.h"
 #include "drawing/entities/meshes/OdDbPolyFaceMesh.h"
 #include "drawing/formats/DrawingFile.h"
+#include "drawing/formats/dwg/r12/R12Entities.h"
+#include "drawing/formats/dwg/r12/R12ExtendedData.h"
+#include "drawing/formats/dwg/r12/R12Layout.h"
 #include "support/SampleDrawings.h"
 
 #include <QJsonArray>
@@ -341,4 +348,126 @@ TEST(OldDwg, PaperSpaceEntitiesAndTheirExtendedDataAreSaved)
                   "50.0 1040 0.0 1040 0.0 1070 0 1070 100 1070 1 1070 3 1070 0 1070 1 1070 0 1070 0 1040 0.0 "
                   "1040 0.0 1040 0.0 1040 0.5 1040 0.5 1040 1.0 1040 1.0 1070 0 1002 { 1003 1 1002 } 1002 }",
               }));
+}
+
+TEST(OldDwg, OptionalFieldsOfPolylinesFacesAndTextsReadBackInAnotherReader)
+{
+    const char* records[] = {
+        "0\nSECTION\n2\nTABLES\n0\nTABLE\n2\nSTYLE\n70\n2\n0\nSTYLE\n2\nSTANDARD\n70\n0\n40\n0\n41\n1\n50\n0\n71\n0",
+        "42\n2.5\n3\ntxt\n4\n\n0\nSTYLE\n2\nETROIT\n70\n0\n40\n0\n41\n0.8\n50\n0\n71\n0\n42\n2.5\n3\ntxt\n4\n",
+        "0\nENDTAB\n0\nENDSEC\n0\nSECTION\n2\nENTITIES",
+        // A mesh of two by two vertices with its surface densities and smoothing.
+        "0\nPOLYLINE\n8\n0\n66\n1\n10\n0\n20\n0\n30\n0\n70\n16\n71\n2\n72\n2\n73\n6\n74\n7\n75\n6",
+        "0\nVERTEX\n8\n0\n10\n0\n20\n0\n30\n0\n70\n64\n0\nVERTEX\n8\n0\n10\n1\n20\n0\n30\n1\n70\n64",
+        "0\nVERTEX\n8\n0\n10\n0\n20\n1\n30\n2\n70\n64\n0\nVERTEX\n8\n0\n10\n1\n20\n1\n30\n3\n70\n64\n0\nSEQEND\n8\n0",
+        // A closed polyline in a tilted plane.
+        "0\nPOLYLINE\n8\n0\n66\n1\n10\n0\n20\n0\n30\n2\n70\n1\n210\n0\n220\n0.6\n230\n0.8",
+        "0\nVERTEX\n8\n0\n10\n1\n20\n2\n30\n2\n0\nVERTEX\n8\n0\n10\n3\n20\n4\n30\n2\n0\nSEQEND\n8\n0",
+        "0\n3DFACE\n8\n0\n10\n0\n20\n0\n30\n0\n11\n1\n21\n0\n31\n0\n12\n1\n22\n1\n32\n1\n13\n0\n23\n1\n33\n1\n70\n5",
+        "0\nTEXT\n8\n0\n10\n1\n20\n2\n30\n0\n40\n0.5\n1\nEtroit\n7\nETROIT\n72\n2\n11\n4\n21\n2\n31\n0",
+        "0\nENDSEC\n0\nEOF\n",
+    };
+    const OdDbDatabasePtr drawing =
+        readDrawing(QStringList(std::begin(records), std::end(records)).join('\n').toLatin1()).database;
+    const DrawingWriteResult dwg = writeDrawing(*drawing, {{OdDb::kDwg, OdDb::kR12}});
+    const DrawingReadResult back = readDrawing(dwg.bytes);
+    EXPECT_THAT(back.warnings, IsEmpty());
+    const QStringList written = entityLines(*drawing);
+    ASSERT_TRUE(written.contains("7 ETROIT")) << qPrintable(written.join('\n'));
+    EXPECT_EQ(entityLines(*back.database), written);
+
+    // The other reader gives the fields that the options of the records announce, and the alignment after the style's
+    // index; it gives neither the style's name nor the heights of vertices.
+    const ToolResult read = runReader("read_dwg.mjs", {"libredwg-tags", scratchFile("optional.dwg", dwg.bytes)});
+    ASSERT_EQ(read.exitCode, 0) << qPrintable(read.errors.right(500));
+    const QJsonObject json = QJsonDocument::fromJson(read.output.toUtf8()).object();
+    EXPECT_EQ(json["failure"].toString(), "");
+    const QStringList codes{"70", "71", "72", "73", "74", "75", "210", "220", "230", "1"};
+    QStringList entities;
+    for (const QJsonValue& entity : json["entities"].toArray()) {
+        QStringList tags;
+        for (const QJsonValue& tag : entity.toArray()) {
+            if (tag.isString())
+                tags << tag.toString();
+            else if (codes.contains(tag[0].toString()))
+                tags << tag[0].toString() + ' ' + tag[1].toString();
+        }
+        entities << tags.join(' ');
+    }
+    EXPECT_EQ(entities, QStringList({"POLYLINE 70 16 71 2 72 2 73 6 74 7 75 6", "POLYLINE 70 1 210 0.0 220 0.6 230 0.8",
+                                     "3DFACE 70 5", "TEXT 1 Etroit 72 2"}));
+}
+
+TEST(OldDwg, ExtendedDataThatCannotBeReadOrSavedAreLeftOutAndSaid)
+{
+    const R12::SymbolNames names{.layers = {"0"}, .applications = {"ACAD", "TESSAR"}};
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        /// The codes of what is kept.
+        QString kept;
+    };
+    const Case cases[] = {
+        {"whole", QByteArray("\x01\x01\x00\x46\x07\x00\x00\x02OK", 10), "1001 1070 1000"},
+        {"an item before any application", QByteArray("\x46\x07\x00", 3), ""},
+        {"an application past the table", QByteArray("\x01\x05\x00\x46\x07\x00", 6), ""},
+        {"an item of no known kind", QByteArray("\x01\x00\x00\x46\x07\x00\x63\x00", 8), "1001 1070"},
+        {"a number cut short", QByteArray("\x01\x00\x00\x28\x00\x00", 6), "1001"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        const R12::ExtendedData data = R12::decodeExtendedData(test.bytes, names);
+        QStringList codes;
+        for (const OdResBuf& tag : data.tags)
+            codes << QString::number(tag.code);
+        EXPECT_EQ(codes.join(' '), test.kept);
+        EXPECT_EQ(data.isCut, std::string_view(test.name) != "whole");
+    }
+
+    const OdResBufList tags{{1001, QString("INCONNUE")}, {1000, QString("perdu")},  {1001, QString("TESSAR")},
+                            {1000, QString(300, 'x')},   {1003, QString("ABSENT")}, {1070, std::int64_t(7)}};
+    const R12::EncodedExtendedData encoded = R12::encodeExtendedData(tags, names);
+    EXPECT_EQ(encoded.leftOut, 4);
+    const R12::ExtendedData back = R12::decodeExtendedData(encoded.bytes, names);
+    EXPECT_FALSE(back.isCut);
+    EXPECT_EQ(back.tags, OdResBufList({{1001, QString("TESSAR")}, {1000, QString(255, 'x')}, {1070, std::int64_t(7)}}));
+}
+
+TEST(OldDwg, APaperSpaceRecordHasItsFlagsAndExtendedDataBeforeItsCommonFields)
+{
+    // A line in paper space whose byte of flags announces extended data and the word of unknown meaning, with a colour
+    // and a thickness after them.
+    QByteArray record;
+    const QByteArray items("\x01\x00\x00\x46\x2a\x00", 6);
+    appendBytes(record, std::uint8_t(1), std::uint8_t(0x49), std::uint16_t(0), std::int16_t(0), std::uint16_t(0));
+    appendBytes(record, std::uint8_t(0x06), std::uint16_t(items.size()));
+    record += items;
+    appendBytes(record, std::int16_t(11), std::uint8_t(3), 2.5);
+    for (const double coordinate : {1.0, 2.0, 3.0, 4.0, 5.0, 6.0})
+        appendBytes(record, coordinate);
+    appendBytes(record, std::uint16_t(0));
+    R12::putAt(record, 2, std::uint16_t(record.size()));
+
+    const R12::EntityRecord entity = R12::decodeEntity(record, OdDb::kR12, {.layers = {"0"}, .applications = {"ACAD"}});
+    QStringList tags;
+    for (const OdResBuf& tag : entity.record.tags)
+        tags << QString("%1 %2").arg(tag.code).arg(tag.holds<QString>() ? tag.text() : QString::number(tag.real()));
+    EXPECT_EQ(tags.join(", "), "8 0, 62 3, 39 2.5, 67 1, 10 1, 20 2, 30 3, 11 4, 21 5, 31 6, 1001 ACAD, 1070 42");
+    EXPECT_FALSE(entity.isExtendedDataCut);
+}
+
+TEST(OldDwg, ASaveNamesTheEntitiesOfLayoutsOtherThanTheCurrentOne)
+{
+    const OdDbDatabasePtr drawing = createDrawing();
+    const auto layout = createLayout(*drawing, "Deux").safeOpen<OdDbLayout>();
+    const auto block = layout->getBlockTableRecordId().openForWrite<OdDbBlockTableRecord>();
+    const std::size_t before = block->entities().size();
+    block->appendOdDbEntity(OdDbLine::createObject());
+    block->appendOdDbEntity(OdDbLine::createObject());
+
+    const DrawingWriteResult dwg = writeDrawing(*drawing, {{OdDb::kDwg, OdDb::kR12}});
+    EXPECT_TRUE(dwg.losses.contains(QString("Seule la présentation courante est enregistrée en DWG R11/12 : %1 "
+                                            "entité(s) des autres présentations non enregistrée(s)")
+                                        .arg(before + 2)))
+        << qPrintable(dwg.losses.join('\n'));
 }

@@ -91,12 +91,12 @@ constexpr auto kAttributeDefinition =
 constexpr auto kAttribute = withAttributeOptions({{FlatPoint, 10}, {Real, 40}, {Text, 1}, {Text, 2}, {Byte, 70}});
 constexpr Field kSequenceEnd[] = {{Address, 0}};
 constexpr Field kPolyline[] = {
-    {Elevation, 10},  {Byte, 70, 0x1},  {Real, 40, 0x2},  {Real, 41, 0x4},  {Word, 71, 0x8},
-    {Word, 72, 0x10}, {Word, 73, 0x20}, {Word, 74, 0x40}, {Word, 75, 0x80},
+    {Elevation, 10},  {Byte, 70, 0x1},  {Real, 40, 0x2},  {Real, 41, 0x4},  {Point, 210, 0x8},
+    {Word, 71, 0x10}, {Word, 72, 0x20}, {Word, 73, 0x40}, {Word, 74, 0x80}, {Word, 75, 0x100},
 };
 constexpr Field kVertex[] = {{FlatPoint, 10}, {Real, 40, 0x1}, {Real, 41, 0x2},
                              {Real, 42, 0x4}, {Byte, 70, 0x8}, {Angle, 50, 0x10}};
-constexpr Field kFace[] = {{FreePoint, 10}, {FreePoint, 11}, {FreePoint, 12}, {FreePoint, 13}, {Byte, 70, 0x1}};
+constexpr Field kFace[] = {{FreePoint, 10}, {FreePoint, 11}, {FreePoint, 12}, {FreePoint, 13}, {Word, 70, 0x1}};
 constexpr Field kDimension[] = {
     {BlockIndex, 2},  {Point, 10},        {FlatPoint, 11},    {FlatPoint, 12, 0x1}, {Byte, 70, 0x2},
     {Text, 1, 0x4},   {Point, 13, 0x8},   {Point, 14, 0x10},  {Point, 15, 0x20},    {FlatPoint, 16, 0x40},

@@ -33,11 +33,13 @@ QByteArrayView readRun(ByteCursor& in)
     return in.bytes(in.read<std::uint8_t>());
 }
 
-void appendRun(QByteArray& out, QByteArrayView bytes)
+/// Cuts the run to what its length can say, and then returns false.
+bool appendRun(QByteArray& out, QByteArrayView bytes)
 {
-    bytes = bytes.first(std::min(bytes.size(), kLongestRun));
-    appendBytes(out, std::uint8_t(bytes.size()));
-    out += bytes;
+    const QByteArrayView kept = bytes.first(std::min(bytes.size(), kLongestRun));
+    appendBytes(out, std::uint8_t(kept.size()));
+    out += kept;
+    return kept.size() == bytes.size();
 }
 
 } // namespace
@@ -118,7 +120,7 @@ EncodedExtendedData encodeExtendedData(const OdResBufList& tags, const SymbolNam
         switch (item) {
         case kString:
             appendBytes(out, std::uint8_t(item));
-            appendRun(out, CodePage().encode(tag->text()));
+            encoded.leftOut += !appendRun(out, CodePage().encode(tag->text()));
             break;
         case kControl:
             appendBytes(out, std::uint8_t(item), std::uint8_t(tag->text().startsWith('}')));
@@ -131,7 +133,7 @@ EncodedExtendedData encodeExtendedData(const OdResBufList& tags, const SymbolNam
             break;
         case kBinary:
             appendBytes(out, std::uint8_t(item));
-            appendRun(out, tag->bytes());
+            encoded.leftOut += !appendRun(out, tag->bytes());
             break;
         case kHandle:
             appendBytes(out, std::uint8_t(item), qToBigEndian(tag->handle().value));

@@ -20,7 +20,7 @@ ExtendedData decodeExtendedData(QByteArrayView bytes, const SymbolNames& names);
 
 struct EncodedExtendedData {
     QByteArray bytes;
-    /// Items left out: of an application or a layer that the file's tables lack, or too long for a record.
+    /// Items left out or cut: of an application or a layer that the file's tables lack, or texts too long.
     int leftOut = 0;
 };
 

@@ -33,6 +33,14 @@ bool hasExtendedData(const DxfRecord& record)
     return std::ranges::find(record.tags, 1001, &OdResBuf::code) != record.tags.end();
 }
 
+/// Whether its extrusion is other than the Z axis of the world.
+bool isTilted(const DxfRecord& record)
+{
+    const auto found = std::ranges::find(record.tags, 210, &OdResBuf::code);
+    return found != record.tags.end() &&
+           (found->real() != 0 || record.first(220).real() != 0 || record.first(230).real() <= 0);
+}
+
 bool isLayoutBlock(const QString& name)
 {
     return name.startsWith("$MODEL_SPACE", Qt::CaseInsensitive) ||
@@ -209,12 +217,12 @@ private:
                 context.shapeNumber = shapeNumberOf(record);
             const std::optional<EncodedEntity> entity = encodeEntity(record, m_names, context);
             if (!entity) {
-                m_withExtendedData += hasExtendedData(record);
                 ++m_leftOut[record.type];
                 continue;
             }
             m_withExtendedData += entity->losesExtendedData;
             m_viewportsTurnedOn += record.type == "VIEWPORT" && record.first(68).integer() == 0;
+            m_flattenedDimensions += record.type == "DIMENSION" && isTilted(record);
             if (record.type == "INSERT" || record.type == "POLYLINE")
                 context.ownerAddress = place;
             out += entity->bytes;
@@ -251,6 +259,9 @@ private:
                           "Une fenêtre est toujours active en DWG R11/12 : %1 fenêtre(s) inactive(s) enregistrée(s) "
                           "active(s)")
                           .arg(m_viewportsTurnedOn);
+        if (m_flattenedDimensions > 0)
+            losses << QString("Les cotes sont enregistrées dans le plan XY en DWG R11/12 : %1 cote(s) hors de ce plan")
+                          .arg(m_flattenedDimensions);
         if (m_otherLayoutEntities > 0)
             losses << QString("Seule la présentation courante est enregistrée en DWG R11/12 : %1 entité(s) des autres "
                               "présentations non enregistrée(s)")
@@ -273,6 +284,7 @@ private:
     int m_cutNames = 0;
     int m_otherLayoutEntities = 0;
     int m_viewportsTurnedOn = 0;
+    int m_flattenedDimensions = 0;
 };
 
 } // namespace

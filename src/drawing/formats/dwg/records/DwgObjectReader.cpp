@@ -2,6 +2,7 @@
 
 #include "drawing/database/OdDbHeaderVariables.h"
 #include "drawing/database/OdDbProxy.h"
+#include "drawing/database/objects/OdDbColor.h"
 #include "drawing/database/tables/OdDbBlockTableRecord.h"
 #include "drawing/formats/dwg/DwgDamage.h"
 #include "drawing/formats/dwg/records/DwgProxyHeader.h"
@@ -145,10 +146,6 @@ OdDbObjectPtr DwgObjectReader::readOwnFields(const OwnFields& fields)
 
 void DwgObjectReader::fill(OdDbObject& object, OwnFields fields)
 {
-    if (fields.type->description.info.name == u"AcDbColor") {
-        DwgInStreams peeked = fields.streams;
-        DwgInFiler(fields.format, &m_database, peeked, fields.handle).color(m_bookColors[fields.handle]);
-    }
     DwgInFiler file(fields.format, &m_database, fields.streams, fields.handle);
     file.setCustom(object.isA()->info().isCustom);
     file.setFromDxf(fields.isFromDxf);
@@ -189,8 +186,8 @@ void DwgObjectReader::finish()
         entity->setOwnerId(space == DwgCommonFields::kPaperSpace ? header.paperSpace : header.modelSpace);
     for (OdDbEntity* entity : m_bookColored) {
         OdDbEntity::Properties& properties = entity->editProperties();
-        if (const auto found = m_bookColors.find(properties.colorObject.handle().value); found != m_bookColors.end())
-            properties.color = found->second;
+        if (const auto book = properties.colorObject.open<OdDbColor>())
+            properties.color = book->color();
     }
     decodeAllExtendedData();
 }

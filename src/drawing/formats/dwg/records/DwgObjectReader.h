@@ -66,5 +66,4 @@ private:
     std::vector<std::pair<OdDbObject*, DwgCommonFields::Space>> m_ownerless;
     std::vector<std::pair<OdDbObject*, std::vector<DwgExtendedData>>> m_extendedData;
     std::vector<OdDbEntity*> m_bookColored;
-    std::unordered_map<std::uint64_t, OdCmColor> m_bookColors;
 };

@@ -19,7 +19,6 @@ namespace {
 constexpr char kKnownOnlyAsDxf[] = "Objets inconnus lus en DXF, non enregistrés en DWG";
 constexpr char kNoPlaceInVersion[] = "Objets que cette version ne peut pas contenir, non enregistrés";
 constexpr char kWrapped[] = "Entités inconnues d'une autre version, enregistrées comme proxy";
-constexpr char kSimplified[] = "Objets enregistrés sous une forme plus simple";
 constexpr char kTextCut[] = "Textes trop longs, tronqués";
 constexpr char kExtendedDataLost[] = "Données étendues non enregistrées";
 constexpr char kDxfTagsLost[] = "Données lues en DXF sans place en DWG, non enregistrées";
@@ -162,7 +161,7 @@ int DwgObjectWriter::typeNumber(const OdDbObject& object, const OdDbProxyData* p
         return object.isA()->info().dwgType;
     const OdRxClass* filedClass = classInFile(object, {OdDb::kDwg, m_format.version});
     if (isSimplifiedInFile(object, {OdDb::kDwg, m_format.version}))
-        noteLoss(kSimplified, object);
+        noteLoss(kSavedSimpler, object);
     const OdRxClassInfo& info = proxy ? proxy->originalClass->info : filedClass->info();
     if (hasFixedType(info, m_format.version))
         return info.dwgType;
@@ -216,7 +215,7 @@ void DwgObjectWriter::writeOwnFields(const OdDbObject& object, DwgOutFiler& file
         if (file.hasCutText())
             noteLoss(kTextCut, object);
         if (file.hasLostDetail())
-            noteLoss(kSimplified, object);
+            noteLoss(kSavedSimpler, object);
         return;
     }
     const OdDbRawRecord& record = proxy->record;
