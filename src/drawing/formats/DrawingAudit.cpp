@@ -83,8 +83,12 @@ private:
             const OdRxClass* tableClass = symbolTableClass(OdDb::SymbolTable(kind));
             const auto isTable = [&](const OdDbObject& object) { return object.isKindOf(tableClass); };
             OdDbObjectId& id = m_database.editHeader().tables[kind];
-            if (!id.isValid() || !isTable(*id.open()))
-                id = findObject(isTable);
+            if (!id.isValid() || !isTable(*id.open())) {
+                const OdDbObjectId lost = std::exchange(id, findObject(isTable));
+                if (id)
+                    m_findings.push_back({tableClass->name(), "Référence " + lost.handle().toString(), kMissing,
+                                          "Table " + id.handle().toString()});
+            }
             if (!id) {
                 id = m_database.addOdDbObject(createDbObject(*tableClass), {});
                 if (kind != OdDb::kViewportEntityTable)
@@ -103,9 +107,13 @@ private:
             if (!id.open()->isKindOf(recordClass))
                 continue;
             const auto record = id.safeOpenForWrite<OdDbSymbolTableRecord>();
+            const OdDbObjectId owner = record->ownerId();
             record->setOwnerId(table.objectId());
-            if (listed.contains(id))
+            if (listed.contains(id)) {
+                if (owner != table.objectId())
+                    note(*record, "Propriétaire " + owner.handle().toString(), "Autre que sa table", "Sa table");
                 continue;
+            }
             table.add(record);
             note(*record, record->getName(), "Absent de sa table", "Ajouté");
         }
@@ -114,9 +122,14 @@ private:
     void mendRootDictionary()
     {
         OdDbObjectId& root = m_database.editHeader().namedObjects;
-        if (!root.open<OdDbDictionary>())
-            root = findObject(
-                [](const OdDbObject& object) { return object.isA() == OdDbDictionary::desc() && !object.ownerId(); });
+        if (root.open<OdDbDictionary>())
+            return;
+        const OdDbObjectId lost = std::exchange(root, findObject([](const OdDbObject& object) {
+                                                    return object.isA() == OdDbDictionary::desc() && !object.ownerId();
+                                                }));
+        if (root)
+            m_findings.push_back({"En-tête", "Dictionnaire " + lost.handle().toString(), kMissing,
+                                  "Dictionnaire " + root.handle().toString()});
     }
 
     void mendSpaces()
@@ -126,8 +139,10 @@ private:
                                           std::pair(&header.paperSpace, OdDbBlockTableRecord::kPaperSpaceName)}) {
             if (isDangling(*space))
                 restoreBlock(*space, name);
-            else if (!space->open<OdDbBlockTableRecord>())
-                *space = m_database.findOrAddSymbol(OdDb::kBlockTable, name);
+            else if (!space->open<OdDbBlockTableRecord>()) {
+                const OdDbObjectId lost = std::exchange(*space, m_database.findOrAddSymbol(OdDb::kBlockTable, name));
+                m_findings.push_back({"En-tête", "Référence " + lost.handle().toString(), kMissing, name});
+            }
         }
     }
 
@@ -147,8 +162,12 @@ private:
         std::unordered_set<OdDbObjectId> listed;
         for (OdDbObjectId owner : m_objects) {
             for (OdDbObjectId id : entitiesOf(*owner.open())) {
-                if (const auto entity = id.openForWrite<OdDbEntity>(); entity && listed.insert(id).second)
-                    entity->setOwnerId(owner);
+                const auto entity = id.openForWrite<OdDbEntity>();
+                if (!entity || !listed.insert(id).second || entity->ownerId() == owner)
+                    continue;
+                note(*entity, "Propriétaire " + entity->ownerId().handle().toString(), "Autre que sa liste",
+                     "Propriétaire " + owner.handle().toString());
+                entity->setOwnerId(owner);
             }
         }
         for (OdDbObjectId id : m_objects) {
@@ -203,9 +222,10 @@ private:
             const OdDbObjectPtr object = id.openForWrite();
             if (!object || !isDangling(object->ownerId()))
                 continue;
-            if (id == m_database.getNamedObjectsDictionaryId() || odCast<OdDbSymbolTable>(object))
+            if (id == m_database.getNamedObjectsDictionaryId() || odCast<OdDbSymbolTable>(object)) {
+                note(*object, "Propriétaire " + object->ownerId().handle().toString(), kMissing, "Aucun");
                 object->setOwnerId({});
-            else if (!odCast<OdDbEntity>(object))
+            } else if (!odCast<OdDbEntity>(object))
                 remove(*object, "Propriétaire " + object->ownerId().handle().toString());
         }
     }
@@ -272,8 +292,7 @@ private:
     {
         OdDbEntity::Properties& own = entity.editProperties();
         if (!own.layer.open<OdDbLayerTableRecord>()) {
-            if (own.layer)
-                note(entity, "Calque " + own.layer.handle().toString(), kMissing, "0");
+            note(entity, "Calque " + own.layer.handle().toString(), kMissing, "0");
             own.layer = m_database.getLayerZeroId();
         }
         if (own.linetype && !own.linetype.open<OdDbLinetypeTableRecord>()) {
