@@ -454,12 +454,16 @@ void OdDbDxfFiler::addKeptTags(const OdDbKeptTags& kept)
         if (!isMarker(*run)) {
             if (fits && (kept.version >= OdDb::kR13 || std::ranges::none_of(own, isMarker)))
                 insertOwn(own.begin(), run);
+            m_hasLeftOutKeptTags |= !fits;
         } else if (const auto marker = std::ranges::find(own, *run); marker != own.end()) {
             if (fits)
                 insertOwn(marker + 1, run + 1);
+            m_hasLeftOutKeptTags |= !fits && runEnd != run + 1;
         } else if (run->code == kSubclassCode ? m_version >= OdDb::kR13 : fits) {
             // A whole subclass that we don't know is the object's substance, in any version.
             m_tags.insert(m_tags.end(), run, runEnd);
+        } else {
+            m_hasLeftOutKeptTags |= !fits;
         }
         run = runEnd;
     }

@@ -88,6 +88,8 @@ public:
     bool color(OdCmColor& color, int code = 62, int rgbCode = 420, int nameCode = 430);
     /// Whether a true colour went out as its nearest index since the last call, as files before 2004 hold only those.
     bool takeIndexedTrueColor() { return std::exchange(m_hasIndexedTrueColor, false); }
+    /// Whether kept tags of a newer version than this file's were left out of it since the last call.
+    bool takeLeftOutKeptTags() { return std::exchange(m_hasLeftOutKeptTags, false); }
     /// A symbol record by its name. A name that the file does not define is added to the table; an empty one is null.
     bool symbol(int code, OdDbObjectId& id, OdDb::SymbolTable table);
     /// A text cut into pieces of 250 characters under `partCode`, the last one under `code`.
@@ -172,6 +174,7 @@ private:
     OdDb::DwgVersion m_version;
     bool m_isReading;
     bool m_hasIndexedTrueColor = false;
+    bool m_hasLeftOutKeptTags = false;
     OdResBufList m_tags;
     std::vector<char> m_isRead;
     Scope m_scope;

@@ -10,6 +10,7 @@
 #include "drawing/formats/dxf/DxfDataSection.h"
 #include "drawing/formats/dxf/DxfTagWriter.h"
 
+#include <algorithm>
 #include <map>
 
 namespace {
@@ -54,6 +55,7 @@ private:
     std::map<QString, int> m_stripped;
     /// How many objects of each type had true colours written as indexes.
     std::map<QString, int> m_indexedColors;
+    std::map<QString, int> m_newerTagsLeftOut;
 };
 
 DrawingWriteResult DxfWriter::write()
@@ -83,6 +85,12 @@ DrawingWriteResult DxfWriter::write()
         indexed << QString("%1 %2").arg(count).arg(type);
     if (!indexed.isEmpty())
         result.losses << kTrueColorsIndexed + QString(" : ") + indexed.join(", ");
+    QStringList newer;
+    for (const auto& [type, count] : m_newerTagsLeftOut)
+        newer << QString("%1 %2").arg(count).arg(type);
+    if (!newer.isEmpty())
+        result.losses << "Données d'une version plus récente de DXF, non enregistrées dans celle-ci : " +
+                             newer.join(", ");
     return result;
 }
 
@@ -114,7 +122,15 @@ void DxfWriter::writeHeader()
         m_file.variable("$HANDSEED");
         m_file.constant(5, m_database.handseed());
     }
-    m_file.addKeptTags(m_database.fileExtras().dxfVariables);
+    const OdDbKeptTags& kept = m_database.fileExtras().dxfVariables;
+    m_file.takeLeftOutKeptTags();
+    m_file.addKeptTags(kept);
+    // Who saved the file last, and with which build, is nothing of the drawing's.
+    const auto isDrawingData = [](const OdResBuf& tag) {
+        return tag.code == 9 && tag.text() != "$ACADMAINTVER" && tag.text() != "$LASTSAVEDBY";
+    };
+    if (m_file.takeLeftOutKeptTags() && std::ranges::any_of(kept.tags, isDrawingData))
+        ++m_newerTagsLeftOut["HEADER"];
 }
 
 void DxfWriter::writeTables()
@@ -181,6 +197,7 @@ void DxfWriter::writeObjects()
 void DxfWriter::writeRecord(const OdDbObject& object)
 {
     m_file.takeIndexedTrueColor();
+    m_file.takeLeftOutKeptTags();
     m_out.write(0, DxfClassWriter::typeOf(object, m_version));
     writeFrameStart(object, m_file);
     m_classes.writeFields(object, m_file);
@@ -190,6 +207,8 @@ void DxfWriter::writeRecord(const OdDbObject& object)
         ++m_stripped[object.dxfName()];
     if (m_file.takeIndexedTrueColor() && isIndexedColorSeen(object))
         ++m_indexedColors[object.dxfName()];
+    if (m_file.takeLeftOutKeptTags())
+        ++m_newerTagsLeftOut[object.dxfName()];
 }
 
 } // namespace

@@ -42,7 +42,7 @@ bool isAnnounced(const QString& difference, const QStringList& losses)
     return losses.join(", ").append(',').contains(' ' + difference.section(' ', 0, 0) + ',');
 }
 
-const QString kDxfTagsLeftOut = "^Données lues en DXF sans place en DWG";
+const QString kDxfTagsLeftOut = "^Données lues en DXF que ce format ne garde pas";
 
 /// `nameOf` gives an entity's type.
 std::map<QString, int> countsOf(const OdDbDatabase& drawing, const std::function<QString(const OdDbEntity&)>& nameOf)

@@ -53,7 +53,7 @@ TEST(DxfToDwg, TagsThatWeDoNotReadAreNamedAndStayInDxf)
                                .replace('|', '\n');
     const OdDbDatabasePtr drawing = readDrawing(dxf).database;
     EXPECT_THAT(writeDrawing(*drawing, {{OdDb::kDwg, OdDb::kR2018}}).losses,
-                Contains("Données lues en DXF sans place en DWG, non enregistrées : 1 LINE"));
+                Contains("Données lues en DXF que ce format ne garde pas, non enregistrées : 1 LINE"));
     const DrawingWriteResult asDxf = writeDrawing(*drawing, {{OdDb::kDxf, OdDb::kR2018}});
     EXPECT_THAT(asDxf.losses, IsEmpty());
     EXPECT_TRUE(QString::fromLatin1(asDxf.bytes).contains(QRegularExpression("\\n 95\\r?\\n7\\r?\\n")));

@@ -177,6 +177,20 @@ TEST(Dxf, WhatWeDoNotUnderstandIsWrittenBack)
         EXPECT_THAT(saved, HasSubstr(kept));
 }
 
+TEST(Dxf, WhatWeDoNotUnderstandOfANewerVersionIsNamedWhenAnOlderOneLeavesItOut)
+{
+    const QByteArray bytes = withEntities("0|LINE|5|A0|100|AcDbEntity|8|0|100|AcDbLine|10|0|20|0|11|1|21|1|290|1|",
+                                          "9|$ACADVER|1|AC1015|9|$THEIRS|70|3|");
+    const OdDbDatabasePtr drawing = readDrawing(bytes).database;
+    const DrawingWriteResult older = writeDrawing(*drawing, {{OdDb::kDxf, OdDb::kR14}});
+    EXPECT_THAT(older.bytes.simplified().toStdString(), testing::Not(HasSubstr("$THEIRS")));
+    EXPECT_THAT(
+        older.losses,
+        testing::Contains("Données d'une version plus récente de DXF, non enregistrées dans celle-ci : 1 HEADER, "
+                          "1 LINE"));
+    EXPECT_THAT(writeDrawing(*drawing, {{OdDb::kDxf, OdDb::kR2000}}).losses, testing::IsEmpty());
+}
+
 TEST(Dxf, AnOldFileSavedInItsVersionKeepsWhatWeDoNotUnderstand)
 {
     const QByteArray bytes = withEntities("0|LINE|8|0|10|0|20|0|11|1|21|1|290|1|1001|THEIRS|1000|note|",

@@ -21,7 +21,7 @@ constexpr char kNoPlaceInVersion[] = "Objets que cette version ne peut pas conte
 constexpr char kWrapped[] = "Entités inconnues d'une autre version, enregistrées comme proxy";
 constexpr char kTextCut[] = "Textes trop longs, tronqués";
 constexpr char kExtendedDataLost[] = "Données étendues non enregistrées";
-constexpr char kDxfTagsLost[] = "Données lues en DXF sans place en DWG, non enregistrées";
+constexpr char kDxfTagsLost[] = "Données lues en DXF que ce format ne garde pas, non enregistrées";
 
 /// Before the 2000 format a viewport keeps its view in the extended data of "ACAD".
 std::vector<OdXData> extendedDataOf(const OdDbObject& object, OdDb::DwgVersion version)
