@@ -344,6 +344,8 @@ std::vector<OdDbAuditFinding> madeRecordFindings(OdDbDatabase& database, const O
         };
     };
     OdDbMemoryFiler::imageOf(database.header(), nullptr, OdDbDwgFiler::kCopy, hook(namedByHeader));
+    // The header points to the standard linetypes of its own accord, whatever the file says.
+    namedByHeader.erase(database.header().linetypeContinuous);
     for (OdDbObjectId id : database.liveObjects()) {
         const auto object = id.open();
         // A table only lists its records.

@@ -200,6 +200,26 @@ TEST(DwgRecovery, EachReferenceToALostRecordIsMendedInARow)
     }
 }
 
+TEST(DwgRecovery, AnOwnerThatTheAuditMendsIsARow)
+{
+    const OdDbDatabasePtr drawing = createDrawing();
+    const auto line = OdDbLine::createObject();
+    drawing->getModelSpaceId().safeOpen<OdDbBlockTableRecord>()->appendOdDbEntity(line);
+    // Saved as it is: the model's list holds the line, which names the sheet as its owner.
+    line->setOwnerId(drawing->getPaperSpaceId());
+    const DrawingReadResult read = readDrawing(dwgBytes(*drawing, OdDb::kR2000), {}, {.recover = true});
+    QStringList rows;
+    for (const OdDbAuditFinding& finding : read.findings)
+        rows << QStringList{finding.name, finding.value, finding.validation, finding.defaultValue}.join(" | ");
+    EXPECT_THAT(rows,
+                testing::Contains(QString("AcDbLine(%1) | Propriétaire %2 | Autre que sa liste | Propriétaire %3")
+                                      .arg(line->handle().toString(), drawing->getPaperSpaceId().handle().toString(),
+                                           drawing->getModelSpaceId().handle().toString())));
+    const auto entities = read.database->getModelSpaceId().safeOpen<OdDbBlockTableRecord>()->entities();
+    ASSERT_EQ(entities.size(), 1u);
+    EXPECT_EQ(entities[0]->ownerId(), read.database->getModelSpaceId());
+}
+
 TEST(DwgRecovery, AFileThatCannotBeReadGivesTheCause)
 {
     QByteArray locked = dwgBytes(*createDrawing(), OdDb::kR2004);
