@@ -1,7 +1,9 @@
 // Opens DWG files with the two independent readers.
-// Usage: read_dwg.mjs acad-ts|libredwg|libredwg-tags FILE...
+// Usage: read_dwg.mjs acad-ts|libredwg|libredwg-tags|libredwg-tables FILE...
 // Prints a line of JSON for each file: its model-space entities by DXF type name, and the reader's complaints.
 // libredwg-tags also gives every entity of the ENTITIES section as its type and its tags, in pairs of texts.
+// libredwg-tables also gives the header variables and the table records, as `tags`: [code, text] pairs from the
+// DXF that it writes of the file.
 import { readFileSync, writeSync } from 'node:fs';
 import { webcrypto } from 'node:crypto';
 import { setFlagsFromString } from 'node:v8';
@@ -35,6 +37,14 @@ async function libreDwg() {
                    32: 'invalid extended data', 64: 'value out of bounds' };
   const CRITICAL = 128;
 
+  function headerAndTables(dxf) {
+    const text = new TextDecoder('latin1').decode(dxf);
+    const lines = text.slice(0, text.indexOf('\r\nBLOCKS\r\n')).split('\r\n');
+    const tags = [];
+    for (let i = 0; i + 1 < lines.length; i += 2) tags.push([Number(lines[i]), lines[i + 1].trim()]);
+    return tags;
+  }
+
   function countModelSpace(dxf, result) {
     // It may add stray bytes to a long text, so the lines cannot be taken in pairs.
     const section = new TextDecoder('latin1').decode(dxf).split('\r\nENTITIES')[1].split('\r\nENDSEC')[0];
@@ -58,22 +68,26 @@ async function libreDwg() {
     result.errors.push(...Object.keys(FAULTS).filter((bit) => error & bit).map((bit) => FAULTS[bit]));
     const dxf = error < CRITICAL && (await LibreDwg.create()).dwg_write_dxf(bytes);
     if (!dxf) throw new Error(`result ${error}`);
+    if (result.tags) result.tags = headerAndTables(dxf);
     countModelSpace(dxf, result);
   };
 }
 
 const [readerName, ...paths] = process.argv.slice(2);
 console.log = console.warn = () => {};
-const read = await { 'acad-ts': acadTs, libredwg: libreDwg, 'libredwg-tags': libreDwg }[readerName]();
+const readers = { 'acad-ts': acadTs, libredwg: libreDwg, 'libredwg-tags': libreDwg, 'libredwg-tables': libreDwg };
+const read = await readers[readerName]();
 for (const path of paths) {
   const counts = {};
   const result = { errors: [], count: (type) => (counts[type] = (counts[type] ?? 0) + 1) };
   if (readerName === 'libredwg-tags') result.entities = [];
+  if (readerName === 'libredwg-tables') result.tags = [];
   let failure = '';
   try {
     await read(new Uint8Array(readFileSync(path)).buffer, result);
   } catch (error) {
     failure = String(error);
   }
-  writeSync(1, JSON.stringify({ path, failure, counts, errors: result.errors, entities: result.entities }) + '\n');
+  const { entities, tags } = result;
+  writeSync(1, JSON.stringify({ path, failure, counts, errors: result.errors, entities, tags }) + '\n');
 }

@@ -1,14 +1,19 @@
 // The variables of the file header before R13, each at a fixed place, turned into the tags of a DXF header and back.
-// Only the variables listed here are read; the others take their defaults.
+// Only the variables listed here are read; the others take their defaults. The file names the current layer, style,
+// linetype and coordinate systems by their places in their tables.
 #pragma once
 
+#include "drawing/database/filing/OdDbFileFormat.h"
 #include "drawing/formats/dwg/r12/R12Symbols.h"
 #include "drawing/formats/dxf/DxfRecord.h"
 
 namespace R12 {
 
 /// `header` is the whole file header. Gives code 9 and the name of each variable, then its value.
-OdResBufList decodeVariables(QByteArrayView header, const SymbolNames& names);
+OdResBufList decodeVariables(QByteArrayView header, OdDb::DwgVersion version, const SymbolNames& names);
+/// The variables of a DXF header that have no place in the file header and differ from what a reader takes without
+/// them, by their names without "$".
+QStringList unplacedVariables(const OdResBufList& tags);
 /// Writes the variables that the tags of a DXF header give into their places.
 void encodeVariables(QByteArray& header, const OdResBufList& tags, const SymbolNames& names);
 

@@ -46,7 +46,7 @@ public:
     {
         readFileHeader();
         readTables();
-        const OdResBufList variables = decodeVariables(m_bytes.first(m_headerEnd), m_names);
+        const OdResBufList variables = decodeVariables(m_bytes.first(m_headerEnd), m_version, m_names);
         std::vector<DxfRecord> entities = readEntities(m_entities, "Entités");
         std::vector<DxfRecord> blocks = readBlocks();
 
@@ -135,7 +135,8 @@ private:
             forEachRecord(table, [&](QByteArrayView record) { names << recordName(record); });
             return names;
         };
-        m_names = {names(kBlocks), names(kLayers), names(kStyles), names(kLinetypes), names(kApplications)};
+        m_names = {names(kBlocks),    names(kLayers),       names(kStyles),
+                   names(kLinetypes), names(kApplications), names(kUcss)};
         // An anonymous block has only its letter in the file: its place numbers it.
         for (int index = 0; index < m_names.blocks.size(); ++index) {
             if (m_names.blocks[index].size() == 2 && m_names.blocks[index].startsWith('*'))
@@ -317,7 +318,7 @@ private:
 
     void writeTables(DxfTagWriter& out)
     {
-        for (const Table table : {kViewports, kLinetypes, kLayers, kStyles, kUcss, kApplications}) {
+        for (const Table table : {kViewports, kLinetypes, kLayers, kStyles, kViews, kUcss, kApplications, kDimStyles}) {
             const std::vector<DxfRecord>& records = m_records[table];
             out.write(0, "TABLE");
             out.write(2, tables()[table].dxfName);

@@ -14,6 +14,7 @@ struct SymbolNames {
     QStringList styles;
     QStringList linetypes;
     QStringList applications;
+    QStringList ucss;
 };
 
 /// Linetype indices that stand for no record.

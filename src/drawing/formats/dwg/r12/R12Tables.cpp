@@ -29,6 +29,8 @@ enum class Kind : std::uint8_t {
     BlockAddress,
     /// Bytes that the tags do not carry, written as 0xFF.
     Unused,
+    /// Bytes of unknown meaning, written as zeros.
+    Reserved,
 };
 
 struct Field {
@@ -52,10 +54,30 @@ constexpr Field kViewportFields[] = {
     {Real, 42},   {Real, 43},   {Real, 44},   {Word, 71},   {Word, 72},   {Word, 73},   {Word, 74},   {Word, 75},
     {Word, 76},   {Word, 77},   {Word, 78},   {Angle, 50},  {Point2, 13}, {Point2, 14}, {Point2, 15},
 };
+/// The dimension variables, which the file header also has (in another order).
+constexpr Field kDimStyleFields[] = {
+    {Real, 40},         {Real, 41},         {Real, 42},         {Real, 43},         {Real, 44},
+    {Real, 45},         {Real, 46},         {Real, 47},         {Real, 48},         {Real, 140},
+    {Real, 141},        {Real, 142},        {Real, 143},        {Real, 144},        {Real, 145},
+    {Byte, 71},         {Byte, 72},         {Byte, 73},         {Byte, 74},         {Byte, 75},
+    {Byte, 76},         {Byte, 77},         {Byte, 78},         {Byte, 170},        {Byte, 171},
+    {Byte, 172},        {Byte, 173},        {Byte, 174},        {Byte, 175},        {FixedText, 3, 16},
+    {FixedText, 4, 16}, {FixedText, 5, 16}, {FixedText, 6, 16}, {FixedText, 7, 16}, {Reserved, 0, 50},
+    {Word, 176},        {Word, 177},        {Word, 178},        {Reserved, 0, 1},   {Real, 146},
+    {Real, 147},
+};
 
+constexpr Field kViewFields[] = {
+    {Real, 40}, {Point2, 10}, {Real, 41}, {Point3, 11}, {Reserved, 0, 2}, {Point3, 12},
+    {Word, 71}, {Real, 42},   {Real, 43}, {Real, 44},   {Angle, 50},
+};
 std::span<const Field> fieldsOf(Table table)
 {
     switch (table) {
+    case kDimStyles:
+        return kDimStyleFields;
+    case kViews:
+        return kViewFields;
     case kBlocks:
         return kBlockFields;
     case kLayers:
@@ -77,17 +99,9 @@ constexpr int kDashCount = 12;
 /// DXF keeps only the flags that mean something in a file.
 constexpr std::uint8_t kFiledFlags = 0x7F;
 
-QString fixedText(QByteArrayView bytes)
-{
-    const qsizetype end = bytes.indexOf('\0');
-    return CodePage().decode(end < 0 ? bytes : bytes.first(end));
-}
-
 void appendFixedText(QByteArray& out, const QString& text, int size)
 {
-    QByteArray bytes = CodePage().encode(text).left(size - 1);
-    bytes.resize(size, '\0');
-    out += bytes;
+    out += fixedTextBytes(text, size);
 }
 
 const OdResBuf* findTag(const DxfRecord& record, int code, int nth = 0)
@@ -106,6 +120,19 @@ double realOf(const DxfRecord& record, int code)
 }
 
 } // namespace
+
+QString fixedText(QByteArrayView bytes)
+{
+    const qsizetype end = bytes.indexOf('\0');
+    return CodePage().decode(end < 0 ? bytes : bytes.first(end));
+}
+
+QByteArray fixedTextBytes(const QString& text, int size)
+{
+    QByteArray bytes = CodePage().encode(text).left(size - 1);
+    bytes.resize(size, '\0');
+    return bytes;
+}
 
 QString recordName(QByteArrayView record)
 {
@@ -189,6 +216,7 @@ DxfRecord decodeTableRecord(Table table, QByteArrayView bytes, OdDb::DwgVersion 
             add(field.code, std::int64_t(in.read<std::uint32_t>()));
             break;
         case Unused:
+        case Reserved:
             in.skip(field.size);
             break;
         }
@@ -250,6 +278,9 @@ QByteArray encodeTableRecord(Table table, const DxfRecord& record, const SymbolN
             break;
         case Unused:
             out += QByteArray(field.size, char(0xFF));
+            break;
+        case Reserved:
+            out += QByteArray(field.size, '\0');
             break;
         }
     }

@@ -19,6 +19,11 @@ DxfRecord decodeTableRecord(Table table, QByteArrayView bytes, OdDb::DwgVersion 
 QByteArray encodeTableRecord(Table table, const DxfRecord& record, const SymbolNames& names,
                              std::uint32_t blockAddress = 0);
 
+/// A text of fixed length, which ends at its first zero.
+QString fixedText(QByteArrayView bytes);
+/// `size` bytes: as much of the text as fits before a closing zero.
+QByteArray fixedTextBytes(const QString& text, int size);
+
 /// The name that opens every record.
 QString recordName(QByteArrayView record);
 /// Whether the name is too long for a record, which keeps its first 31 bytes.

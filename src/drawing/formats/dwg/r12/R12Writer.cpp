@@ -110,6 +110,7 @@ public:
         m_names.styles = namesOf(kStyles);
         m_names.linetypes = namesOf(kLinetypes);
         m_names.applications = namesOf(kApplications);
+        m_names.ucss = namesOf(kUcss);
         for (const auto& [table, records] : m_contents.tables) {
             m_withExtendedData += int(std::ranges::count_if(records, hasExtendedData));
             for (const DxfRecord& record : records)
@@ -215,6 +216,9 @@ private:
             const std::uint32_t place = (isInBlocks ? kInBlocks : 0) | (start + std::uint32_t(out.size()));
             if (record.type == "SHAPE")
                 context.shapeNumber = shapeNumberOf(record);
+            // A reader gives each dimension the standard style.
+            m_styledDimensions +=
+                record.type == "DIMENSION" && record.first(3).text().compare("Standard", Qt::CaseInsensitive) != 0;
             const std::optional<EncodedEntity> entity = encodeEntity(record, m_names, context);
             if (!entity) {
                 ++m_leftOut[record.type];
@@ -252,6 +256,11 @@ private:
             losses << QString("Les données étendues ne sont enregistrées en DWG R11/12 que dans l'espace papier : "
                               "%1 objet(s) les perdent")
                           .arg(m_withExtendedData);
+        if (const QStringList unplaced = unplacedVariables(m_contents.variables); !unplaced.isEmpty())
+            losses << "Variables que le DWG R11/12 ne conserve pas, non enregistrées : " + unplaced.join(", ");
+        if (m_styledDimensions > 0)
+            losses << QString("Le style des cotes n'est pas enregistré en DWG R11/12 : %1 cote(s) prendront Standard")
+                          .arg(m_styledDimensions);
         if (m_cutNames > 0)
             losses << QString("Noms de plus de 31 caractères, raccourcis en DWG R11/12 : %1").arg(m_cutNames);
         if (m_viewportsTurnedOn > 0)
@@ -266,9 +275,9 @@ private:
             losses << QString("Seule la présentation courante est enregistrée en DWG R11/12 : %1 entité(s) des autres "
                               "présentations non enregistrée(s)")
                           .arg(m_otherLayoutEntities);
-        for (const Table table : {kViews, kDimStyles}) {
-            const auto found = m_contents.tables.find(table);
-            if (found != m_contents.tables.end() && !found->second.empty())
+        for (int table = 0; table < kTableCount; ++table) {
+            const auto found = m_contents.tables.find(Table(table));
+            if (!knowsRecordsOf(Table(table)) && found != m_contents.tables.end() && !found->second.empty())
                 losses << QString("Table %1 non enregistrée en DWG R11/12 : %2 enregistrement(s)")
                               .arg(tables()[table].dxfName)
                               .arg(found->second.size());
@@ -282,6 +291,7 @@ private:
     std::map<QString, int> m_leftOut;
     int m_withExtendedData = 0;
     int m_cutNames = 0;
+    int m_styledDimensions = 0;
     int m_otherLayoutEntities = 0;
     int m_viewportsTurnedOn = 0;
     int m_flattenedDimensions = 0;
