@@ -13,6 +13,7 @@
 #include "drawing/database/tables/OdDbSymbolTable.h"
 #include "drawing/entities/blocks/OdDbBlockReference.h"
 
+#include <unordered_map>
 #include <unordered_set>
 
 namespace {
@@ -42,6 +43,7 @@ public:
         mendEntityLists();
         removeOrphans();
         m_database.resolveLoadedObjects();
+        mendLayers();
         completeAndReport();
         for (OdDbObjectId id : liveIds(m_objects)) {
             if (const auto entity = id.openForWrite<OdDbEntity>())
@@ -81,8 +83,12 @@ private:
             const OdRxClass* tableClass = symbolTableClass(OdDb::SymbolTable(kind));
             const auto isTable = [&](const OdDbObject& object) { return object.isKindOf(tableClass); };
             OdDbObjectId& id = m_database.editHeader().tables[kind];
-            if (!id.isValid() || !isTable(*id.open()))
-                id = findObject(isTable);
+            if (!id.isValid() || !isTable(*id.open())) {
+                const OdDbObjectId lost = std::exchange(id, findObject(isTable));
+                if (id)
+                    m_findings.push_back({tableClass->name(), "Référence " + lost.handle().toString(), kMissing,
+                                          "Table " + id.handle().toString()});
+            }
             if (!id) {
                 id = m_database.addOdDbObject(createDbObject(*tableClass), {});
                 if (kind != OdDb::kViewportEntityTable)
@@ -101,9 +107,13 @@ private:
             if (!id.open()->isKindOf(recordClass))
                 continue;
             const auto record = id.safeOpenForWrite<OdDbSymbolTableRecord>();
+            const OdDbObjectId owner = record->ownerId();
             record->setOwnerId(table.objectId());
-            if (listed.contains(id))
+            if (listed.contains(id)) {
+                if (owner != table.objectId())
+                    note(*record, "Propriétaire " + owner.handle().toString(), "Autre que sa table", "Sa table");
                 continue;
+            }
             table.add(record);
             note(*record, record->getName(), "Absent de sa table", "Ajouté");
         }
@@ -112,9 +122,14 @@ private:
     void mendRootDictionary()
     {
         OdDbObjectId& root = m_database.editHeader().namedObjects;
-        if (!root.open<OdDbDictionary>())
-            root = findObject(
-                [](const OdDbObject& object) { return object.isA() == OdDbDictionary::desc() && !object.ownerId(); });
+        if (root.open<OdDbDictionary>())
+            return;
+        const OdDbObjectId lost = std::exchange(root, findObject([](const OdDbObject& object) {
+                                                    return object.isA() == OdDbDictionary::desc() && !object.ownerId();
+                                                }));
+        if (root)
+            m_findings.push_back({"En-tête", "Dictionnaire " + lost.handle().toString(), kMissing,
+                                  "Dictionnaire " + root.handle().toString()});
     }
 
     void mendSpaces()
@@ -124,8 +139,10 @@ private:
                                           std::pair(&header.paperSpace, OdDbBlockTableRecord::kPaperSpaceName)}) {
             if (isDangling(*space))
                 restoreBlock(*space, name);
-            else if (!space->open<OdDbBlockTableRecord>())
-                *space = m_database.findOrAddSymbol(OdDb::kBlockTable, name);
+            else if (!space->open<OdDbBlockTableRecord>()) {
+                const OdDbObjectId lost = std::exchange(*space, m_database.findOrAddSymbol(OdDb::kBlockTable, name));
+                m_findings.push_back({"En-tête", "Référence " + lost.handle().toString(), kMissing, name});
+            }
         }
     }
 
@@ -145,8 +162,12 @@ private:
         std::unordered_set<OdDbObjectId> listed;
         for (OdDbObjectId owner : m_objects) {
             for (OdDbObjectId id : entitiesOf(*owner.open())) {
-                if (const auto entity = id.openForWrite<OdDbEntity>(); entity && listed.insert(id).second)
-                    entity->setOwnerId(owner);
+                const auto entity = id.openForWrite<OdDbEntity>();
+                if (!entity || !listed.insert(id).second || entity->ownerId() == owner)
+                    continue;
+                note(*entity, "Propriétaire " + entity->ownerId().handle().toString(), "Autre que sa liste",
+                     "Propriétaire " + owner.handle().toString());
+                entity->setOwnerId(owner);
             }
         }
         for (OdDbObjectId id : m_objects) {
@@ -201,22 +222,69 @@ private:
             const OdDbObjectPtr object = id.openForWrite();
             if (!object || !isDangling(object->ownerId()))
                 continue;
-            if (id == m_database.getNamedObjectsDictionaryId() || odCast<OdDbSymbolTable>(object))
+            if (id == m_database.getNamedObjectsDictionaryId() || odCast<OdDbSymbolTable>(object)) {
+                note(*object, "Propriétaire " + object->ownerId().handle().toString(), kMissing, "Aucun");
                 object->setOwnerId({});
-            else if (!odCast<OdDbEntity>(object))
+            } else if (!odCast<OdDbEntity>(object))
                 remove(*object, "Propriétaire " + object->ownerId().handle().toString());
         }
     }
 
-    /// Only the symbol records are reported: many sound files lack the newer dictionaries.
+    void mendLayers()
+    {
+        for (const auto& layer : openTable(m_database, OdDb::kLayerTable)->records<OdDbLayerTableRecord>()) {
+            if (const OdDbObjectId linetype = layer->linetypeObjectId(); isDangling(linetype)) {
+                note(*layer, "Type de ligne " + linetype.handle().toString(), kMissing, "Continuous");
+                // Completing the drawing gives it Continuous, even when that record is the one lost.
+                upgradeOpen(*layer)->setLinetypeObjectId({});
+            }
+        }
+    }
+
+    /// Only the symbol records are reported: many sound files lack the newer dictionaries. A reference that led
+    /// nowhere and now leads to a default, such as a layer's lost linetype, is reported too.
     void completeAndReport()
     {
         const OdDbObjectIdArray before = m_database.liveObjects();
         const std::unordered_set<OdDbObjectId> known(before.begin(), before.end());
+        std::vector<OdDbObjectIdArray> referencesBefore;
+        for (OdDbObjectId id : before)
+            referencesBefore.push_back(referencesOf(id));
+        const OdDbObjectIdArray headerBefore = referencesOf({});
         completeDrawing(m_database);
         for (OdDbObjectId id : m_database.liveObjects()) {
             if (const auto record = id.open<OdDbSymbolTableRecord>(); record && !known.contains(id))
                 m_findings.push_back({record->isA()->name(), record->getName(), kMissing, "Valeurs par défaut"});
+        }
+        reportDefaultedReferences({}, headerBefore);
+        for (std::size_t i = 0; i < before.size(); ++i)
+            reportDefaultedReferences(before[i], referencesBefore[i]);
+    }
+
+    /// In the order of the object's listing; the header's for a null id.
+    OdDbObjectIdArray referencesOf(OdDbObjectId id) const
+    {
+        OdDbObjectIdArray targets;
+        const auto note = [&](OdDbObjectId target, OdDb::ReferenceType) {
+            targets.push_back(target);
+            return target;
+        };
+        if (!id)
+            OdDbMemoryFiler::imageOf(m_database.header(), nullptr, OdDbDwgFiler::kCopy, note);
+        else if (const auto object = id.open())
+            OdDbMemoryFiler::imageOf(*object, &m_database, OdDbDwgFiler::kUndo, note);
+        return targets;
+    }
+
+    void reportDefaultedReferences(OdDbObjectId id, const OdDbObjectIdArray& before)
+    {
+        const OdDbObjectIdArray after = referencesOf(id);
+        const auto holder = id.open();
+        for (std::size_t i = 0; i < before.size(); ++i) {
+            if (!isDangling(before[i]) || (i < after.size() && after[i] == before[i]))
+                continue;
+            m_findings.push_back({holder ? nameOf(*holder, id.handle()) : "En-tête",
+                                  "Référence " + before[i].handle().toString(), kMissing, "Valeur par défaut"});
         }
     }
 
@@ -224,8 +292,7 @@ private:
     {
         OdDbEntity::Properties& own = entity.editProperties();
         if (!own.layer.open<OdDbLayerTableRecord>()) {
-            if (own.layer)
-                note(entity, "Calque " + own.layer.handle().toString(), kMissing, "0");
+            note(entity, "Calque " + own.layer.handle().toString(), kMissing, "0");
             own.layer = m_database.getLayerZeroId();
         }
         if (own.linetype && !own.linetype.open<OdDbLinetypeTableRecord>()) {
@@ -262,6 +329,62 @@ private:
 std::vector<OdDbAuditFinding> auditLoadedDrawing(OdDbDatabase& database)
 {
     return Audit(database).run();
+}
+
+std::vector<OdDbAuditFinding> madeRecordFindings(OdDbDatabase& database, const OdDbObjectIdArray& made)
+{
+    const std::unordered_set<OdDbObjectId> wanted(made.begin(), made.end());
+    std::unordered_map<OdDbObjectId, int> users;
+    std::unordered_set<OdDbObjectId> namedByHeader;
+    const auto hook = [&](std::unordered_set<OdDbObjectId>& used) {
+        return [&](OdDbObjectId target, OdDb::ReferenceType) {
+            if (wanted.contains(target))
+                used.insert(target);
+            return target;
+        };
+    };
+    OdDbMemoryFiler::imageOf(database.header(), nullptr, OdDbDwgFiler::kCopy, hook(namedByHeader));
+    // The header points to the standard linetypes of its own accord, whatever the file says.
+    namedByHeader.erase(database.header().linetypeContinuous);
+    for (OdDbObjectId id : database.liveObjects()) {
+        const auto object = id.open();
+        // A table only lists its records.
+        if (!object || odCast<OdDbSymbolTable>(object))
+            continue;
+        std::unordered_set<OdDbObjectId> used;
+        OdDbMemoryFiler::imageOf(*object, &database, OdDbDwgFiler::kUndo, hook(used));
+        // What a record owns does not use it.
+        used.erase(object->ownerId());
+        for (const OdXData& entry : object->attachments().xData) {
+            if (const OdDbObjectId application = database.findSymbol(OdDb::kRegAppTable, entry.appName);
+                wanted.contains(application))
+                used.insert(application);
+        }
+        for (OdDbObjectId target : used)
+            ++users[target];
+    }
+
+    std::vector<OdDbAuditFinding> findings;
+    for (OdDbObjectId id : made) {
+        const auto record = id.open<OdDbSymbolTableRecord>();
+        if (!record)
+            continue;
+        const auto owner = record->ownerId().open();
+        const QString table = (owner ? owner : record)->isA()->name();
+        const int count = users[id];
+        const bool isInHeader = namedByHeader.contains(id);
+        if (count == 0 && !isInHeader) {
+            findings.push_back({table, record->getName(), kMissing, "Valeurs par défaut"});
+            continue;
+        }
+        QStringList usedBy;
+        if (count > 0)
+            usedBy << QString("%1 objet(s)").arg(count);
+        if (isInHeader)
+            usedBy << "l'en-tête";
+        findings.push_back({table, record->getName(), "Sans définition, utilisé par " + usedBy.join(" et "), "Créé"});
+    }
+    return findings;
 }
 
 OdDbAuditFinding duplicateHandleFinding(const OdDbObject& object, OdDbHandle handle)

@@ -19,6 +19,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace {
 
@@ -76,6 +77,8 @@ private:
     OdSmartPtr<OdDbSymbolTable> table(OdDb::SymbolTable kind, DxfFrame frame = {});
     void finishTables();
 
+    std::vector<OdDbAuditFinding> madeRecords();
+
     void beginBlock(DxfRecord& record);
     void endBlock(DxfRecord& record);
     void readEntity(DxfRecord& record);
@@ -95,6 +98,8 @@ private:
     OdSmartPtr<OdDbBlockTableRecord> m_block;
     OdDbEntityPtr m_complexEntity;
     QSet<QString> m_applications;
+    /// The records that the file defines, and those that every drawing holds, even where its version has no record.
+    std::unordered_set<OdDbObjectId> m_declared;
     std::vector<OdDbAuditFinding> m_duplicates;
     int m_unreadable = 0;
 };
@@ -120,6 +125,7 @@ DrawingReadResult DxfReader::read(const QString& path, std::optional<OdDbFileFor
         m_database->findOrAddSymbol(OdDb::kRegAppTable, name);
     std::vector<OdDbAuditFinding> findings = m_records.takeFindings();
     if (m_records.isRecovering()) {
+        std::ranges::move(madeRecords(), std::back_inserter(findings));
         std::ranges::move(m_duplicates, std::back_inserter(findings));
         std::ranges::move(auditLoadedDrawing(*m_database), std::back_inserter(findings));
     } else {
@@ -264,6 +270,7 @@ void DxfReader::declareTableOrSymbol(DxfRecord& record)
     symbol->setName(*kind == OdDb::kBlockTable ? modernBlockName(name) : name);
     place(symbol, std::move(frame), symbols->objectId());
     symbols->add(symbol);
+    m_declared.insert(symbol->objectId());
     m_pending.push_back({symbol, std::move(record)});
 }
 
@@ -278,6 +285,7 @@ void DxfReader::finishTables()
         header.linetypeContinuous = m_database->findOrAddSymbol(OdDb::kLinetypeTable, "Continuous");
         header.modelSpace = m_database->findOrAddSymbol(OdDb::kBlockTable, OdDbBlockTableRecord::kModelSpaceName);
         header.paperSpace = m_database->findOrAddSymbol(OdDb::kBlockTable, OdDbBlockTableRecord::kPaperSpaceName);
+        m_declared.insert({header.linetypeByBlock, header.linetypeByLayer, header.modelSpace, header.paperSpace});
     }
     for (auto& [object, record] : std::exchange(m_pending, {})) {
         try {
@@ -289,6 +297,19 @@ void DxfReader::finishTables()
     }
 }
 
+/// A reader keeps the names that objects carry, and so makes a record for each name that the file does not define.
+std::vector<OdDbAuditFinding> DxfReader::madeRecords()
+{
+    OdDbObjectIdArray made;
+    for (int kind = 0; kind < OdDb::kViewportEntityTable; ++kind) {
+        for (OdDbObjectId id : openTable(*m_database, OdDb::SymbolTable(kind))->recordIds()) {
+            if (!m_declared.contains(id))
+                made.push_back(id);
+        }
+    }
+    return madeRecordFindings(*m_database, made);
+}
+
 void DxfReader::beginBlock(DxfRecord& record)
 {
     DxfFrame frame = takeFrame(record, *m_database, version());
@@ -298,6 +319,7 @@ void DxfReader::beginBlock(DxfRecord& record)
     m_block = frame.owner.openForWrite<OdDbBlockTableRecord>();
     if (!m_block)
         m_block = m_database->findOrAddSymbol(OdDb::kBlockTable, name).safeOpenForWrite<OdDbBlockTableRecord>();
+    m_declared.insert(m_block->objectId());
     // The table holds the name by which the block is found.
     std::ranges::find(record.tags, 2, &OdResBuf::code)->value = m_block->getName();
 

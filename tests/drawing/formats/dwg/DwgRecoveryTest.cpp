@@ -1,7 +1,12 @@
 #include "DwgVersions.h"
 #include "drawing/database/NewDrawing.h"
+#include "drawing/database/OdDbHeaderVariables.h"
 #include "drawing/database/tables/OdDbBlockTableRecord.h"
+#include "drawing/database/tables/OdDbLayerTableRecord.h"
+#include "drawing/entities/annotation/OdDbLeader.h"
+#include "drawing/entities/blocks/OdDbBlockReference.h"
 #include "drawing/entities/curves/OdDbLine.h"
+#include "drawing/entities/text/OdDbText.h"
 #include "drawing/formats/dwg/DwgDamage.h"
 #include "drawing/formats/dwg/container/DwgContainer.h"
 #include "drawing/formats/dwg/records/DwgRecordFrame.h"
@@ -129,6 +134,92 @@ TEST(DwgRecovery, EachLostRecordIsMadeGood)
     EXPECT_EQ(read.warnings.size(), 1);
 }
 
+TEST(DwgRecovery, EachReferenceToALostRecordIsMendedInARow)
+{
+    const OdDbDatabasePtr drawing = createDrawing();
+    const auto space = drawing->getModelSpaceId().safeOpen<OdDbBlockTableRecord>();
+    const auto add = [&](const OdDbEntityPtr& entity) {
+        space->appendOdDbEntity(entity);
+        return entity->handle().toString();
+    };
+    const auto symbol = [&](OdDb::SymbolTable table, const char* name) {
+        return drawing->findOrAddSymbol(table, name);
+    };
+    const auto text = OdDbText::createObject();
+    text->setTextString("a");
+    text->setTextStyle(symbol(OdDb::kTextStyleTable, "Titres"));
+    drawing->editHeader().textstyle = text->textStyle();
+    const auto line = OdDbLine::createObject();
+    line->setLinetype(symbol(OdDb::kLinetypeTable, "DASHED"));
+    line->setLayer(symbol(OdDb::kLayerTable, "Murs"));
+    symbol(OdDb::kLayerTable, "Murs")
+        .safeOpenForWrite<OdDbLayerTableRecord>()
+        ->setLinetypeObjectId(symbol(OdDb::kLinetypeTable, "HIDDEN"));
+    const auto insert = OdDbBlockReference::createObject();
+    symbol(OdDb::kBlockTable, "Porte")
+        .safeOpenForWrite<OdDbBlockTableRecord>()
+        ->appendOdDbEntity(OdDbLine::createObject());
+    insert->setBlockTableRecord(symbol(OdDb::kBlockTable, "Porte"));
+    const auto leader = OdDbLeader::createObject();
+    leader->edit().vertices = {{0, 0, 0}, {1, 1, 0}};
+    leader->setDimensionStyle(symbol(OdDb::kDimStyleTable, "ISO"));
+    const QString layer = symbol(OdDb::kLayerTable, "Murs").handle().toString();
+    const struct {
+        OdDb::SymbolTable table;
+        const char* name;
+        QStringList rows;
+    } cases[] = {
+        {OdDb::kTextStyleTable,
+         "Titres",
+         {"AcDbText(%2) | Référence %1 | Introuvable | Null",
+          "En-tête | Référence %1 | Introuvable | Valeur par défaut"}},
+        {OdDb::kLinetypeTable, "DASHED", {"AcDbLine(%3) | Type de ligne %1 | Introuvable | ByLayer"}},
+        {OdDb::kLinetypeTable, "HIDDEN", {"AcDbLayerTableRecord(%6) | Type de ligne %1 | Introuvable | Continuous"}},
+        {OdDb::kLayerTable, "Murs", {"AcDbLine(%3) | Calque %1 | Introuvable | 0"}},
+        {OdDb::kBlockTable, "Porte", {"AcDbBlockTableRecord(%1) | Porte | Introuvable | Recréé"}},
+        {OdDb::kDimStyleTable, "ISO", {"AcDbLeader(%5) | Référence %1 | Introuvable | Null"}},
+    };
+    const QStringList holders{add(text), add(line), add(insert), add(leader), layer};
+    const QByteArray bytes = dwgBytes(*drawing, OdDb::kR2000);
+    for (const auto& [table, name, expected] : cases) {
+        SCOPED_TRACE(name);
+        const OdDbObjectId lost = drawing->findSymbol(table, name);
+        const auto [start, size] = rangeOf(bytes, lost.handle());
+        const DrawingReadResult read = readDrawing(zeroed(bytes, start, size), {}, {.recover = true});
+        QStringList rows;
+        for (const OdDbAuditFinding& finding : read.findings)
+            rows << QStringList{finding.name, finding.value, finding.validation, finding.defaultValue}.join(" | ");
+        for (const QString& row : expected) {
+            QString filled = row;
+            const QStringList handles = QStringList{lost.handle().toString()} + holders;
+            for (qsizetype i = 0; i < handles.size(); ++i)
+                filled.replace(QString("%%1").arg(i + 1), handles[i]);
+            EXPECT_TRUE(rows.contains(filled)) << qPrintable(filled + "\n" + rows.join('\n'));
+        }
+        EXPECT_EQ(modelSpaceCounts(*recovered(zeroed(bytes, start, size))), "INSERT=1 LEADER=1 LINE=1 TEXT=1");
+    }
+}
+
+TEST(DwgRecovery, AnOwnerThatTheAuditMendsIsARow)
+{
+    const OdDbDatabasePtr drawing = createDrawing();
+    const auto line = OdDbLine::createObject();
+    drawing->getModelSpaceId().safeOpen<OdDbBlockTableRecord>()->appendOdDbEntity(line);
+    // Saved as it is: the model's list holds the line, which names the sheet as its owner.
+    line->setOwnerId(drawing->getPaperSpaceId());
+    const DrawingReadResult read = readDrawing(dwgBytes(*drawing, OdDb::kR2000), {}, {.recover = true});
+    QStringList rows;
+    for (const OdDbAuditFinding& finding : read.findings)
+        rows << QStringList{finding.name, finding.value, finding.validation, finding.defaultValue}.join(" | ");
+    EXPECT_THAT(rows,
+                testing::Contains(QString("AcDbLine(%1) | Propriétaire %2 | Autre que sa liste | Propriétaire %3")
+                                      .arg(line->handle().toString(), drawing->getPaperSpaceId().handle().toString(),
+                                           drawing->getModelSpaceId().handle().toString())));
+    const auto entities = read.database->getModelSpaceId().safeOpen<OdDbBlockTableRecord>()->entities();
+    ASSERT_EQ(entities.size(), 1u);
+    EXPECT_EQ(entities[0]->ownerId(), read.database->getModelSpaceId());
+}
+
 TEST(DwgRecovery, AFileThatCannotBeReadGivesTheCause)
 {
     QByteArray locked = dwgBytes(*createDrawing(), OdDb::kR2004);
@@ -174,7 +265,9 @@ TEST(DxfRecovery, WhatLiesOutsideEverySectionIsReported)
     QStringList rows;
     for (const OdDbAuditFinding& finding : read.findings)
         rows << QString("%1 | %2 | %3").arg(finding.value, finding.validation, finding.defaultValue);
+    // Its texts name a style that it never defines.
     EXPECT_THAT(rows, testing::IsSupersetOf({"ligne 1140 | 8 valeur(s) hors de toute section | Ignorées",
-                                             "ligne 1158 | fin de section hors de toute section | Ignorée"}));
+                                             "ligne 1158 | fin de section hors de toute section | Ignorée",
+                                             "ROMANS | Sans définition, utilisé par 63 objet(s) | Créé"}));
     EXPECT_EQ(modelSpaceCounts(*read.database), "LINE=1441 TEXT=63");
 }

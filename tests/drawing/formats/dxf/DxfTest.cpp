@@ -79,6 +79,63 @@ TEST(Dxf, RecoveryReadsPastBadLines)
     EXPECT_GE(read.findings.size(), 3u);
 }
 
+TEST(Dxf, ARecoveryReportsEachRecordMadeForANameWithoutOne)
+{
+    // The file defines layer "0", linetype CONTINUOUS and text style STANDARD; whatever else is named gets a record.
+    const QByteArray tables =
+        "0|SECTION|2|TABLES|0|TABLE|2|LTYPE|0|LTYPE|2|CONTINUOUS|70|0|3||72|65|73|0|40|0|0|ENDTAB|"
+        "0|TABLE|2|LAYER|0|LAYER|2|0|70|0|62|7|6|CONTINUOUS|%1"
+        "0|ENDTAB|0|TABLE|2|STYLE|0|STYLE|2|STANDARD|70|0|40|0|41|1|3|txt|0|ENDTAB|0|ENDSEC|";
+    const QByteArray text = "0|TEXT|8|0|10|0|20|0|40|1|1|a|7|ROMANS|";
+    const struct {
+        QByteArray layers;
+        QByteArray entities;
+        QByteArray header;
+        QStringList rows;
+    } cases[] = {
+        {"", text + text, "", {"AcDbTextStyleTable | ROMANS | Sans définition, utilisé par 2 objet(s) | Créé"}},
+        {"",
+         "0|LINE|8|Murs|6|DASHED|10|0|20|0|11|1|21|1|",
+         "",
+         {"AcDbLayerTable | Murs | Sans définition, utilisé par 1 objet(s) | Créé",
+          "AcDbLinetypeTable | DASHED | Sans définition, utilisé par 1 objet(s) | Créé"}},
+        {"0|LAYER|2|Cachés|70|0|62|1|6|HIDDEN|",
+         "0|INSERT|8|Cachés|2|Porte|10|0|20|0|0|LEADER|8|0|3|ISO|76|2|10|0|20|0|30|0|10|1|20|1|30|0|",
+         "9|$TEXTSTYLE|7|Titres|",
+         {"AcDbBlockTable | Porte | Sans définition, utilisé par 1 objet(s) | Créé",
+          "AcDbLinetypeTable | HIDDEN | Sans définition, utilisé par 1 objet(s) | Créé",
+          "AcDbTextStyleTable | Titres | Sans définition, utilisé par l'en-tête | Créé",
+          "AcDbDimStyleTable | ISO | Sans définition, utilisé par 1 objet(s) | Créé"}},
+        {"",
+         "0|LINE|8|0|10|0|20|0|11|1|21|1|1001|THEIRS|1000|note|",
+         "",
+         {"AcDbRegAppTable | THEIRS | Sans définition, utilisé par 1 objet(s) | Créé"}},
+    };
+    for (const auto& [layers, entities, header, rows] : cases) {
+        SCOPED_TRACE(entities.toStdString());
+        const QByteArray bytes =
+            dxf("0|SECTION|2|HEADER|" + header + "0|ENDSEC|" + QByteArray(tables).replace("%1", layers) +
+                "0|SECTION|2|ENTITIES|" + entities + "0|ENDSEC|0|EOF");
+        // A plain open keeps the names as quietly.
+        const DrawingReadResult plain = readDrawing(bytes);
+        EXPECT_TRUE(plain.findings.empty());
+        const DrawingReadResult read = readDrawing(bytes, {}, {.recover = true});
+        QStringList made;
+        for (const OdDbAuditFinding& finding : read.findings) {
+            if (finding.name.endsWith("Table"))
+                made << QStringList{finding.name, finding.value, finding.validation, finding.defaultValue}.join(" | ");
+        }
+        EXPECT_THAT(made, testing::UnorderedElementsAreArray(rows));
+    }
+    // Both keep the name that the texts carry.
+    for (const bool recover : {false, true}) {
+        const OdDbDatabasePtr drawing = readDrawing(withEntities(text), {}, {.recover = recover}).database;
+        const auto texts = drawing->getModelSpaceId().safeOpen<OdDbBlockTableRecord>()->entities<OdDbText>();
+        ASSERT_EQ(texts.size(), 1u);
+        EXPECT_EQ(symbolName(texts[0]->textStyle()), "ROMANS");
+    }
+}
+
 TEST(Dxf, TextsAreDecodedByCodePageAndEscapes)
 {
     const struct {
