@@ -9,6 +9,7 @@
 #include "drawing/entities/StandardClasses.h"
 #include "drawing/entities/annotation/OdDbLeader.h"
 #include "drawing/formats/dwg/DwgFile.h"
+#include "drawing/formats/dwg/r12/R12Header.h"
 #include "drawing/formats/dxf/Dxf.h"
 #include "drawing/formats/dxf/DxfTagReader.h"
 #include "drawing/formats/legacy/LegacyDrawing.h"
@@ -51,6 +52,8 @@ std::pair<OdDbDatabasePtr, QSet<QString>> headerReadBack(OdDbDatabase& database,
 {
     OdDbDxfFiler written(database, format.version);
     OdDbHeaderVariables(database.header()).fileDxf(written);
+    if (format.type == OdDb::kDwg && format.version == OdDb::kR12)
+        R12::addVariablesOfTheFileOnly(written.tags(), headerVariableTags(database, database.header(), OdDb::kLatest));
     QSet<QString> held;
     for (const OdResBuf& tag : written.tags()) {
         if (tag.code == 9)

@@ -35,7 +35,7 @@ QStringList namedVariables(const QStringList& losses)
 {
     QStringList named;
     static const QRegularExpression kName("\\$\\w+");
-    for (const QString& line : losses.filter("Variables que cette version n'a pas")) {
+    for (const QString& line : losses.filter(QRegularExpression("^Variables que"))) {
         for (const QRegularExpressionMatch& match : kName.globalMatch(line))
             named << match.captured();
     }
@@ -45,10 +45,10 @@ QStringList namedVariables(const QStringList& losses)
     return named;
 }
 
-/// The formats whose header the save lists in full; R11/12 DWG has a header of its own.
 std::vector<OdDbFileFormat> formatsToCheck()
 {
-    std::vector<OdDbFileFormat> formats{{OdDb::kDxf, OdDb::kR12}, {OdDb::kDxf, OdDb::kR14}, {OdDb::kDxb, OdDb::kR2000}};
+    std::vector<OdDbFileFormat> formats{
+        {OdDb::kDwg, OdDb::kR12}, {OdDb::kDxf, OdDb::kR12}, {OdDb::kDxf, OdDb::kR14}, {OdDb::kDxb, OdDb::kR2000}};
     for (const OdDb::DwgVersion version : kDwgVersions)
         formats.push_back({OdDb::kDwg, version});
     return formats;

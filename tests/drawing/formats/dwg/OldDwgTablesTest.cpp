@@ -345,7 +345,7 @@ TEST(OldDwg, SettingsSavedAsR12KeepWhatTheDxfOfR12Keeps)
     // What the file has no known place for is named.
     EXPECT_THAT(dwg.losses,
                 testing::IsSupersetOf(
-                    {"Variables que le DWG R11/12 ne conserve pas, non enregistrées : DIMSTYLE, DIMCLRD",
+                    {"Variables que le DWG R11/12 ne conserve pas, non enregistrées : $DIMSTYLE, $DIMCLRD",
                      "Le style des cotes n'est pas enregistré en DWG R11/12 : 1 cote(s) prendront Standard"}));
     EXPECT_EQ(modelSpaceCounts(*viaDwg), "DIMENSION=2 LINE=1");
     // Each setting that the fixture gives differs from what a new drawing has, so none was written as a default.

@@ -208,7 +208,7 @@ QStringList unplacedVariables(const OdResBufList& tags)
         const auto known = std::ranges::find_if(kDefaults, [&](const Default& entry) { return isNamed(entry.name); });
         if (known == std::end(kDefaults) || value == tags.end() || value->code == 9 ||
             !isSameValue(*value, known->value))
-            names << name.mid(1);
+            names << name;
     }
     return names;
 }
@@ -279,6 +279,19 @@ OdResBufList decodeVariables(QByteArrayView header, OdDb::DwgVersion version, co
         }
     }
     return tags;
+}
+
+void addVariablesOfTheFileOnly(OdResBufList& tags, const std::map<QString, OdResBufList>& newest)
+{
+    for (const Variable& variable : kVariables) {
+        const QLatin1String name(variable.name);
+        const auto isTheVariable = [&](const OdResBuf& tag) { return tag.code == 9 && tag.text() == name; };
+        const auto found = newest.find(name);
+        if (found == newest.end() || std::ranges::any_of(tags, isTheVariable))
+            continue;
+        tags.push_back({9, QString(name)});
+        tags.insert(tags.end(), found->second.begin(), found->second.end());
+    }
 }
 
 void encodeVariables(QByteArray& header, const OdResBufList& tags, const SymbolNames& names)

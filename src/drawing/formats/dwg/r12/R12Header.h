@@ -7,6 +7,8 @@
 #include "drawing/formats/dwg/r12/R12Symbols.h"
 #include "drawing/formats/dxf/DxfRecord.h"
 
+#include <map>
+
 namespace R12 {
 
 /// `header` is the whole file header. Gives code 9 and the name of each variable, then its value.
@@ -16,6 +18,9 @@ OdResBufList decodeVariables(QByteArrayView header, OdDb::DwgVersion version, co
 QStringList unplacedVariables(const OdResBufList& tags);
 /// The texts of a DXF header that are too long for their places, which keep what fits, by their names without "$".
 QStringList cutVariables(const OdResBufList& tags);
+/// Adds to the tags of a DXF header of R12 the variables that have a place in the file header but none in DXF R12,
+/// from `newest`: each variable by name, with its tags as the newest DXF gives them.
+void addVariablesOfTheFileOnly(OdResBufList& tags, const std::map<QString, OdResBufList>& newest);
 /// Writes the variables that the tags of a DXF header give into their places.
 void encodeVariables(QByteArray& header, const OdResBufList& tags, const SymbolNames& names);
 

@@ -2,6 +2,7 @@
 #include "drawing/database/tables/OdDbBlockTableRecord.h"
 #include "drawing/database/tables/OdDbSymbolTable.h"
 #include "drawing/entities/text/OdDbShape.h"
+#include "drawing/formats/DrawingFile.h"
 #include "drawing/formats/dwg/container/DwgChecksums.h"
 #include "drawing/formats/dwg/r12/R12Entities.h"
 #include "drawing/formats/dwg/r12/R12File.h"
@@ -309,7 +310,9 @@ private:
 DrawingWriteResult writeOldDwg(OdDbDatabase& database, const DrawingWriteOptions& options)
 {
     DrawingWriteResult dxf = writeDxf(database, {{OdDb::kDxb, OdDb::kR12}, options.preview});
-    DrawingWriteResult written = OldDwgWriter(database, readDxfContents(dxf.bytes)).write();
+    DxfContents contents = readDxfContents(dxf.bytes);
+    R12::addVariablesOfTheFileOnly(contents.variables, headerVariableTags(database, database.header(), OdDb::kLatest));
+    DrawingWriteResult written = OldDwgWriter(database, std::move(contents)).write();
     written.losses = dxf.losses + written.losses;
     return written;
 }
