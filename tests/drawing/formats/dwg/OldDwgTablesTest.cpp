@@ -427,7 +427,7 @@ TEST(OldDwg, TextsLongerThanTheirPlacesAreCutAndSaid)
                            "0\nENDTAB\n0\nENDSEC\n0\nEOF\n";
     const DrawingWriteResult dwg = writeDrawing(*readDrawing(dxf).database, {{OdDb::kDwg, OdDb::kR12}});
     EXPECT_THAT(dwg.losses, testing::IsSupersetOf({"Textes trop longs pour les tables du DWG R11/12, raccourcis : 1",
-                                                   "Variables trop longues pour le DWG R11/12, raccourcies : MENU"}));
+                                                   "Variables trop longues pour le DWG R11/12, raccourcies : $MENU"}));
     const OdDbDatabasePtr back = readDrawing(dwg.bytes).database;
     EXPECT_EQ(headerOf(*back).at("$MENU"), "1=C:\\menus\\archi");
     EXPECT_EQ(recordsOf(*back, "DIMSTYLE").at("LONGUE").at("3"), "3= mm (millimetre");

@@ -223,7 +223,7 @@ QStringList cutVariables(const OdResBufList& tags)
         const auto value = tag + 1;
         if (variable != std::end(kVariables) && variable->kind == Text && value != tags.end() && value->code != 9 &&
             CodePage().encode(value->text()).size() >= variable->size)
-            names << tag->text().mid(1);
+            names << tag->text();
     }
     return names;
 }

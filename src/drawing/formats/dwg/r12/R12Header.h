@@ -14,9 +14,9 @@ namespace R12 {
 /// `header` is the whole file header. Gives code 9 and the name of each variable, then its value.
 OdResBufList decodeVariables(QByteArrayView header, OdDb::DwgVersion version, const SymbolNames& names);
 /// The variables of a DXF header that have no place in the file header and differ from what a reader takes without
-/// them, by their names without "$".
+/// them, by their names.
 QStringList unplacedVariables(const OdResBufList& tags);
-/// The texts of a DXF header that are too long for their places, which keep what fits, by their names without "$".
+/// The texts of a DXF header that are too long for their places, which keep what fits, by their names.
 QStringList cutVariables(const OdResBufList& tags);
 /// Adds to the tags of a DXF header of R12 the variables that have a place in the file header but none in DXF R12,
 /// from `newest`: each variable by name, with its tags as the newest DXF gives them.
