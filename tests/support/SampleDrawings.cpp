@@ -3,6 +3,7 @@
 #include "drawing/database/files/CodePage.h"
 #include "drawing/database/tables/OdDbBlockTableRecord.h"
 
+#include <cmath>
 #include <map>
 
 namespace {
@@ -100,4 +101,13 @@ QStringList differences(const OdDbDatabase& expected, const OdDbDatabase& actual
             found << name + ": " + firstDifference(before, after);
     }
     return found;
+}
+
+bool isSameDescribedLine(const QString& a, const QString& b, double relative)
+{
+    bool areNumbers[2] = {};
+    const double x = a.section(' ', 1).toDouble(&areNumbers[0]);
+    const double y = b.section(' ', 1).toDouble(&areNumbers[1]);
+    return a == b || (areNumbers[0] && areNumbers[1] && a.section(' ', 0, 0) == b.section(' ', 0, 0) &&
+                      std::abs(x - y) <= relative * std::max(1.0, std::abs(x)));
 }

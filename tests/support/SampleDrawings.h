@@ -32,6 +32,10 @@ OdGeExtents3d drawnExtents(
 /// An object's type, owner, fields and attachments as DXF tags of that version, one per line.
 QString describeObject(const OdDbObject& object, OdDb::DwgVersion version = OdDb::kLatest);
 
+/// Whether two lines of `describeObject` say the same: the same text, or the same code with numbers within
+/// `relative` of each other, as files that keep fewer digits give them.
+bool isSameDescribedLine(const QString& a, const QString& b, double relative);
+
 /// For each object of `expected` that `actual` lacks under the same handle, or has with other fields: what differs.
 QStringList differences(const OdDbDatabase& expected, const OdDbDatabase& actual,
                         OdDb::DwgVersion version = OdDb::kLatest);

@@ -204,11 +204,7 @@ private:
 /// DXF has fewer digits.
 bool isSameLine(const QString& a, const QString& b)
 {
-    bool areNumbers[2] = {};
-    const double x = a.section(' ', 1).toDouble(&areNumbers[0]);
-    const double y = b.section(' ', 1).toDouble(&areNumbers[1]);
-    return a == b || (areNumbers[0] && areNumbers[1] && a.section(' ', 0, 0) == b.section(' ', 0, 0) &&
-                      std::abs(x - y) <= 1e-8 * std::max(1.0, std::abs(x)));
+    return isSameDescribedLine(a, b, 1e-8);
 }
 
 /// Its fields, less what a program makes anew for each save: the numbers of anonymous blocks, extension dictionaries,

@@ -40,11 +40,7 @@ QStringList entityLines(const OdDbDatabase& database, const QString& blankText =
 /// The twins' writer keeps six decimals.
 bool isSameLine(const QString& a, const QString& b)
 {
-    bool areNumbers[2] = {};
-    const double x = a.section(' ', 1).toDouble(&areNumbers[0]);
-    const double y = b.section(' ', 1).toDouble(&areNumbers[1]);
-    return a == b || (areNumbers[0] && areNumbers[1] && a.section(' ', 0, 0) == b.section(' ', 0, 0) &&
-                      std::abs(x - y) <= 1e-6 * std::max(1.0, std::abs(x)));
+    return isSameDescribedLine(a, b, 1e-6);
 }
 
 QStringList symbolNames(const OdDbDatabase& database, OdDb::SymbolTable table)
