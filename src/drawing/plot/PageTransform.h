@@ -43,6 +43,3 @@ struct PagePlacement {
 };
 
 PagePlacement placePlot(const PageSetup& setup, const PlotRequest& request);
-
-/// Millimetres in one unit of a drawing's INSUNITS; 1 for a drawing without units.
-double millimetresPerDrawingUnit(int insunits);

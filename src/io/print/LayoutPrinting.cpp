@@ -36,7 +36,8 @@ std::optional<QString> printerProblem(const OdDbLayout& layout)
 
 bool configurePrinter(QPrinter& printer, const OdDbLayout& layout)
 {
-    const OdDbPlotSettings::Data& page = layout.plotSettings();
+    // A sheet without paper prints on its own.
+    const OdDbPlotSettings::Data page = layout.shownSettings();
     if (page.deviceName == QLatin1String(kPdfDevice)) {
         printer.setOutputFormat(QPrinter::PdfFormat);
     } else {
@@ -44,7 +45,7 @@ bool configurePrinter(QPrinter& printer, const OdDbLayout& layout)
             return false;
         printer.setPrinterName(page.deviceName);
     }
-    OdGeVector2d paper = page.paperSize.x > 0 && page.paperSize.y > 0 ? page.paperSize : OdGeVector2d(210, 297);
+    OdGeVector2d paper = page.paperSize;
     if (page.rotation % 2)
         paper = {paper.y, paper.x};
     const QSizeF portrait(std::min(paper.x, paper.y), std::max(paper.x, paper.y));
