@@ -17,8 +17,8 @@ constexpr double kInch = 25.4;
 void addFrame(const OdDbBlockTableRecord& block, const OdGeExtents2d& box)
 {
     const auto frame = OdDbPolyline::createObject();
-    for (const OdGePoint2d& corner : {box.min, OdGePoint2d(box.max.x, box.min.y), box.max,
-                                      OdGePoint2d(box.min.x, box.max.y)})
+    for (const OdGePoint2d& corner :
+         {box.min, OdGePoint2d(box.max.x, box.min.y), box.max, OdGePoint2d(box.min.x, box.max.y)})
         frame->appendVertex(corner);
     frame->setClosed(true);
     block.appendOdDbEntity(frame);

@@ -104,8 +104,8 @@ TEST(SheetsWithoutPaper, ExportWholeWithTheDialogsDefaultsAndWithTheLayoutsOwnSe
                 CExport2PDFDialog dialog(*database, {database.get()}, {});
                 EXPECT_NEAR(dialog.findChild<QLineEdit*>("paperWidth")->text().toDouble(), fixture.widthMillimetres,
                             1e-3);
-                EXPECT_NEAR(dialog.findChild<QLineEdit*>("paperHeight")->text().toDouble(),
-                            fixture.heightMillimetres, 1e-3);
+                EXPECT_NEAR(dialog.findChild<QLineEdit*>("paperHeight")->text().toDouble(), fixture.heightMillimetres,
+                            1e-3);
                 dialog.findChild<QCheckBox*>("zoomExtents")->setChecked(zoomsToExtents);
                 const QString path = scratchPath(QStringLiteral("%1-%2-%3.pdf")
                                                      .arg(fixture.name, nameOf(format))

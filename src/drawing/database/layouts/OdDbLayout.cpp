@@ -70,8 +70,8 @@ std::optional<OdDbPlotSettings::Data> OdDbLayout::plottedSettings() const
     if (hasPaper() || !database() || isModelLayout())
         return OdDbPlotSettings::plottedSettings();
     const OdDbSpaceVariables& space = spaceVariables();
-    const OdGeExtents2d sheet = areLimitsSet(space) ? OdGeExtents2d{space.limmin, space.limmax}
-                                                    : plottedExtents().convert2d();
+    const OdGeExtents2d sheet =
+        areLimitsSet(space) ? OdGeExtents2d{space.limmin, space.limmax} : plottedExtents().convert2d();
     if (!sheet.isValid() || !(sheet.diagonal().x > 0 && sheet.diagonal().y > 0))
         return std::nullopt;
     return onSheet(plotSettings(), sheet, sheetUnitOf(database()->header()));
