@@ -43,3 +43,5 @@ struct PagePlacement {
 };
 
 PagePlacement placePlot(const PageSetup& setup, const PlotRequest& request);
+/// The sheet as it is read: a quarter turn, one way or the other, puts the paper across.
+QSizeF pageAsRead(const OdGeVector2d& paper, int rotation);
