@@ -1,6 +1,12 @@
+#include "FieldRecorder.h"
+#include "ProjectSample.h"
+#include "drawing/database/NewDrawing.h"
+#include "drawing/database/OdDbProxy.h"
 #include "drawing/database/objects/OdDbDictionary.h"
+#include "drawing/database/tables/OdDbSymbolTable.h"
 #include "drawing/entities/curves/OdDbCircle.h"
 #include "drawing/entities/curves/OdDbLine.h"
+#include "drawing/formats/DrawingFile.h"
 #include "groundworks/commands/CBrenvikTreeView.h"
 #include "groundworks/entities/CAureoleEntity.h"
 #include "groundworks/entities/CForageEntity.h"
@@ -225,4 +231,123 @@ TEST_F(PropertyWriteBack, WhatCannotBeStoredIsRefusedAndChangesNothing)
     circle->setRadius(1);
     show({append(circle)});
     EXPECT_THAT(tryRun({"set Rayon 5"}).last().toStdString(), testing::StartsWith("error: "));
+}
+
+namespace {
+
+/// One edit of the project drawing: in the pane, and through the element's setter for the drawing to compare with.
+struct ProjectEdit {
+    std::function<OdDbObjectId(const OdDbDatabase&)> element;
+    const char* row;
+    const char* entered;
+    std::function<void(OdDbObjectId)> store;
+};
+
+/// The first entity of model space that `is` accepts.
+OdDbObjectId firstEntity(const OdDbDatabase& database, const std::function<bool(const OdDbEntity&)>& is)
+{
+    for (const auto& entity : database.getModelSpaceId().safeOpen<OdDbBlockTableRecord>()->entities()) {
+        if (is(*entity))
+            return entity->objectId();
+    }
+    throw std::runtime_error("no such entity");
+}
+
+template <class Entity>
+ProjectEdit entityEdit(const char* row, const char* entered, std::function<void(Entity&)> store)
+{
+    return {[](const OdDbDatabase& database) {
+                return firstEntity(database, [](const OdDbEntity& entity) { return entity.isKindOf(Entity::desc()); });
+            },
+            row, entered, [store](OdDbObjectId id) { store(*id.safeOpenForWrite<Entity>()); }};
+}
+
+template <class Datas>
+ProjectEdit datasEdit(const char* row, const char* entered, std::function<void(Datas&)> store)
+{
+    const auto datasOf = [](OdDbObjectId id) { return id.safeOpen<OdDbEntity>()->extensionEntry(Datas::kKey); };
+    return {[datasOf](const OdDbDatabase& database) {
+                return firstEntity(database,
+                                   [&](const OdDbEntity& entity) { return !datasOf(entity.objectId()).isNull(); });
+            },
+            row, entered,
+            [store, datasOf](OdDbObjectId id) { store(*datasOf(id).template safeOpenForWrite<Datas>()); }};
+}
+
+/// Every object of the drawing, by handle, with all that it files; of the tables only their records, since a table
+/// lists them as a file of a drawing would.
+std::map<OdDbHandle, QStringList> everyObject(const OdDbDatabase& database)
+{
+    std::map<OdDbHandle, QStringList> objects;
+    for (const OdDbObjectId id : database.liveObjects()) {
+        const auto object = id.open();
+        if (object->isKindOf(OdDbSymbolTable::desc()))
+            continue;
+        const OdDbProxyData* proxy = proxyDataOf(*object);
+        objects[id.handle()] = proxy ? QStringList{"proxy", proxy->record.data.toHex()} : filedFields(*object);
+    }
+    return objects;
+}
+
+/// The objects of which one drawing or the other files something else, as text.
+std::vector<std::string> differences(const std::map<OdDbHandle, QStringList>& one,
+                                     const std::map<OdDbHandle, QStringList>& other)
+{
+    std::vector<std::string> found;
+    std::map<OdDbHandle, QStringList> all = one;
+    all.insert(other.begin(), other.end());
+    for (const auto& [handle, fields] : all) {
+        const QStringList a = one.contains(handle) ? one.at(handle) : QStringList{"none"};
+        const QStringList b = other.contains(handle) ? other.at(handle) : QStringList{"none"};
+        if (a != b)
+            found.push_back((handle.toString() + ": " + a.join(", ") + "\n  instead of " + b.join(", ")).toStdString());
+    }
+    return found;
+}
+
+} // namespace
+
+using ProjectRoundTrip = ProgramTest;
+
+TEST_F(ProjectRoundTrip, EditsInThePaneAreSavedAndTheRestIsKeptByteForByte)
+{
+    using Fans = CReseauAureolesEntity;
+    using Target = CSolideCibleInjectionDatas;
+    const ProjectEdit edits[] = {
+        entityEdit<Fans>("Plan Nom court", "P-R1", [](Fans& fans) { fans.setPlanShortName("P-R1"); }),
+        entityEdit<Fans>("Rotation vue Y", "90", [](Fans& fans) { fans.setRotateViewY(90); }),
+        entityEdit<CAureoleEntity>("Strong", "STRONG", [](CAureoleEntity& fan) { fan.setStrong(true); }),
+        entityEdit<CAureoleEntity>("Sleeves Position", "TOP", [](CAureoleEntity& fan) { fan.setSleevesPosition("T"); }),
+        entityEdit<CForageEntity>("Diameter", "0.25", [](CForageEntity& borehole) { borehole.setDiameter(0.25); }),
+        entityEdit<CForageEntity>("Actif", "UNACTIF", [](CForageEntity& borehole) { borehole.setActive(false); }),
+        datasEdit<CObstacleDatas>("Description", "Mur de soutènement",
+                                  [](CObstacleDatas& datas) { datas.SetDescription("Mur de soutènement"); }),
+        datasEdit<CEnvironnementDatas>("PROP_LONGNAME", "Talus",
+                                       [](CEnvironnementDatas& datas) { datas.SetLongName("Talus"); }),
+        datasEdit<CEmpriseDatas>("Nom court", "E2", [](CEmpriseDatas& datas) { datas.SetShortName("E2"); }),
+        datasEdit<Target>("Valide", "UNVALID", [](Target& datas) { datas.SetValid(false); }),
+        datasEdit<Target>("Distance entre forages", "1,5", [](Target& datas) { datas.SetBoreholeSpacing(1.5); }),
+        datasEdit<CGeologieDatas>("Void Ratio", "0.4", [](CGeologieDatas& datas) { datas.SetVoidRatio(0.4); }),
+    };
+
+    app();
+    const QByteArray original = writeProjectDrawing(*createDrawing());
+    run({"open " + scratchFile("project.dwg", original), "ribbon Affichage > Panneaux > Propriétés"});
+    CTsProprieteView& pane = app().mainFrame()->propertiesPane();
+    for (const ProjectEdit& edit : edits) {
+        pane.ShowSelection(OdDbSelectionSet({edit.element(database())}));
+        run(QString("set \"%1\" %2").arg(edit.row, edit.entered));
+    }
+    // The newer borehole is kept as it came, and shows only what every entity has.
+    const OdDbObjectId newer = firstEntity(database(), [](const OdDbEntity& entity) { return proxyDataOf(entity); });
+    pane.ShowSelection(OdDbSelectionSet({newer}));
+    EXPECT_EQ(pane.grid().GetPropertyCount(), 1);
+    run("save " + scratch("edited.dwg"));
+
+    const OdDbDatabasePtr expected = readDrawing(original).database;
+    for (const ProjectEdit& edit : edits)
+        edit.store(edit.element(*expected));
+    const OdDbDatabasePtr saved = readDrawingFile(scratch("edited.dwg")).database;
+    EXPECT_THAT(differences(projectObjects(*saved), projectObjects(*expected)), testing::IsEmpty());
+    EXPECT_THAT(differences(everyObject(*saved), everyObject(*expected)), testing::IsEmpty());
 }
