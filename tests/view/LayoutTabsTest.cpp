@@ -135,6 +135,28 @@ TEST_F(Layouts, OneIsTakenFromATemplate)
     EXPECT_EQ(fieldValue("commandPane"), "> ");
 }
 
+TEST_F(Layouts, EverySheetLiesOnTheSurroundWithItsShadow)
+{
+    REQUIRE_SAMPLES();
+    constexpr QRgb kSurround = qRgb(194, 154, 141);
+    constexpr QRgb kShadow = qRgb(70, 56, 52);
+    // Ours, one of another program, and one whose page set-up names no paper.
+    for (const QString& file :
+         {QString(), samplePath("dwg/libredwg/example_2018.dwg"), samplePath("dxf/libredwg/2000_entities_2d.dxf")}) {
+        SCOPED_TRACE(file.toStdString());
+        if (!file.isEmpty())
+            run("open " + file);
+        view().SwitchLayout(layoutsOf(database()).at(1)->getLayoutName());
+        const QImage picture = device().frame().convertToFormat(QImage::Format_RGB32);
+        EXPECT_EQ(picture.pixel(1, 1), kSurround);
+        int shadowPixels = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                shadowPixels += picture.pixel(x, y) == kShadow;
+        EXPECT_GT(shadowPixels, picture.width());
+    }
+}
+
 TEST_F(Layouts, ASwitchLetsTheWaitingCommandUnwindFirst)
 {
     run({"type _LINE 0,0 10,0", "press A", [&] { EXPECT_FALSE(document().isCommandRunning()); }});
