@@ -210,6 +210,23 @@ TEST_F(PropertyWriteBack, AnEditReachesEveryElementShownInOneStep)
     EXPECT_EQ(second.safeOpen<CAureoleEntity>()->getAnchorLength(), 4);
 }
 
+TEST_F(PropertyWriteBack, AnEditReachesOnlyTheElementsOfItsRow)
+{
+    // Two lines of one class, but of two kinds: each shows a group of its own.
+    const OdDbObjectId geology = append(OdDbLine::createObject());
+    auto datas = CGeologieDatas::createObject();
+    datas->SetShortName("G1");
+    attach(geology, CGeologieDatas::kKey, datas);
+    show({geology, m_solid});
+    const QStringList printed = run("set \"Distance entre forages\" 2");
+    EXPECT_TRUE(printed.filter("box: ").isEmpty()) << qPrintable(printed.join('\n'));
+    const auto geologyDatas =
+        geology.safeOpen<OdDbEntity>()->extensionEntry(CGeologieDatas::kKey).safeOpen<CGeologieDatas>();
+    // The geology's group comes first, as it was shown first.
+    EXPECT_EQ(geologyDatas->GetBoreholeSpacing(), 2);
+    EXPECT_EQ(solid()->GetBoreholeSpacing(), 0);
+}
+
 TEST_F(PropertyWriteBack, WhatCannotBeStoredIsRefusedAndChangesNothing)
 {
     show({m_fans});
