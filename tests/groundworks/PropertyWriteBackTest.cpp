@@ -233,7 +233,7 @@ TEST_F(PropertyWriteBack, WhatCannotBeStoredIsRefusedAndChangesNothing)
     // A text height must be above 0; a number row takes numbers only.
     const double height = fans()->height();
     const QStringList refused = run("set Hauteur 0");
-    EXPECT_EQ(refused.filter("box: ").size(), 1) << qPrintable(refused.join('\n'));
+    EXPECT_EQ(refused.filter("box: Hauteur du texte 0").size(), 1) << qPrintable(refused.join('\n'));
     EXPECT_EQ(fans()->height(), height);
     EXPECT_EQ(shown("Hauteur"), QString::number(height, 'f'));
     EXPECT_THAT(tryRun({"set Longueur abc"}).last().toStdString(), testing::StartsWith("error: "));

@@ -141,6 +141,13 @@ void setLabelRotation(CReseauAureolesEntity& fans, double rotation)
     fans.setRotation(rotation);
 }
 
+void setTextHeight(CReseauAureolesEntity& fans, double height)
+{
+    if (!(height > 0))
+        throw OdError(eInvalidInput, QString("Hauteur du texte %1 : elle doit être plus grande que 0").arg(height));
+    fans.setHeight(height);
+}
+
 /// The names, then the spacings of boreholes and fans, that a target solid and a geology both carry.
 template <class Datas>
 PropertyItems spacedPage(const QString& group, const Datas& datas)
@@ -349,7 +356,7 @@ PropertyItems AddFanArrayProperties(const OdDbEntity& entity)
                sets<Fans>(&Fans::setRectangleLength)),
         edited(group, "Largeur", "Largeur du rectangle", fans.getRectangleWidth(),
                sets<Fans>(&Fans::setRectangleWidth)),
-        edited(group, "Hauteur", "Hauteur du texte", fans.height(), sets<Fans>(&Fans::setHeight)),
+        edited(group, "Hauteur", "Hauteur du texte", fans.height(), sets(&setTextHeight)),
         edited(group, "Rotation", "Rotation de la vue du reseau", fans.rotation(), sets(&setLabelRotation), rotations),
         edited(views, "Rotation vue X", "Rotation vue X de l'auréole", fans.getRotateViewX(),
                sets<Fans>(&Fans::setRotateViewX), rotations),
