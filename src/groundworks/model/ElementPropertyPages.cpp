@@ -53,7 +53,7 @@ Writer sets(void (Owner::*set)(Field))
     };
 }
 
-/// Writes a row of the element's own kind of value by a function of the element and that value.
+/// Writes a row through a function of the element, for a value that is checked first or stored as a code.
 template <class Element, class Field>
 Writer sets(void (*write)(Element&, Field))
 {
