@@ -5,6 +5,7 @@
 #include "drawing/plot/PainterCanvas.h"
 #include "drawing/plot/PlotSettingsValidator.h"
 #include "drawing/plot/PlotStyleTable.h"
+#include "drawing/plot/pdf/PdfExporter.h"
 
 #include <QPainter>
 #include <QPrinter>
@@ -52,6 +53,14 @@ bool configurePrinter(QPrinter& printer, const OdDbLayout& layout)
     printer.setPageMargins({}, QPageLayout::Millimeter);
     printer.setFullPage(true);
     return true;
+}
+
+int printLayoutToPdf(const OdDbDatabase& database, OdDbObjectId layoutId, const QString& path)
+{
+    PdfExportParams params;
+    params.flags &= ~PdfExportParams::kZoomToExtents;
+    params.pages = {{&database, layoutId.safeOpen<OdDbLayout>()->getLayoutName()}};
+    return exportPdf(database, params, path);
 }
 
 void printLayout(QPainter& painter, QPrinter& printer, const OdDbDatabase& database, OdDbObjectId layoutId,

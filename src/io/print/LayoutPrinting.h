@@ -16,6 +16,9 @@ class QPrinter;
 std::optional<QString> printerProblem(const OdDbLayout& layout);
 /// The printer, paper and orientation of the page set-up; false when the system has no such printer.
 bool configurePrinter(QPrinter& printer, const OdDbLayout& layout);
+/// Prints a layout on the PDF device: a file of one page, through our own writer, as its page set-up says.
+/// Returns a PdfExportResult.
+int printLayoutToPdf(const OdDbDatabase& database, OdDbObjectId layoutId, const QString& path);
 /// Draws the layout on the printer's page: as pictures in pieces, or as vectors.
 void printLayout(QPainter& painter, QPrinter& printer, const OdDbDatabase& database, OdDbObjectId layoutId,
                  bool viaPictures = true);

@@ -74,10 +74,7 @@ void print(CTessarIVDoc& document, Road road)
                                                {document.proposedExportPath(".pdf"), 0});
         if (!chosen)
             return;
-        PdfExportParams params;
-        params.flags &= ~PdfExportParams::kZoomToExtents;
-        params.pages = {{&database, layout->getLayoutName()}};
-        const int result = exportPdf(database, params, chosen->path);
+        const int result = printLayoutToPdf(database, layoutId, chosen->path);
         if (result != kPdfOk)
             ShowErrorBox(pdfExportErrorText(result), "PDF error");
         return;
