@@ -172,8 +172,11 @@ void LayoutPlot::prepare(double dotsPerMillimetre, const Restyle& restyle, bool 
             view.setSetup(hidden);
         }
     }
-    const QRectF printable = m_placement.printable;
     const QSizeF size = m_placement.page;
+    // A dot more all round: a line on the edge of the printable part, such as that of an area fitted to it, is drawn
+    // in the dot that holds it, which may lie just outside.
+    const double dot = 1 / dotsPerMillimetre;
+    const QRectF printable = m_placement.printable.adjusted(-dot, -dot, dot, dot) & QRectF(QPointF(), m_placement.page);
     OdGsView::Setup setup = plotted.setup();
     // Upside down, the printable part lies round the other way on the sheet, and the picture turns about its middle.
     const QRectF onSheet = m_placement.isUpsideDown
