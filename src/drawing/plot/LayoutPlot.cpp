@@ -55,7 +55,8 @@ LayoutPlot::LayoutPlot(const OdDbDatabase& database, OdDbObjectId layoutId, Plot
         std::make_unique<OdGsLayoutHelper>(database, OdGsDevice::Driver::Painter, layout->getBlockTableRecordId());
     m_device->synchronise();
     OdGsView& view = plottedView();
-    m_camera = view.camera();
+    // "Display" plots what the window showed, whatever the shape of this device's views.
+    m_camera = view.givenCamera();
     const std::optional<OdDbPlotSettings::Data> plotted = layout->plottedSettings();
     const OdDbPlotSettings::Data& page = plotted ? *plotted : layout->plotSettings();
     m_printsLineweights = page.printsLineweights;
