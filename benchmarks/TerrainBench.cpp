@@ -48,21 +48,32 @@ BENCHMARK(terrain)
     OdGePoint3dArray scattered;
     OdGePoint3dArray grid;
     QByteArray survey;
+    QByteArray gridSurvey;
     for (int i = 0; i < kSide * kSide; ++i) {
-        grid.push_back(groundAt(10 * (i / kSide), 10 * (i % kSide)));
+        const OdGePoint3d node = grid.emplace_back(groundAt(10 * (i / kSide), 10 * (i % kSide)));
+        gridSurvey += QString::asprintf("%.3f;%.3f;%.3f\n", node.x, node.y, node.z).toLatin1();
         const OdGePoint3d point = scattered.emplace_back(groundAt(coordinate(random), coordinate(random)));
         survey += QString::asprintf("%.3f;%.3f;%.3f\n", point.x, point.y, point.z).toLatin1();
     }
     writeWholeFile(benchPath("survey.csv"), survey);
+    writeWholeFile(benchPath("grid.csv"), gridSurvey);
 
     const CgalTriangulation cgal = triangulateWithCgal(scattered);
     Triangulation ours;
     report("triangulate a million scattered points / CGAL",
            secondsOf([&] { ours = triangulated(scattered); }) / cgal.seconds, 1.5);
     report("triangles that differ from CGAL's", double(trianglesNotIn(ours, cgal)), 0, "");
-    report("triangulate a 1000 by 1000 grid / CGAL", secondsOf([&] { ours = triangulated(grid); }) / cgal.seconds, 20);
+    report("triangulate a 1000 by 1000 grid / CGAL", secondsOf([&] { ours = triangulated(grid); }) / cgal.seconds, 1.5);
 
     BenchProgram program;
+    const auto fileToMesh = [&](const QString& file) {
+        program.run("new");
+        return program.secondsOf(
+                   QString("type _MNTLOAD\nfile $SCRATCH/%1\npress Créer\ntype _MNTTRIANGULE").arg(file)) /
+               cgal.seconds;
+    };
+    report("a million scattered points from file to mesh / CGAL", fileToMesh("survey.csv"), 4);
+    report("a 1000 by 1000 grid from file to mesh / CGAL", fileToMesh("grid.csv"), 4);
     program.run("new");
     const double whole = program.secondsOf("type _MNTLOAD\nfile $SCRATCH/survey.csv\npress Créer\ntype _MNTTRIANGULE\n"
                                            "type _MNTCOLOR ALL\ntype _MNTCALCISO ALL\npress Oui");

@@ -43,6 +43,7 @@
 #include "commands/view/IsolateCommands.h"
 #include "io/cloud/CTsCommandCloudPoint.h"
 #include "io/images/CTsCommandImageAttach.h"
+#include "io/images/UnfoundAttachments.h"
 #include "io/pdfimport/CTsCommandImportPDF.h"
 #include "io/points/PointCommands.h"
 #include "io/raster/CTsCommandExportRaster.h"
@@ -175,4 +176,5 @@ void CTessarCommandsModule::initApp()
 {
     CommandModule::initApp();
     theApp().extensions().drawingOpened.push_back(loadXrefs);
+    theApp().extensions().drawingOpened.push_back(nameUnfoundAttachments);
 }

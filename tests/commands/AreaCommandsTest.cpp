@@ -89,6 +89,52 @@ TEST_F(AreaCommands, BoundaryDrawsRedOutlinesAndFindsNothingInTheOpen)
     EXPECT_EQ(entities<OdDbPolyline>().size(), 2);
 }
 
+TEST_F(AreaCommands, OutlinesKeepTheirCornersWhereWallsMeetThem)
+{
+    // A room of 100 by 100, whose walls other walls meet from outside and from inside, picked at 30,30.
+    constexpr auto kRoom = "type _LINE 0,0 100,0 100,100 0,100 0,0\ntype\n";
+    const auto lines = [](std::initializer_list<const char*> ends) {
+        QString steps;
+        for (const char* line : ends)
+            steps += QString("type _LINE %1\ntype\n").arg(line);
+        return steps;
+    };
+    struct Case {
+        const char* name;
+        QString drawing;
+        double area;
+    };
+    const Case cases[] = {
+        {"walls from outside", kRoom + lines({"100,50 200,50", "50,100 50,180"}), 10000},
+        {"a wall from inside", kRoom + lines({"100,50 40,50"}), 10000},
+        {"a wall crossing a side", kRoom + lines({"50,-50 50,20"}), 10000},
+        {"walls from a corner", kRoom + lines({"100,0 200,0", "100,100 200,200"}), 10000},
+        {"sides of overlapping pieces",
+         lines({"0,0 60,0", "40,0 100,0", "100,0 100,100", "100,100 0,100", "0,100 0,0"}), 10000},
+        {"several walls on one side", kRoom + lines({"25,0 25,-50", "50,0 50,-50", "75,0 75,-50"}), 10000},
+        {"walls meeting an arc",
+         lines({"100,0 0,0", "0,0 0,100", "0,100 100,100", "150,50 250,50"}) + "type _ARC 100,0 150,50 100,100\n",
+         10000 + kPi * 2500 / 2},
+    };
+    // In the world and in a UCS tilted about a point far from the origin.
+    for (const char* ucs : {"", "type _UCS 100,200,300 100,201,300 96,200,303\n"}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(QString("%1 %2").arg(c.name, ucs).toStdString());
+            run("new\n" + (ucs + c.drawing));
+            run("type BOUNDARY 30,30");
+            const auto outlines = entities<OdDbPolyline>();
+            ASSERT_EQ(outlines.size(), 1);
+            EXPECT_NEAR(std::abs(outlines[0]->centerLine().signedArea()), c.area, 1e-6);
+            EXPECT_EQ(outlines[0]->numVerts(), 4);
+
+            hatchAt("30,30");
+            const auto hatches = entities<OdDbHatch>();
+            ASSERT_EQ(hatches.size(), 1);
+            EXPECT_NEAR(hatches[0]->getArea(), c.area, 0.005);
+        }
+    }
+}
+
 TEST_F(AreaCommands, TheHatchDialogKeepsItsChoicesAndRefusesABadScale)
 {
     run("type _RECTANGLE 0,0 100,100\ntype _RECTANGLE 200,0 100,100\n");

@@ -14,6 +14,7 @@
 #include "program/ProgramTest.h"
 #include "ui/CMainFrame.h"
 #include "ui/controls/CTsViewTree.h"
+#include "ui/properties/CTsProprieteView.h"
 
 #include "toolkit/propertygrid/PropertyGrid.h"
 
@@ -34,6 +35,31 @@ protected:
     }
 
     CBrenvikTreeView& pane() { return *app().mainFrame()->findChild<CBrenvikTreeView*>(); }
+
+    /// A zone "Z1" above a grout target solid "S1", both listed in the tree.
+    OdDbObjectId addZoneAndTarget(bool isValid)
+    {
+        run("new");
+        const auto classified = [&](double z, const OdDbObjectPtr& datas, const char* key) {
+            auto box = OdDb3dSolid::createObject();
+            box->createBox(10, 10, 4);
+            box->transformBy(OdGeMatrix3d::translation({0, 0, z}));
+            const OdDbObjectId id =
+                database().getModelSpaceId().safeOpen<OdDbBlockTableRecord>()->appendOdDbEntity(box);
+            id.safeOpenForWrite()->createExtensionDictionary()->setAt(key, datas);
+            return id;
+        };
+        auto zone = CZoneDatas::createObject();
+        zone->SetShortName("Z1");
+        classified(20, zone, CZoneDatas::kKey);
+        auto target = CSolideCibleInjectionDatas::createObject();
+        target->SetShortName("S1");
+        target->SetValid(isValid);
+        const OdDbObjectId solid = classified(0, target, CSolideCibleInjectionDatas::kKey);
+        app().mainFrame()->ShowPane(PaneId::ProjectTree, true);
+        pane().FillTree(database());
+        return solid;
+    }
 
     QStringList treeLabels()
     {
@@ -90,28 +116,10 @@ TEST_F(ProjectCommands, RenamingTheLayerInTheDialogRenamesItInTheDrawing)
 
 TEST_F(ProjectCommands, FansAreLaidOutFromTheTree)
 {
-    run("new");
-    const auto classified = [&](double z, const OdDbObjectPtr& datas, const char* key) {
-        auto box = OdDb3dSolid::createObject();
-        box->createBox(10, 10, 4);
-        box->transformBy(OdGeMatrix3d::translation({0, 0, z}));
-        const OdDbObjectId id = database().getModelSpaceId().safeOpen<OdDbBlockTableRecord>()->appendOdDbEntity(box);
-        id.safeOpenForWrite()->createExtensionDictionary()->setAt(key, datas);
-        return id;
-    };
-    auto zone = CZoneDatas::createObject();
-    zone->SetShortName("Z1");
-    classified(20, zone, CZoneDatas::kKey);
-    auto target = CSolideCibleInjectionDatas::createObject();
-    target->SetShortName("S1");
-    target->SetValid(true);
-    const OdDbObjectId solid = classified(0, target, CSolideCibleInjectionDatas::kKey);
-    app().mainFrame()->ShowPane(PaneId::ProjectTree, true);
-    pane().FillTree(database());
+    const OdDbObjectId solid = addZoneAndTarget(true);
     // The array takes its layer's colour and weight, whatever the drawing's current ones.
     database().editHeader().cecolor = OdCmEntityColor::fromIndex(1);
     database().editHeader().celweight = OdDb::LineWeight(50);
-
     run({"cell projectTreeItems > Z1 > 1 > Right", "press Créer un réseau d'auréoles", "type 0,0,0", "type"});
     const auto fans = entities<CReseauAureolesEntity>();
     ASSERT_EQ(fans.size(), 1u);
@@ -145,6 +153,20 @@ TEST_F(ProjectCommands, FansAreLaidOutFromTheTree)
     EXPECT_EQ(link->GetTargetId(), solid.handle());
     EXPECT_EQ(link->GetKind(), 7);
     EXPECT_TRUE(treeLabels().contains("----S1")) << qPrintable(treeLabels().join('\n'));
+}
+
+TEST_F(ProjectCommands, ATargetMarkedValidInThePropertiesIsCut)
+{
+    const OdDbObjectId solid = addZoneAndTarget(false);
+    run({"ribbon Affichage > Panneaux > Propriétés", "cell projectTreeItems > Z1 > 1 > Right",
+         "press Créer un réseau d'auréoles", "type 0,0,0", "type",
+         "cell projectTreeItems > Reseau Auréoles 01 > 1 > Right", "press Créer une auréole", "type 0,0", "type 5,5",
+         "type F1", "cell projectTreeItems > Reseau Auréoles 01 > 1 > Right", "press Coupe du réseau"});
+    EXPECT_TRUE(entities<OdDb3dPolyline>().empty());
+
+    app().mainFrame()->propertiesPane().ShowSelection(OdDbSelectionSet({solid}));
+    run({"set Valide VALID", "cell projectTreeItems > Reseau Auréoles 01 > 1 > Right", "press Coupe du réseau"});
+    EXPECT_EQ(entities<OdDb3dPolyline>().size(), 1u);
 }
 
 TEST_F(ProjectCommands, FanCommandsRefuseWithoutTheTreesChoice)

@@ -170,3 +170,23 @@ TEST_F(AttachedFiles, ADrawingInsertedFromAnotherFolderBringsWhatItShows)
     EXPECT_EQ(imageDefinition("site")->image().width(), 40);
     EXPECT_EQ(pdfDefinition()->pageSize(), (OdGeVector2d{2, 1}));
 }
+
+TEST_F(AttachedFiles, OpenedWithoutItsFilesTheDrawingNamesEachPictureUnderlayAndReferenceThatItShowsOnce)
+{
+    attachAll();
+    // A second picture of the same file, on the sheet.
+    run("type _IMAGEATTACH\nfile $SCRATCH/old/img/site.png\npress OK");
+    const auto sheetPicture = OdDbRasterImage::createObject();
+    sheetPicture->setImageDefId(imageDefinition("site")->objectId());
+    database().getPaperSpaceId().safeOpen<OdDbBlockTableRecord>()->appendOdDbEntity(sheetPicture);
+    run("save $SCRATCH/old/plan.dwg\nclose");
+    // Everything found, and the picture that nothing shows is not missed.
+    EXPECT_EQ(run("open $SCRATCH/old/plan.dwg\nclose").filter("introuvable"), QStringList{});
+
+    for (const char* gone : {"old/img/site.png", "old/docs/plan.pdf", "old/refs/door.dxf"})
+        ASSERT_TRUE(QFile::remove(scratch(gone)));
+    EXPECT_EQ(run("open $SCRATCH/old/plan.dwg").filter("introuvable"),
+              (QStringList{"console: Référence externe introuvable : door (refs/door.dxf)",
+                           "console: Image introuvable : site (img/site.png)",
+                           "console: Sous-couche introuvable : plan - 1 (docs\\plan.pdf)"}));
+}

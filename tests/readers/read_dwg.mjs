@@ -1,6 +1,7 @@
 // Opens DWG files with the two independent readers.
 // Usage: read_dwg.mjs acad-ts|libredwg|libredwg-tags|libredwg-tables FILE...
 // Prints a line of JSON for each file: its model-space entities by DXF type name, and the reader's complaints.
+// acad-ts reads DXF files too, and also gives the header's extents, as `extents`: {"$EXTMIN": [x, y, z], ...}.
 // libredwg-tags also gives every entity of the ENTITIES section as its type and its tags, in pairs of texts.
 // libredwg-tables also gives the header variables and the table records, as `tags`: [code, text] pairs from the
 // DXF that it writes of the file.
@@ -17,15 +18,24 @@ setFlagsFromString('--no-wasm-dynamic-tiering');
 globalThis.crypto ??= webcrypto;
 
 async function acadTs() {
-  const { DwgReader, DwgReaderConfiguration } = await import('@node-projects/acad-ts');
+  const { DwgReader, DwgReaderConfiguration, DxfReader, DxfReaderConfiguration } =
+    await import('@node-projects/acad-ts');
   const WARNING = 2;
   return (bytes, result) => {
-    const configuration = new DwgReaderConfiguration();
+    const isDwg = new TextDecoder('latin1').decode(bytes.slice(0, 4)) === 'AC10';
+    const [Reader, Configuration] = isDwg ? [DwgReader, DwgReaderConfiguration] : [DxfReader, DxfReaderConfiguration];
+    const configuration = new Configuration();
     configuration.keepUnknownEntities = true;
-    const drawing = DwgReader.readFromStreamWithConfig(bytes, configuration, (sender, note) => {
+    const drawing = Reader.readFromStreamWithConfig(new Uint8Array(bytes), configuration, (sender, note) => {
       if (note.notificationType >= WARNING) result.errors.push(note.message);
     });
     for (const entity of drawing.entities) result.count(entity.objectName);
+    const { header } = drawing;
+    const point = ({ x, y, z }) => [x, y, z];
+    result.extents = {
+      $EXTMIN: point(header.modelSpaceExtMin), $EXTMAX: point(header.modelSpaceExtMax),
+      $PEXTMIN: point(header.paperSpaceExtMin), $PEXTMAX: point(header.paperSpaceExtMax),
+    };
   };
 }
 
@@ -88,6 +98,6 @@ for (const path of paths) {
   } catch (error) {
     failure = String(error);
   }
-  const { entities, tags } = result;
-  writeSync(1, JSON.stringify({ path, failure, counts, errors: result.errors, entities, tags }) + '\n');
+  const { entities, tags, extents } = result;
+  writeSync(1, JSON.stringify({ path, failure, counts, errors: result.errors, entities, tags, extents }) + '\n');
 }

@@ -133,6 +133,65 @@ TEST(Triangulation, OnATieTheOlderDiagonalStays)
     EXPECT_THAT(square.Triangle(2).vertices, testing::ElementsAre(2, 3, 4));
 }
 
+// Of four points on one circle, the diagonal kept is the one that does not touch the last of them by X, then Y: the
+// one that a sweep from left to right draws first and never swaps.
+TEST(Triangulation, OnEveryTieTheDiagonalAvoidsTheLastPoint)
+{
+    for (const auto& [origin, spacing] :
+         {std::pair(OdGePoint2d{0, 0}, 1.0), std::pair(OdGePoint2d{650'000, 6'500'000}, 10.0),
+          std::pair(OdGePoint2d{-12.25, 3.5}, 0.5)}) {
+        const Triangulation terrain = triangulated(grid(30, [&](double i, double j) {
+            return OdGePoint3d{origin.x + spacing * i, origin.y + spacing * j, i * j};
+        }));
+        ASSERT_EQ(terrain.triangleCount(), 2 * 29 * 29);
+        // The diagonal of each square runs from its lower right corner up to its upper left one.
+        for (const TriangleRecord& triangle : terrain.triangles) {
+            const auto corner = [&](int i) { return terrain.engine.points.Record(triangle.vertices[i]).position; };
+            const OdGeVector3d a = corner(1) - corner(0);
+            const OdGeVector3d b = corner(2) - corner(0);
+            ASSERT_NEAR(std::abs(a.x * b.y - a.y * b.x), spacing * spacing, 1e-9);
+            for (int i = 0; i < 3; ++i) {
+                const OdGeVector3d side = corner((i + 1) % 3) - corner(i);
+                ASSERT_FALSE(side.x * side.y > 0) << "a diagonal up to the right";
+            }
+        }
+    }
+
+    // Small whole numbers, so that the circle test is exact: ties everywhere.
+    std::mt19937 random(6);
+    for (const int count : {30, 300, 3000}) {
+        OdGePoint3dArray points;
+        for (int i = 0; i < count; ++i)
+            points.push_back({double(random() % 40), double(random() % 40), 0});
+        const Triangulation terrain = triangulated(points);
+        const PointStore& store = terrain.engine.points;
+        checkedArea(terrain);
+        for (int number = 1; number <= terrain.triangleCount(); ++number) {
+            const TriangleRecord& triangle = terrain.Triangle(number);
+            for (int i = 0; i < 3; ++i) {
+                const int other = triangle.neighbours[i];
+                if (other == 0)
+                    continue;
+                const auto& across = terrain.Triangle(other).vertices;
+                const int beyond = *std::ranges::find_if(
+                    across, [&](int vertex) { return std::ranges::count(triangle.vertices, vertex) == 0; });
+                const auto lifted = [&](int slot) {
+                    const OdGeVector3d v = store.Record(slot).position - store.Record(beyond).position;
+                    return OdGeVector3d{v.x, v.y, v.lengthSqrd()};
+                };
+                const double inside =
+                    lifted(triangle.vertices[0])
+                        .dotProduct(lifted(triangle.vertices[1]).crossProduct(lifted(triangle.vertices[2])));
+                ASSERT_LE(inside, 0);
+                // Slots follow the order by X, then Y.
+                const int last = std::max({triangle.vertices[i], beyond});
+                if (inside == 0)
+                    ASSERT_GT(last, std::max(triangle.vertices[(i + 1) % 3], triangle.vertices[(i + 2) % 3]));
+            }
+        }
+    }
+}
+
 TEST(Triangulation, NeedsThreePointsOffOneLine)
 {
     EXPECT_EQ(triangulated({}).triangleCount(), 0);

@@ -126,15 +126,8 @@ void completeStyles(OdDbDatabase& database, OdDbHeaderVariables& header)
 /// What model space holds, for a file that says neither where its view is nor how far its entities reach.
 OdGeExtents2d modelSpaceExtents(const OdDbDatabase& database)
 {
-    OdGeExtents3d box;
-    if (const auto space = database.header().modelSpace.open<OdDbBlockTableRecord>()) {
-        for (OdDbObjectId id : space->entityIds()) {
-            const auto entity = id.open<OdDbEntity>();
-            const OdGeExtents3d own = entity ? entity->getGeomExtents() : OdGeExtents3d();
-            if (own.isValid())
-                box.addExt(own);
-        }
-    }
+    const auto space = database.header().modelSpace.open<OdDbBlockTableRecord>();
+    const OdGeExtents3d box = space ? space->geomExtents() : OdGeExtents3d();
     return box.isValid() ? box.convert2d() : OdGeExtents2d();
 }
 

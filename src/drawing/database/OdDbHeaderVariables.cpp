@@ -2,6 +2,7 @@
 
 #include "drawing/database/OdDbDatabase.h"
 #include "drawing/database/objects/NamedEntries.h"
+#include "drawing/database/tables/OdDbBlockTableRecord.h"
 #include "drawing/database/tables/OdDbSymbolTableRecord.h"
 
 #include <QDateTime>
@@ -493,4 +494,18 @@ void OdDbHeaderVariables::fileDxf(OdDbDxfFiler& file)
     fileAdditions2000(Variables(file, kR2000), *this);
     fileAdditions2004(file, *this);
     fileAdditions2007(Variables(file, kR2007), *this);
+}
+
+OdDbHeaderVariables headerToSave(const OdDbDatabase& database)
+{
+    OdDbHeaderVariables header = database.header();
+    for (auto [space, block] :
+         {std::pair{&header.model, header.modelSpace}, std::pair{&header.paper, header.paperSpace}}) {
+        const auto record = block.open<OdDbBlockTableRecord>();
+        const OdGeExtents3d box = record ? record->geomExtents() : OdGeExtents3d();
+        const OdDbSpaceVariables empty;
+        space->extmin = box.isValid() ? box.min : empty.extmin;
+        space->extmax = box.isValid() ? box.max : empty.extmax;
+    }
+    return header;
 }

@@ -229,3 +229,8 @@ struct OdDbHeaderVariables {
     /// All but $ACADVER, $DWGCODEPAGE and $HANDSEED, which are the codec's. Read last, when every name is known.
     void fileDxf(OdDbDxfFiler& file);
 };
+
+/// The header as a save writes it. Its extents ($EXTMIN and $PEXTMIN with their maxima) are those of what model space
+/// and the current layout hold at that moment, since other programs zoom to them on opening; a space that holds
+/// nothing bounded keeps the mark of empty extents.
+OdDbHeaderVariables headerToSave(const OdDbDatabase& database);

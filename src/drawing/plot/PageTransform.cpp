@@ -13,7 +13,7 @@ PagePlacement placePlot(const PageSetup& setup, const PlotRequest& request)
     const auto [left, bottom, right, top] = margins;
 
     PagePlacement result;
-    result.page = isAcross ? QSizeF(setup.paper.y, setup.paper.x) : QSizeF(setup.paper.x, setup.paper.y);
+    result.page = pageAsRead(setup.paper, turns);
     result.printable = QRectF(left, bottom, std::max(0.0, result.page.width() - left - right),
                               std::max(0.0, result.page.height() - bottom - top));
     result.isUpsideDown = turns >= 2;
@@ -39,6 +39,11 @@ PagePlacement placePlot(const PageSetup& setup, const PlotRequest& request)
     }
     result.plotted = QRectF(corner, plotted);
     return result;
+}
+
+QSizeF pageAsRead(const OdGeVector2d& paper, int rotation)
+{
+    return rotation % 2 ? QSizeF(paper.y, paper.x) : QSizeF(paper.x, paper.y);
 }
 
 double millimetresPerDrawingUnit(int insunits)

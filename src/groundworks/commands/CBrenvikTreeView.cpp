@@ -129,6 +129,11 @@ CBrenvikTreeView::CBrenvikTreeView() : m_tree(new CTsViewTree(this))
         m_document = &document;
         FillTree(document.database());
     });
+    // A name typed in the properties pane is the label of its element here.
+    connect(&theApp().extensions(), &ShellExtensions::propertiesWritten, this, [this](CTessarIVDoc& document) {
+        if (m_document == &document)
+            FillTree(document.database());
+    });
     connect(&theApp().extensions(), &ShellExtensions::documentClosing, this, [this](CTessarIVDoc& document) {
         DetachReactors(document.database());
         m_listeners.erase(&document.database());

@@ -1,8 +1,8 @@
 // The project tree: the elements of the ground-works project of the drawing in front, by kind, the fan arrays under
 // their zones, the fans under their arrays, what a cut produced under what it was made of, and the cut views.
-// It is filled when a drawing comes to the front, when the user asks, and after the project's commands; it reads
-// the drawing only then. Ticking an item shows its element in the properties pane; the context menu starts the
-// commands that work on the chosen zone or fan array.
+// It is filled when a drawing comes to the front, when the user asks, after the project's commands and after an edit
+// in the properties pane; it reads the drawing only then. Ticking an item shows its element in the properties pane; the
+// context menu starts the commands that work on the chosen zone or fan array.
 #pragma once
 
 #include "drawing/database/OdDbObjectId.h"

@@ -7,15 +7,24 @@
 #include "groundworks/model/ElementDatas.h"
 #include "groundworks/model/GroundworksClass.h"
 
+#include <type_traits>
+
 namespace {
 
-constexpr bool kEditable = true;
-constexpr bool kReadOnly = false;
+using Value = PropertyItem::Value;
+using Writer = PropertyItem::Writer;
 
-PropertyItem row(const QString& group, const QString& name, const QString& description, PropertyItem::Value value,
-                 bool isEditable = kEditable, const QString& options = {})
+/// A row that only shows.
+PropertyItem shown(const QString& group, const QString& name, const QString& description, Value value)
 {
-    return {group, name, description, std::move(value), options, isEditable};
+    return {group, name, description, std::move(value)};
+}
+
+/// A row that the user can edit, which `write` stores.
+PropertyItem edited(const QString& group, const QString& name, const QString& description, Value value, Writer write,
+                    const QString& options = {})
+{
+    return {group, name, description, std::move(value), options, true, std::move(write)};
 }
 
 /// The data under the key, of that class; eNotThatKindOfClass otherwise.
@@ -23,6 +32,34 @@ template <class Datas>
 OdSmartPtr<const Datas> datasOf(const OdDbEntity& entity)
 {
     return entity.extensionEntry(Datas::kKey).template safeOpen<Datas>();
+}
+
+/// The element of a row: the entity itself, or the data under its class's key in the entity's dictionary.
+template <class Element>
+OdSmartPtr<Element> openForEdit(OdDbObjectId entity)
+{
+    if constexpr (std::is_base_of_v<OdDbEntity, Element>)
+        return entity.safeOpenForWrite<Element>();
+    else
+        return entity.safeOpen<OdDbEntity>()->extensionEntry(Element::kKey).template safeOpenForWrite<Element>();
+}
+
+/// Writes a row through the element's setter: `sets<CAureoleEntity>(&CAureoleEntity::setCategory)`.
+template <class Element, class Owner, class Field>
+Writer sets(void (Owner::*set)(Field))
+{
+    return [set](OdDbObjectId entity, const Value& value) {
+        (openForEdit<Element>(entity).get()->*set)(std::get<std::decay_t<Field>>(value));
+    };
+}
+
+/// Writes a row of the element's own kind of value by a function of the element and that value.
+template <class Element, class Field>
+Writer sets(void (*write)(Element&, Field))
+{
+    return [write](OdDbObjectId entity, const Value& value) {
+        write(*openForEdit<Element>(entity), std::get<std::decay_t<Field>>(value));
+    };
 }
 
 /// The object that the handle names, of that class. Throws when there is none.
@@ -42,11 +79,14 @@ QString zoneNameOf(const CReseauAureolesEntity& fans)
 }
 
 /// Short name, long name and description, as most pages show them.
-void addNames(PropertyItems& items, const QString& group, const CElementDatas& datas)
+template <class Datas>
+void addNames(PropertyItems& items, const QString& group, const Datas& datas)
 {
-    items.push_back(row(group, "Nom court", "Nom court (Doit être unique)", datas.GetShortName()));
-    items.push_back(row(group, "Nom Long", "Nom Long", datas.GetLongName()));
-    items.push_back(row(group, "Description", "Description de l'entité", datas.GetDescription()));
+    items.push_back(edited(group, "Nom court", "Nom court (Doit être unique)", datas.GetShortName(),
+                           sets<Datas>(&Datas::SetShortName)));
+    items.push_back(edited(group, "Nom Long", "Nom Long", datas.GetLongName(), sets<Datas>(&Datas::SetLongName)));
+    items.push_back(edited(group, "Description", "Description de l'entité", datas.GetDescription(),
+                           sets<Datas>(&Datas::SetDescription)));
 }
 
 template <class Datas>
@@ -57,11 +97,48 @@ PropertyItems namesPage(const OdDbEntity& entity, const QString& group)
     return items;
 }
 
+/// The sleeves positions that a fan shows, with the codes that it stores. Any other code shows the first.
+constexpr std::pair<const char*, const char*> kSleevesPositions[] = {{"TOP", "T"}, {"MIDLE", "M"}, {"BOTTOM", "B"}};
+
 QString sleevesPosition(const QString& code)
 {
-    if (code == "M")
-        return "MIDLE";
-    return code == "B" ? "BOTTOM" : "TOP";
+    for (const auto& [shown, stored] : kSleevesPositions) {
+        if (code == stored)
+            return shown;
+    }
+    return kSleevesPositions[0].first;
+}
+
+void setSleevesPosition(CAureoleEntity& fan, const QString& position)
+{
+    for (const auto& [shown, stored] : kSleevesPositions) {
+        if (position.trimmed().compare(shown, Qt::CaseInsensitive) == 0) {
+            // An unknown code reads as the top too: it stays, to lose nothing that another program stored.
+            if (sleevesPosition(fan.getSleevesPosition()) != shown)
+                fan.setSleevesPosition(stored);
+            return;
+        }
+    }
+    throw OdError(eInvalidInput, QString("Position des manchettes « %1 » : TOP, MIDLE ou BOTTOM").arg(position));
+}
+
+/// "C" numbers the sleeves from the bottom up; any other code from the top down, and stays when that is chosen.
+void setSleevesFromBottom(CAureoleEntity& fan, bool isFromBottom)
+{
+    constexpr char kFromBottom[] = "C";
+    if ((fan.getSleevesNumbering() == kFromBottom) != isFromBottom)
+        fan.setSleevesNumbering(isFromBottom ? kFromBottom : "");
+}
+
+/// The label's rotation is shown in radians, but its list offers quarter turns in degrees: those are taken as such,
+/// since no one means a label turned by 90 radians.
+void setLabelRotation(CReseauAureolesEntity& fans, double rotation)
+{
+    for (const double quarterTurns : {90.0, 180.0, 270.0}) {
+        if (rotation == quarterTurns)
+            rotation = toRadians(quarterTurns);
+    }
+    fans.setRotation(rotation);
 }
 
 /// The names, then the spacings of boreholes and fans, that a target solid and a geology both carry.
@@ -70,8 +147,10 @@ PropertyItems spacedPage(const QString& group, const Datas& datas)
 {
     PropertyItems items;
     addNames(items, group, datas);
-    items.push_back(row(group, "Distance entre forages", "Distance entre forages", datas.GetBoreholeSpacing()));
-    items.push_back(row(group, "Distance entre auréoles", "Distance entre auréoles", datas.GetFanSpacing()));
+    items.push_back(edited(group, "Distance entre forages", "Distance entre forages", datas.GetBoreholeSpacing(),
+                           sets<Datas>(&Datas::SetBoreholeSpacing)));
+    items.push_back(edited(group, "Distance entre auréoles", "Distance entre auréoles", datas.GetFanSpacing(),
+                           sets<Datas>(&Datas::SetFanSpacing)));
     return items;
 }
 
@@ -84,11 +163,16 @@ PropertyItems AddObstacleProperties(const OdDbEntity& entity)
 
 PropertyItems AddEnvironnementProperties(const OdDbEntity& entity)
 {
-    const auto datas = datasOf<CEnvironnementDatas>(entity);
+    using Datas = CEnvironnementDatas;
+    const auto datas = datasOf<Datas>(entity);
     const QString group = "MESS_EMPRISE_PARAMETER";
-    return {row(group, "PROP_SHORTNAME", "INFO_SHORTNAME_INFO", datas->GetShortName()),
-            row(group, "PROP_LONGNAME", "INFO_LONGNAME_INFO", datas->GetLongName()),
-            row(group, "PROP_DESCRIPTION", "INFO_DESCRIPTION", datas->GetDescription())};
+    return {
+        edited(group, "PROP_SHORTNAME", "INFO_SHORTNAME_INFO", datas->GetShortName(),
+               sets<Datas>(&Datas::SetShortName)),
+        edited(group, "PROP_LONGNAME", "INFO_LONGNAME_INFO", datas->GetLongName(), sets<Datas>(&Datas::SetLongName)),
+        edited(group, "PROP_DESCRIPTION", "INFO_DESCRIPTION", datas->GetDescription(),
+               sets<Datas>(&Datas::SetDescription)),
+    };
 }
 
 PropertyItems AddEmpriseProperties(const OdDbEntity& entity)
@@ -98,89 +182,119 @@ PropertyItems AddEmpriseProperties(const OdDbEntity& entity)
 
 PropertyItems AddSolideCibleInjectionProperties(const OdDbEntity& entity)
 {
-    const auto datas = datasOf<CSolideCibleInjectionDatas>(entity);
+    using Datas = CSolideCibleInjectionDatas;
+    const auto datas = datasOf<Datas>(entity);
     const QString group = "Paramètres solide cible d'injection";
     PropertyItems items = spacedPage(group, *datas);
-    items.push_back(row(group, "Volume", "Volume du solide", datas->GetVolume(), kReadOnly));
-    items.push_back(row(group, "Valide", "Valide ou non", datas->GetValid(), kEditable, "VALID;UNVALID"));
+    items.push_back(shown(group, "Volume", "Volume du solide", datas->GetVolume()));
+    items.push_back(
+        edited(group, "Valide", "Valide ou non", datas->GetValid(), sets<Datas>(&Datas::SetValid), "VALID;UNVALID"));
     return items;
 }
 
 PropertyItems AddGeologieProperties(const OdDbEntity& entity)
 {
-    const auto datas = datasOf<CGeologieDatas>(entity);
+    using Datas = CGeologieDatas;
+    const auto datas = datasOf<Datas>(entity);
     const QString group = "Paramètres Géologie";
     PropertyItems items = spacedPage(group, *datas);
-    items.push_back(row(group, "Max. Radius effect", "Max. Radius effect", datas->GetMaxRadiusEffect()));
-    items.push_back(row(group, "Void Ratio", "Void Ratio", datas->GetVoidRatio()));
+    items.push_back(edited(group, "Max. Radius effect", "Max. Radius effect", datas->GetMaxRadiusEffect(),
+                           sets<Datas>(&Datas::SetMaxRadiusEffect)));
+    items.push_back(
+        edited(group, "Void Ratio", "Void Ratio", datas->GetVoidRatio(), sets<Datas>(&Datas::SetVoidRatio)));
     return items;
 }
 
 PropertyItems AddFanProperties(const OdDbEntity& entity)
 {
-    const auto& fan = dynamic_cast<const CAureoleEntity&>(entity);
+    using Fan = CAureoleEntity;
+    const auto& fan = dynamic_cast<const Fan&>(entity);
     const auto fans = owner<CReseauAureolesEntity>(fan, fan.getFanArrayHandle());
     const QString owners = "Proprietaire  Auréoles";
     const QString group = "Paramètres Auréoles";
     const QString rotations = "0;90;180;270";
     return {
-        row(owners, "Zone", "Zone", zoneNameOf(*fans), kReadOnly),
-        row(owners, "Fans", "Fans, Short Name", fans->getShortName(), kReadOnly),
-        row(group, "Nom court", "Nom court (Doit être unique)", fan.getShortName()),
-        row(group, "Nom Long", "Nom Long", fan.getLongName()),
-        row(group, "Description", "Description de l'entité", fan.getDescription()),
-        row(group, "Category", "Fan, Category", fan.getCategory()),
-        row("FParamètres Auréoles", "Strong", "Fan, Strong or Weak", fan.getStrong(), kEditable, "STRONG;WEAK"),
-        row(group, "Thickness Automatic", "Fan, Thickness Automatic", fan.getThicknessAutomatic(), kEditable, "NO;YES"),
-        row(group, "Start Thickness, Front", "Fan, Start Thickness, Front", fan.getStartThicknessFront()),
-        row(group, "End Thickness, Front", "Fan, End Thickness, Front", fan.getEndThicknessFront()),
-        row(group, "Start Thickness, Back", "Fan, Start Thickness, Back", fan.getStartThicknessBack()),
-        row(group, "End Thickness, Back", "Fan, End Thickness, Back", fan.getEndThicknessBack()),
-        row(group, "Distance Beetwen Fans", "Fan, Distance Beetwen Fans", fan.getDistanceBetweenFans()),
-        row(group, "Max. Radius Effect", "Fan, Max. Radius Effect", fan.getMaxRadiusEffect()),
-        row(group, "Anchor Length", "Fan, Anchor Length", fan.getAnchorLength()),
-        row(group, "Sleeves height", "Fan, Sleeves Height", fan.getSleevesHeight()),
-        row(group, "Sleeves Numerotation", "Fan, Sleeves Numerotation", fan.getSleevesNumbering() == "C", kEditable,
-            "FROM BOTTOM TO TOP;FROM TOP TO BOTTOM"),
-        row(group, "Sleeves Position", "Fan, Sleeves Position", sleevesPosition(fan.getSleevesPosition()), kEditable,
-            "TOP;MIDLE;BOTTOM"),
-        row(group, "X Width", "Fan, Rectangle Size - X Width", fan.getRectangleSizeX()),
-        row(group, "Y Width", "Fan, Rectangle Size - Y Width", fan.getRectangleSizeY()),
-        row(group, "Rotate View X", "Fan, Rotate View X", fan.getRotateViewX(), kEditable, rotations),
-        row(group, "Rotate View Y", "Fan, Rotate View Y", fan.getRotateViewY(), kEditable, rotations),
-        row(group, "Rotate View Z", "Fan, Rotate View Z", fan.getRotateViewZ(), kEditable, rotations),
-        row(group, "Neighbor", "Fan, equip. with neighbor fans", fan.getEquipWithNeighbours(), kEditable, "YES;NO"),
+        shown(owners, "Zone", "Zone", zoneNameOf(*fans)),
+        shown(owners, "Fans", "Fans, Short Name", fans->getShortName()),
+        edited(group, "Nom court", "Nom court (Doit être unique)", fan.getShortName(), sets<Fan>(&Fan::setShortName)),
+        edited(group, "Nom Long", "Nom Long", fan.getLongName(), sets<Fan>(&Fan::setLongName)),
+        edited(group, "Description", "Description de l'entité", fan.getDescription(), sets<Fan>(&Fan::setDescription)),
+        edited(group, "Category", "Fan, Category", fan.getCategory(), sets<Fan>(&Fan::setCategory)),
+        edited("FParamètres Auréoles", "Strong", "Fan, Strong or Weak", fan.getStrong(), sets<Fan>(&Fan::setStrong),
+               "STRONG;WEAK"),
+        edited(group, "Thickness Automatic", "Fan, Thickness Automatic", fan.getThicknessAutomatic(),
+               sets<Fan>(&Fan::setThicknessAutomatic), "NO;YES"),
+        edited(group, "Start Thickness, Front", "Fan, Start Thickness, Front", fan.getStartThicknessFront(),
+               sets<Fan>(&Fan::setStartThicknessFront)),
+        edited(group, "End Thickness, Front", "Fan, End Thickness, Front", fan.getEndThicknessFront(),
+               sets<Fan>(&Fan::setEndThicknessFront)),
+        edited(group, "Start Thickness, Back", "Fan, Start Thickness, Back", fan.getStartThicknessBack(),
+               sets<Fan>(&Fan::setStartThicknessBack)),
+        edited(group, "End Thickness, Back", "Fan, End Thickness, Back", fan.getEndThicknessBack(),
+               sets<Fan>(&Fan::setEndThicknessBack)),
+        edited(group, "Distance Beetwen Fans", "Fan, Distance Beetwen Fans", fan.getDistanceBetweenFans(),
+               sets<Fan>(&Fan::setDistanceBetweenFans)),
+        edited(group, "Max. Radius Effect", "Fan, Max. Radius Effect", fan.getMaxRadiusEffect(),
+               sets<Fan>(&Fan::setMaxRadiusEffect)),
+        edited(group, "Anchor Length", "Fan, Anchor Length", fan.getAnchorLength(), sets<Fan>(&Fan::setAnchorLength)),
+        edited(group, "Sleeves height", "Fan, Sleeves Height", fan.getSleevesHeight(),
+               sets<Fan>(&Fan::setSleevesHeight)),
+        edited(group, "Sleeves Numerotation", "Fan, Sleeves Numerotation", fan.getSleevesNumbering() == "C",
+               sets(&setSleevesFromBottom), "FROM BOTTOM TO TOP;FROM TOP TO BOTTOM"),
+        edited(group, "Sleeves Position", "Fan, Sleeves Position", sleevesPosition(fan.getSleevesPosition()),
+               sets(&setSleevesPosition), "TOP;MIDLE;BOTTOM"),
+        edited(group, "X Width", "Fan, Rectangle Size - X Width", fan.getRectangleSizeX(),
+               sets<Fan>(&Fan::setRectangleSizeX)),
+        edited(group, "Y Width", "Fan, Rectangle Size - Y Width", fan.getRectangleSizeY(),
+               sets<Fan>(&Fan::setRectangleSizeY)),
+        edited(group, "Rotate View X", "Fan, Rotate View X", fan.getRotateViewX(), sets<Fan>(&Fan::setRotateViewX),
+               rotations),
+        edited(group, "Rotate View Y", "Fan, Rotate View Y", fan.getRotateViewY(), sets<Fan>(&Fan::setRotateViewY),
+               rotations),
+        edited(group, "Rotate View Z", "Fan, Rotate View Z", fan.getRotateViewZ(), sets<Fan>(&Fan::setRotateViewZ),
+               rotations),
+        edited(group, "Neighbor", "Fan, equip. with neighbor fans", fan.getEquipWithNeighbours(),
+               sets<Fan>(&Fan::setEquipWithNeighbours), "YES;NO"),
     };
 }
 
 PropertyItems AddBoreholeProperties(const OdDbEntity& entity)
 {
-    const auto& borehole = dynamic_cast<const CForageEntity&>(entity);
+    using Borehole = CForageEntity;
+    const auto& borehole = dynamic_cast<const Borehole&>(entity);
     const auto fan = owner<CAureoleEntity>(borehole, borehole.getFanHandle());
     const auto fans = owner<CReseauAureolesEntity>(*fan, fan->getFanArrayHandle());
     const QString owners = "Borehole Owners";
     const QString group = "Borehole Parameter";
     const QString informations = "Borehole Informations";
     PropertyItems items = {
-        row(owners, "Zone", "Zone, Short Name", zoneNameOf(*fans), kReadOnly),
-        row(owners, "Fans", "Fans, Short Name", fans->getShortName(), kReadOnly),
-        row(owners, "Fan", "Fan, Short Name", fan->getShortName(), kReadOnly),
-        row(group, "Short Name", "Borehole, Short Name", borehole.getShortName()),
-        row(group, "Long Name", "Borehole, Long Name", borehole.getLongName()),
-        row(group, "Description", "Borehole, Description", borehole.getDescription()),
-        row(group, "Category", "Borehole, Category", borehole.getCategory()),
-        row(group, "Strong", "Borehole, Strong or Weak", borehole.getStrong(), kEditable, "STRONG;WEAK"),
-        row(group, "State", "Borehole, drill or undrill", borehole.getDrilled(), kEditable, "DRILL;UNDRILL"),
-        row(group, "Freeze",
-            "Borehole, freeze or unFreeze\n no automatic calculate with Target Solid if borehole does not go through",
-            borehole.getFrozen(), kEditable, "FREEZE;UNFREEZE"),
-        row(group, "Actif",
-            "Borehole, Actif or unActif\n when you calculate the sleeves of a neighboring borehole if the one if it "
-            "is not active it will not make any border",
-            borehole.isActive(), kEditable, "ACTIF;UNACTIF"),
-        row(group, "Diameter", "Borehole, Diameter", borehole.getDiameter()),
-        row(group, "Sleeves height", "Borehole, Sleeves Height", borehole.getSleevesHeight()),
-        row(group, "Anchor length", "Borehole, Anchor length", borehole.getAnchorLength()),
+        shown(owners, "Zone", "Zone, Short Name", zoneNameOf(*fans)),
+        shown(owners, "Fans", "Fans, Short Name", fans->getShortName()),
+        shown(owners, "Fan", "Fan, Short Name", fan->getShortName()),
+        edited(group, "Short Name", "Borehole, Short Name", borehole.getShortName(),
+               sets<Borehole>(&Borehole::setShortName)),
+        edited(group, "Long Name", "Borehole, Long Name", borehole.getLongName(),
+               sets<Borehole>(&Borehole::setLongName)),
+        edited(group, "Description", "Borehole, Description", borehole.getDescription(),
+               sets<Borehole>(&Borehole::setDescription)),
+        edited(group, "Category", "Borehole, Category", borehole.getCategory(), sets<Borehole>(&Borehole::setCategory)),
+        edited(group, "Strong", "Borehole, Strong or Weak", borehole.getStrong(), sets<Borehole>(&Borehole::setStrong),
+               "STRONG;WEAK"),
+        edited(group, "State", "Borehole, drill or undrill", borehole.getDrilled(),
+               sets<Borehole>(&Borehole::setDrilled), "DRILL;UNDRILL"),
+        edited(group, "Freeze",
+               "Borehole, freeze or unFreeze\n no automatic calculate with Target Solid if borehole does not go "
+               "through",
+               borehole.getFrozen(), sets<Borehole>(&Borehole::setFrozen), "FREEZE;UNFREEZE"),
+        edited(group, "Actif",
+               "Borehole, Actif or unActif\n when you calculate the sleeves of a neighboring borehole if the one if "
+               "it is not active it will not make any border",
+               borehole.isActive(), sets<Borehole>(&Borehole::setActive), "ACTIF;UNACTIF"),
+        edited(group, "Diameter", "Borehole, Diameter", borehole.getDiameter(), sets<Borehole>(&Borehole::setDiameter)),
+        edited(group, "Sleeves height", "Borehole, Sleeves Height", borehole.getSleevesHeight(),
+               sets<Borehole>(&Borehole::setSleevesHeight)),
+        edited(group, "Anchor length", "Borehole, Anchor length", borehole.getAnchorLength(),
+               sets<Borehole>(&Borehole::setAnchorLength)),
     };
     // In the user's coordinates.
     const OdGeMatrix3d toUcs = workingUcs(*borehole.database()).toWorld().inverse();
@@ -190,7 +304,7 @@ PropertyItems AddBoreholeProperties(const OdDbEntity& entity)
         const OdGePoint3d point = toUcs * world;
         for (const auto& [axis, value] : {std::pair("x", point.x), std::pair("y", point.y), std::pair("z", point.z)}) {
             const QString label = QString("%1 %2").arg(name, axis);
-            items.push_back(row(informations, label, "Borehole, " + label, value, kReadOnly));
+            items.push_back(shown(informations, label, "Borehole, " + label, value));
         }
     }
     const double drilled = borehole.getAnchorLength() + borehole.getRigPoint().distanceTo(borehole.getDrillPoint());
@@ -201,38 +315,48 @@ PropertyItems AddBoreholeProperties(const OdDbEntity& entity)
     const double toZ = degrees(OdGeVector3d::kZAxis);
     const double toY = degrees(OdGeVector3d::kYAxis);
     const double toX = degrees(OdGeVector3d::kXAxis);
-    items.push_back(row(informations, "Distance Between Borehole", "Borehole, Distance Between Borehole",
-                        borehole.getDistanceBetweenBoreholes(), kReadOnly));
-    items.push_back(row(informations, "Longueur Forée", "Borehole, Longueur Forée", drilled, kReadOnly));
-    items.push_back(row(informations, "Angle Inclinaison", "", toZ, kReadOnly));
-    items.push_back(row(informations, "Angle Position", "Borehole, Angle Position", toX, kReadOnly));
-    items.push_back(row(informations, "Angle XY", "Borehole, Angle XY", toZ, kReadOnly));
-    items.push_back(row(informations, "Angle XZ", "Borehole, Angle XZ", toY, kReadOnly));
-    items.push_back(row(informations, "Angle YZ", "Borehole, Angle YZ", toX, kReadOnly));
+    items.push_back(shown(informations, "Distance Between Borehole", "Borehole, Distance Between Borehole",
+                          borehole.getDistanceBetweenBoreholes()));
+    items.push_back(shown(informations, "Longueur Forée", "Borehole, Longueur Forée", drilled));
+    items.push_back(shown(informations, "Angle Inclinaison", "", toZ));
+    items.push_back(shown(informations, "Angle Position", "Borehole, Angle Position", toX));
+    items.push_back(shown(informations, "Angle XY", "Borehole, Angle XY", toZ));
+    items.push_back(shown(informations, "Angle XZ", "Borehole, Angle XZ", toY));
+    items.push_back(shown(informations, "Angle YZ", "Borehole, Angle YZ", toX));
     return items;
 }
 
 PropertyItems AddFanArrayProperties(const OdDbEntity& entity)
 {
-    const auto& fans = dynamic_cast<const CReseauAureolesEntity&>(entity);
+    using Fans = CReseauAureolesEntity;
+    const auto& fans = dynamic_cast<const Fans&>(entity);
     const QString group = "Paramètres Reseau Auréoles";
     const QString views = "Paramètres Auréoles";
     const QString rotations = "0;90;180;270";
     return {
-        row("Proprietaire Reseau Auréoles", "Zone", "Nom court", zoneNameOf(fans), kReadOnly),
-        row(group, "Nom court", "Nom court (Doit être unique)", fans.getShortName()),
-        row(group, "Nom Long", "Nom Long", fans.getLongName()),
-        row(group, "Description", "Description de l'entité", fans.getDescription()),
-        row(group, "Plan Nom court", "Plan Nom court (Doit être unique)", fans.getPlanShortName()),
-        row(group, "Plan Nom Long", "Plan Nom Long", fans.getPlanLongName()),
-        row(group, "Plan Description", "Plan Description de l'entité", fans.getPlanDescription()),
-        row(group, "Longueur", "Longueur du rectangle", fans.getRectangleLength()),
-        row(group, "Largeur", "Largeur du rectangle", fans.getRectangleWidth()),
-        row(group, "Hauteur", "Hauteur du texte", fans.height()),
-        row(group, "Rotation", "Rotation de la vue du reseau", fans.rotation(), kEditable, rotations),
-        row(views, "Rotation vue X", "Rotation vue X de l'auréole", fans.getRotateViewX(), kEditable, rotations),
-        row(views, "Rotation vue Y", "Rotation vue Y de l'auréole", fans.getRotateViewY(), kEditable, rotations),
-        row(views, "Rotation vue Z", "Rotation vue Z de l'auréole", fans.getRotateViewZ(), kEditable, rotations),
+        shown("Proprietaire Reseau Auréoles", "Zone", "Nom court", zoneNameOf(fans)),
+        edited(group, "Nom court", "Nom court (Doit être unique)", fans.getShortName(),
+               sets<Fans>(&Fans::setShortName)),
+        edited(group, "Nom Long", "Nom Long", fans.getLongName(), sets<Fans>(&Fans::setLongName)),
+        edited(group, "Description", "Description de l'entité", fans.getDescription(),
+               sets<Fans>(&Fans::setDescription)),
+        edited(group, "Plan Nom court", "Plan Nom court (Doit être unique)", fans.getPlanShortName(),
+               sets<Fans>(&Fans::setPlanShortName)),
+        edited(group, "Plan Nom Long", "Plan Nom Long", fans.getPlanLongName(), sets<Fans>(&Fans::setPlanLongName)),
+        edited(group, "Plan Description", "Plan Description de l'entité", fans.getPlanDescription(),
+               sets<Fans>(&Fans::setPlanDescription)),
+        edited(group, "Longueur", "Longueur du rectangle", fans.getRectangleLength(),
+               sets<Fans>(&Fans::setRectangleLength)),
+        edited(group, "Largeur", "Largeur du rectangle", fans.getRectangleWidth(),
+               sets<Fans>(&Fans::setRectangleWidth)),
+        edited(group, "Hauteur", "Hauteur du texte", fans.height(), sets<Fans>(&Fans::setHeight)),
+        edited(group, "Rotation", "Rotation de la vue du reseau", fans.rotation(), sets(&setLabelRotation), rotations),
+        edited(views, "Rotation vue X", "Rotation vue X de l'auréole", fans.getRotateViewX(),
+               sets<Fans>(&Fans::setRotateViewX), rotations),
+        edited(views, "Rotation vue Y", "Rotation vue Y de l'auréole", fans.getRotateViewY(),
+               sets<Fans>(&Fans::setRotateViewY), rotations),
+        edited(views, "Rotation vue Z", "Rotation vue Z de l'auréole", fans.getRotateViewZ(),
+               sets<Fans>(&Fans::setRotateViewZ), rotations),
     };
 }
 

@@ -1,6 +1,6 @@
 // What the properties pane shows of a ground-works element, below the rows that every entity has: the names and
 // parameters of a classified entity's data, or the fields of a borehole, a fan or a fan array with the names of their
-// owners. The pages only read; an edit in the pane stays in the pane.
+// owners. A page only reads; each of its editable rows carries what writes the value back into the element.
 #pragma once
 
 #include "ui/properties/PropertyItem.h"

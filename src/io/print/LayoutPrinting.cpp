@@ -44,12 +44,11 @@ bool configurePrinter(QPrinter& printer, const OdDbLayout& layout)
             return false;
         printer.setPrinterName(page.deviceName);
     }
-    OdGeVector2d paper = page.paperSize.x > 0 && page.paperSize.y > 0 ? page.paperSize : OdGeVector2d(210, 297);
-    if (page.rotation % 2)
-        paper = {paper.y, paper.x};
-    const QSizeF portrait(std::min(paper.x, paper.y), std::max(paper.x, paper.y));
+    const QSizeF paper = pageAsRead(
+        page.paperSize.x > 0 && page.paperSize.y > 0 ? page.paperSize : OdGeVector2d(210, 297), page.rotation);
+    const QSizeF portrait(std::min(paper.width(), paper.height()), std::max(paper.width(), paper.height()));
     printer.setPageSize(QPageSize(portrait, QPageSize::Millimeter));
-    printer.setPageOrientation(paper.x > paper.y ? QPageLayout::Landscape : QPageLayout::Portrait);
+    printer.setPageOrientation(paper.width() > paper.height() ? QPageLayout::Landscape : QPageLayout::Portrait);
     printer.setPageMargins({}, QPageLayout::Millimeter);
     printer.setFullPage(true);
     return true;

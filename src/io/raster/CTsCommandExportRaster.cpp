@@ -7,6 +7,7 @@
 #include "drawing/database/layouts/LayoutManager.h"
 #include "drawing/database/runtime/OdError.h"
 #include "drawing/display/OdGsLayoutHelper.h"
+#include "drawing/plot/PageTransform.h"
 #include "io/raster/CTsCommandExportRasterDialog.h"
 #include "toolkit/dialogs/FileDialogs.h"
 #include "toolkit/dialogs/MessageBox.h"
@@ -20,9 +21,7 @@
 
 namespace {
 
-constexpr int kSmallest = 700;
-constexpr int kLargest = 8000;
-constexpr int kSteps = 100;
+using Dialog = CTsCommandExportRasterDialog;
 
 /// The formats that can be written, JPEG first.
 QStringList imageFilters()
@@ -41,16 +40,22 @@ QStringList imageFilters()
     return filters;
 }
 
+/// The paper of the page set-up as the page lies; landscape A4 when it names none.
+QSizeF paperAsRead(const OdDbPlotSettings::Data& page)
+{
+    return page.paperSize.x > 0 && page.paperSize.y > 0 ? pageAsRead(page.paperSize, page.rotation) : QSizeF(297, 210);
+}
+
 } // namespace
 
 QImage renderLayoutPicture(const OdDbDatabase& database, int longSide, bool showsExtents)
 {
     const auto layout = currentLayoutId(database).safeOpen<OdDbLayout>();
-    const OdDbPlotSettings::Data& page = layout->plotSettings();
-    const OdGeVector2d paper = page.paperSize.x > 0 && page.paperSize.y > 0 ? page.paperSize : OdGeVector2d(297, 210);
-    // The long side is exactly what was asked; the other follows the paper.
-    const bool isWide = paper.x >= paper.y;
-    const int shortSide = std::max(1, int(longSide * std::min(paper.x, paper.y) / std::max(paper.x, paper.y)));
+    const QSizeF paper = paperAsRead(layout->plotSettings());
+    // The long side is exactly what was asked; the other follows the paper as the page lies.
+    const bool isWide = paper.width() >= paper.height();
+    const double across = std::min(paper.width(), paper.height()) / std::max(paper.width(), paper.height());
+    const int shortSide = std::max(1, int(longSide * across));
     const QSize size = isWide ? QSize(longSide, shortSide) : QSize(shortSide, longSide);
 
     OdGsLayoutHelper device(database, OdGsDevice::Driver::Painter, layout->getBlockTableRecordId());
@@ -70,9 +75,9 @@ void TsCmd::CTsCommandExportRaster::run(CTsCommandCommon& command)
     command.SetPointCursor();
     const CRegistryHelper settings(CRegistryHelper::kCommandsKey);
     const int rasterSize = settings.ReadInt("RasterSize", 1);
-    const int maxSize = settings.ReadInt("MaxSize", kLargest);
-    const int step = std::max(1, (maxSize - kSmallest) / kSteps);
-    const int position = int((rasterSize - double(kSmallest)) / step);
+    const int maxSize = settings.ReadInt("MaxSize", Dialog::kLargest);
+    const int step = std::max(1, (maxSize - Dialog::kSmallest) / Dialog::kSteps);
+    const int position = int((rasterSize - double(Dialog::kSmallest)) / step);
 
     const QString drawing = command.database().filename();
     const QString proposal = QFileInfo(drawing).path() + "/" + QFileInfo(drawing).completeBaseName() + ".jpg";
@@ -83,18 +88,16 @@ void TsCmd::CTsCommandExportRaster::run(CTsCommandCommon& command)
         return;
 
     const auto layout = currentLayoutId(command.database()).safeOpen<OdDbLayout>();
-    const OdDbPlotSettings::Data& page = layout->plotSettings();
-    const bool isAcross = page.rotation % 2;
-    const double first = isAcross ? page.paperSize.x : page.paperSize.y;
-    const double second = isAcross ? page.paperSize.y : page.paperSize.x;
+    const QSizeF paper = paperAsRead(layout->plotSettings());
     CTsCommandExportRasterDialog dialog(frontWindow());
     dialog.setFileName(chosen->path);
-    dialog.setPaperText(QString::asprintf("Largeur papier = %f , Hauteur papier = %f ", first, second));
+    dialog.setPaperText(QString::asprintf("Largeur papier = %f , Hauteur papier = %f ", paper.width(), paper.height()));
+    dialog.setSizes(Dialog::kSmallest, step);
     dialog.setSliderPosition(position);
     if (dialog.exec() != QDialog::Accepted)
         return;
 
-    const int size = step * dialog.sliderPosition() + kSmallest;
+    const int size = dialog.size();
     settings.WriteInt("RasterSize", size);
     QImage picture;
     {

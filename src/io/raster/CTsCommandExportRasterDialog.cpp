@@ -13,15 +13,6 @@
 #include <QSlider>
 #include <QVBoxLayout>
 
-namespace {
-
-constexpr double kSmallest = 700;
-/// The text always counts with this, whatever the stored largest size.
-constexpr double kLargestShown = 8000;
-constexpr double kFirstStep = 73;
-
-} // namespace
-
 CTsCommandExportRasterDialog::CTsCommandExportRasterDialog(QWidget* parent) : QDialog(parent)
 {
     setWindowTitle("Export Raster");
@@ -37,7 +28,7 @@ CTsCommandExportRasterDialog::CTsCommandExportRasterDialog(QWidget* parent) : QD
     auto* quality = new QGridLayout;
     m_slider = new QSlider(Qt::Horizontal);
     m_slider->setObjectName("quality");
-    m_slider->setRange(0, 100);
+    m_slider->setRange(0, kSteps);
     m_value = new QLabel("???");
     m_value->setObjectName("pixels");
     m_value->setAlignment(Qt::AlignCenter);
@@ -67,15 +58,27 @@ CTsCommandExportRasterDialog::CTsCommandExportRasterDialog(QWidget* parent) : QD
     auto* buttons = okCancelButtons(*this);
     layout->addWidget(buttons);
 
-    connect(m_slider, &QSlider::valueChanged, this,
-            [this](int position) { showValue((kLargestShown - kSmallest) / 100 * position + kSmallest); });
+    connect(m_slider, &QSlider::valueChanged, this, &CTsCommandExportRasterDialog::showSize);
+    showSize();
     const CRegistryHelper settings(CRegistryHelper::kCommandsKey);
     (settings.ReadInt("RasterZoom", kZoomExtents) == kDisplay ? m_display : m_extents)->setChecked(true);
 }
 
-void CTsCommandExportRasterDialog::showValue(double pixels)
+void CTsCommandExportRasterDialog::showSize()
 {
-    m_value->setText(QString::number(int(pixels)));
+    m_value->setText(QString::number(size()));
+}
+
+int CTsCommandExportRasterDialog::size() const
+{
+    return m_step * m_slider->value() + m_smallest;
+}
+
+void CTsCommandExportRasterDialog::setSizes(int smallest, int step)
+{
+    m_smallest = smallest;
+    m_step = step;
+    showSize();
 }
 
 void CTsCommandExportRasterDialog::setFileName(const QString& path)
@@ -90,10 +93,8 @@ void CTsCommandExportRasterDialog::setPaperText(const QString& text)
 
 void CTsCommandExportRasterDialog::setSliderPosition(int position)
 {
-    const QSignalBlocker blocker(m_slider);
     m_slider->setValue(position);
-    // Until the slider moves, the text counts as at the start.
-    showValue(kFirstStep * position + kSmallest);
+    showSize();
 }
 
 int CTsCommandExportRasterDialog::sliderPosition() const

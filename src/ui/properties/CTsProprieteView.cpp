@@ -8,6 +8,8 @@
 #include "drawing/database/OdDbEntity.h"
 #include "drawing/database/tables/OdDbLayerTableRecord.h"
 #include "drawing/database/tables/OdDbSymbolTable.h"
+#include "drawing/database/undo/OdDbTransaction.h"
+#include "toolkit/controls/CTsNumEdit.h"
 #include "toolkit/dialogs/MessageBox.h"
 #include "toolkit/propertygrid/PropertyGrid.h"
 #include "ui/controls/CTsPropertyGridColor.h"
@@ -57,16 +59,21 @@ PropertyItems classProperties(const OdDbEntity& entity)
     return standardProperties(entity);
 }
 
-void addRow(PropertyGridItem& group, const PropertyItem& item)
+/// What an entered text stands for, of the kind that the row's builder gave; none when it is no such value.
+std::optional<PropertyItem::Value> enteredValue(const PropertyMerger::Row& row, const QVariant& entered)
 {
-    const QVariant value = std::visit([](const auto& held) { return QVariant(held); }, item.value);
-    PropertyGridItem& row =
-        group.add(CTessarIVApp::Translate(item.name), value, CTessarIVApp::Translate(item.description));
-    row.AllowEdit(item.isEditable);
-    QStringList options = item.options.split(';', Qt::SkipEmptyParts);
-    options.removeDuplicates();
-    for (const QString& option : options)
-        row.AddOption(option);
+    switch (row.kind) {
+    case PropertyItem::kNumber:
+        if (entered.typeId() == QMetaType::Double)
+            return entered.toDouble();
+        if (const std::optional<double> number = CTsNumEdit::readNumber(entered.toString().trimmed()))
+            return *number;
+        return std::nullopt;
+    case PropertyItem::kChoice:
+        return entered.toString() == row.item.options.section(';', 0, 0);
+    default:
+        return entered.toString();
+    }
 }
 
 } // namespace
@@ -207,35 +214,93 @@ void CTsProprieteView::addClassGroups(const Entities& entities)
 {
     PropertyMerger merger;
     for (const auto& entity : entities)
-        merger.merge(classProperties(*entity));
+        merger.merge(classProperties(*entity), entity->objectId());
 
     // The groups are filled before they enter the grid, which would otherwise lay itself out for each row.
     std::vector<std::unique_ptr<PropertyGridItem>> groups;
     QHash<QString, PropertyGridItem*> groupsByName;
-    for (const PropertyItem& item : merger.items()) {
-        PropertyGridItem*& group = groupsByName[item.group];
+    for (const PropertyMerger::Row& row : merger.rows()) {
+        PropertyGridItem*& group = groupsByName[row.item.group];
         if (!group)
-            group = groups.emplace_back(new PropertyGridItem(CTessarIVApp::Translate(item.group))).get();
-        addRow(*group, item);
+            group = groups.emplace_back(new PropertyGridItem(CTessarIVApp::Translate(row.item.group))).get();
+        addRow(*group, row);
     }
     for (auto& group : groups)
         m_grid->AddProperty(std::move(group));
 }
 
+void CTsProprieteView::addRow(PropertyGridItem& group, const PropertyMerger::Row& merged)
+{
+    const PropertyItem& item = merged.item;
+    const QVariant value = std::visit([](const auto& held) { return QVariant(held); }, item.value);
+    PropertyGridItem& row =
+        group.add(CTessarIVApp::Translate(item.name), value, CTessarIVApp::Translate(item.description));
+    // A choice is made from its two options only: any other text would silently stand for the second.
+    row.AllowEdit(item.isWritable() && merged.kind != PropertyItem::kChoice);
+    if (!item.isWritable())
+        return;
+    QStringList options = item.options.split(';', Qt::SkipEmptyParts);
+    options.removeDuplicates();
+    for (const QString& option : options)
+        row.AddOption(option);
+    row.onChanged = [this, merged](const QVariant& entered) { writeRow(merged, entered); };
+}
+
+void CTsProprieteView::writeRow(const PropertyMerger::Row& row, const QVariant& entered)
+{
+    const std::optional<PropertyItem::Value> value = enteredValue(row, entered);
+    if (!value) {
+        ShowErrorBox(CTessarIVApp::Translate("%1 : « %2 » n'est pas un nombre")
+                         .arg(CTessarIVApp::Translate(row.item.name), entered.toString()));
+        refresh();
+        return;
+    }
+    edit(
+        [row, value = *value] {
+            for (const OdDbObjectId id : row.entities)
+                row.item.write(id, value);
+        },
+        kRereads);
+}
+
 void CTsProprieteView::changeEntities(const std::function<void(OdDbEntity&)>& change)
 {
-    try {
-        for (const OdDbObjectId id : m_shown) {
-            if (const auto entity = id.openForWrite<OdDbEntity>())
-                change(*entity);
-        }
-    } catch (const OdError& error) {
-        ShowSelection({});
-        ShowErrorBox(error.description());
-    }
+    edit(
+        [change, ids = std::vector<OdDbObjectId>(m_shown.begin(), m_shown.end())] {
+            for (const OdDbObjectId id : ids) {
+                if (const auto entity = id.openForWrite<OdDbEntity>())
+                    change(*entity);
+            }
+        },
+        kShowsAsEntered);
+}
+
+void CTsProprieteView::edit(std::function<void()> change, Rereading rereading)
+{
     if (!m_document)
         return;
-    m_document->database().flushChanges();
-    m_shownRevision = m_document->database().revision();
-    m_document->UpdateAllViews();
+    // Under a waiting command the change would belong to its step, and go if the command were cancelled.
+    m_document->view()->AfterCommandsEnd([this, document = m_document, change = std::move(change), rereading] {
+        if (document != m_document)
+            return;
+        OdDbDatabase& database = document->database();
+        database.startUndoRecord();
+        bool isDone = false;
+        try {
+            OdDbTransaction transaction(database);
+            change();
+            transaction.commit();
+            isDone = true;
+        } catch (const OdError& error) {
+            ShowErrorBox(error.description());
+        }
+        database.flushChanges();
+        if (isDone && rereading == kShowsAsEntered)
+            m_shownRevision = database.revision();
+        else
+            refresh();
+        document->UpdateAllViews();
+        if (isDone && rereading == kRereads)
+            emit theApp().extensions().propertiesWritten(*document);
+    });
 }

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "drawing/editor/selection/OdDbSelectionSet.h"
-#include "ui/properties/PropertyItem.h"
+#include "ui/properties/PropertyMerger.h"
 
 #include <QDockWidget>
 
@@ -38,7 +38,15 @@ private:
     void addPlaceholder();
     void addGeneralGroup(const Entities& entities);
     void addClassGroups(const Entities& entities);
+    void addRow(PropertyGridItem& group, const PropertyMerger::Row& row);
+    void writeRow(const PropertyMerger::Row& row, const QVariant& entered);
     void changeEntities(const std::function<void(OdDbEntity&)>& change);
+
+    /// Whether the grid is filled again from the drawing once the change is made. It always is after a failure,
+    /// which leaves the drawing as it was.
+    enum Rereading { kShowsAsEntered, kRereads };
+    /// As one step of the drawing's history, all or nothing, once no command waits.
+    void edit(std::function<void()> change, Rereading rereading);
 
     PropertyGrid* m_grid;
     CTessarIVDoc* m_document = nullptr;

@@ -23,29 +23,31 @@ bool isSame(const PropertyItem::Value& one, const PropertyItem::Value& other)
 
 } // namespace
 
-void PropertyMerger::merge(PropertyItems items)
+void PropertyMerger::merge(PropertyItems items, OdDbObjectId entity)
 {
     for (std::size_t i = 0; i < items.size(); ++i) {
         PropertyItem& item = items[i];
+        const auto kind = static_cast<PropertyItem::Kind>(item.value.index());
         if (const bool* isFirst = std::get_if<bool>(&item.value))
             item.value = item.options.split(';').value(*isFirst ? 0 : 1);
 
-        if (PropertyItem* known = find(item, i)) {
-            if (!isSame(known->value, item.value))
-                known->value = kVaried;
+        if (Row* known = find(item, i)) {
+            if (!isSame(known->item.value, item.value))
+                known->item.value = kVaried;
+            known->entities.push_back(entity);
         } else {
-            m_indexes.insert(keyOf(item), m_items.size());
-            m_items.push_back(std::move(item));
+            m_indexes.insert(keyOf(item), m_rows.size());
+            m_rows.push_back({std::move(item), kind, {entity}});
         }
     }
 }
 
-PropertyItem* PropertyMerger::find(const PropertyItem& item, std::size_t likelyIndex)
+PropertyMerger::Row* PropertyMerger::find(const PropertyItem& item, std::size_t likelyIndex)
 {
     // Entities of one class nearly always list the same items in the same order.
-    if (likelyIndex < m_items.size() && m_items[likelyIndex].name == item.name &&
-        m_items[likelyIndex].group == item.group)
-        return &m_items[likelyIndex];
+    if (likelyIndex < m_rows.size() && m_rows[likelyIndex].item.name == item.name &&
+        m_rows[likelyIndex].item.group == item.group)
+        return &m_rows[likelyIndex];
     const auto index = m_indexes.constFind(keyOf(item));
-    return index == m_indexes.cend() ? nullptr : &m_items[*index];
+    return index == m_indexes.cend() ? nullptr : &m_rows[*index];
 }

@@ -9,14 +9,23 @@ class PropertyMerger {
 public:
     static inline const QString kVaried = QStringLiteral("*VARIE*");
 
-    void merge(PropertyItems items);
+    struct Row {
+        /// Its value is a text or a number: a choice shows its option.
+        PropertyItem item;
+        /// Of the value that the builders gave: what an entered text stands for.
+        PropertyItem::Kind kind = PropertyItem::kText;
+        /// Those that showed the row, and that an edit of it reaches.
+        std::vector<OdDbObjectId> entities;
+    };
 
-    /// In the order in which they were first met. Each value is a text or a number.
-    const PropertyItems& items() const { return m_items; }
+    void merge(PropertyItems items, OdDbObjectId entity);
+
+    /// In the order in which they were first met.
+    const std::vector<Row>& rows() const { return m_rows; }
 
 private:
-    PropertyItem* find(const PropertyItem& item, std::size_t likelyIndex);
+    Row* find(const PropertyItem& item, std::size_t likelyIndex);
 
-    PropertyItems m_items;
+    std::vector<Row> m_rows;
     QHash<std::pair<QString, QString>, std::size_t> m_indexes;
 };

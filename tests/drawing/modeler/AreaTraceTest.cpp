@@ -83,6 +83,59 @@ TEST(AreaTrace, FindsTheSmallestClosedRegionAndItsIslands)
     EXPECT_EQ(traceArea(crossed, {5, 5})->outline.vertices.size(), 4) << "one vertex a corner";
 }
 
+TEST(AreaTrace, KeepsEveryCornerWhereOtherCurvesMeetTheOutline)
+{
+    // Rooms of 100 by 100, picked at 30,30, whose walls other walls meet from outside and from inside.
+    const Segments room = square(0, 0, 100);
+    const auto outline = [](std::initializer_list<OdGePoint2d> corners, double firstBulge = 0) {
+        Segments sides;
+        for (auto at = corners.begin(); at != corners.end(); ++at)
+            sides.push_back(
+                {*at, at + 1 == corners.end() ? *corners.begin() : *(at + 1), sides.empty() ? firstBulge : 0});
+        return sides;
+    };
+    const Segments roundRoom = outline({{100, 0}, {100, 100}, {0, 100}, {0, 0}}, 1);
+    const Segments lRoom = outline({{0, 0}, {100, 0}, {100, 50}, {50, 50}, {50, 100}, {0, 100}});
+    struct Case {
+        const char* name;
+        Segments segments;
+        double area;
+        size_t vertexCount;
+    };
+    const Case cases[] = {
+        {"walls meeting two sides from outside", room + Segments{{{100, 50}, {200, 50}}, {{50, 100}, {50, 180}}}, 10000,
+         4},
+        {"a wall meeting a side from inside", room + Segments{{{100, 50}, {40, 50}}}, 10000, 4},
+        {"a wall across the room", room + Segments{{{0, 50}, {100, 50}}}, 5000, 4},
+        {"a wall crossing a side", room + Segments{{{50, -50}, {50, 20}}}, 10000, 4},
+        {"sides running on past a corner, and a wall from it",
+         room + Segments{{{100, 0}, {200, 0}}, {{100, 100}, {200, 200}}, {{0, 100}, {0, 150}}}, 10000, 4},
+        {"sides of overlapping pieces",
+         outline({{0, 0}, {60, 0}, {100, 0}, {100, 100}, {0, 100}}) +
+             Segments{{{40, 0}, {100, 0}}, {{20, 100}, {80, 100}}},
+         10000, 4},
+        {"several walls on one side",
+         room + Segments{{{25, 0}, {25, -50}}, {{50, 0}, {50, -50}}, {{75, 0}, {75, -50}}, {{100, 20}, {150, 20}}},
+         10000, 4},
+        {"walls meeting an arc from outside and inside",
+         roundRoom + Segments{{{150, 50}, {250, 50}}, {{150, 50}, {120, 50}}, {{100, 100}, {100, 150}}},
+         10000 + kPi * 2500 / 2, 4},
+        {"rooms within the room", room + Segments{{{50, 0}, {50, 100}}, {{0, 50}, {50, 50}}}, 2500, 4},
+        {"an L, walls meeting it and its inner corner",
+         lRoom + Segments{{{100, 25}, {150, 25}}, {{25, 100}, {25, 150}}, {{50, 50}, {80, 80}}, {{50, 70}, {90, 70}}},
+         7500, 6},
+        {"the walk starting amid a side",
+         outline({{50, 0}, {100, 0}, {100, 100}, {0, 100}, {0, 0}}) + Segments{{{50, 0}, {50, -20}}}, 10000, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto traced = traceArea(c.segments, {30, 30});
+        ASSERT_TRUE(traced);
+        EXPECT_NEAR(traced->outline.signedArea(), c.area, 1e-9 * c.area);
+        EXPECT_EQ(traced->outline.vertices.size(), c.vertexCount);
+    }
+}
+
 TEST(AreaTrace, FindsNothingOutsideOrInAnOpenShape)
 {
     const Segments open = {{{0, 0}, {100, 0}}, {{100, 0}, {100, 100}}, {{100, 100}, {0, 100}}};

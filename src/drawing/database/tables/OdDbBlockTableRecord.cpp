@@ -69,6 +69,17 @@ bool OdDbBlockTableRecord::hasAttributeDefinitions() const
     });
 }
 
+OdGeExtents3d OdDbBlockTableRecord::geomExtents() const
+{
+    OdGeExtents3d box;
+    for (OdDbObjectId id : m_entities.ids) {
+        const auto entity = id.open<OdDbEntity>();
+        if (const OdGeExtents3d own = entity ? entity->getGeomExtents() : OdGeExtents3d(); own.isValid())
+            box.addExt(own);
+    }
+    return box;
+}
+
 void OdDbBlockTableRecord::swapLoaded(OdDbObjectId a, OdDbObjectId b) const
 {
     const auto first = std::ranges::find(m_entities.ids, a);

@@ -54,6 +54,8 @@ class OdDbBlockTableRecord : public OdDbSymbolTableRecord {
     /// Back to front, as its draw-order table says.
     OdDbObjectIdArray entityIdsInDrawOrder() const;
     bool hasAttributeDefinitions() const;
+    /// Of the entities that it holds. Not valid when none of them draws anything bounded.
+    OdGeExtents3d geomExtents() const;
 
     OdDbObjectId beginId() const { return m_begin; }
     OdDbObjectId endId() const { return m_end; }

@@ -10,7 +10,7 @@ namespace {
 
 QByteArray writeVariables(const DwgContainer& container, const DwgFormat& format, const DwgFileContents& contents)
 {
-    OdDbHeaderVariables header = contents.database->header();
+    OdDbHeaderVariables header = headerToSave(*contents.database);
     header.handseed = contents.database->handseed();
     DwgOutStreams streams;
     DwgOutFiler file(format, contents, streams);

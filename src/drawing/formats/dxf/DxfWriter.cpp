@@ -117,7 +117,7 @@ void DxfWriter::writeHeader()
         m_file.variable("$DWGCODEPAGE");
         m_file.constant(3, CodePage().dxfName());
     }
-    OdDbHeaderVariables(m_database.header()).fileDxf(m_file);
+    headerToSave(m_database).fileDxf(m_file);
     if (m_version >= OdDb::kR10) {
         m_file.variable("$HANDSEED");
         m_file.constant(5, m_database.handseed());

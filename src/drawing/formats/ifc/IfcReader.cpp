@@ -1,9 +1,11 @@
 // The reader module for IFC: IFC++ parses the file and meshes its products.
 #include "drawing/formats/foreign/ForeignModel.h"
+#include "drawing/formats/ifc/StepData.h"
 
 #include <ifcpp/model/BuildingModel.h>
 #include <ifcpp/reader/ReaderSTEP.h>
 
+#include <ifcpp/IFC4/EntityFactory.h>
 #include <ifcpp/IFC4/include/IfcColourRgb.h>
 #include <ifcpp/IFC4/include/IfcLabel.h>
 #include <ifcpp/IFC4/include/IfcMaterial.h>
@@ -27,7 +29,10 @@
 #include <ifcpp/geometry/Carve/GeometryConverter.h>
 
 #include <algorithm>
+#include <limits>
 #include <numeric>
+#include <unordered_map>
+#include <unordered_set>
 
 namespace {
 
@@ -39,6 +44,8 @@ constexpr quint32 kSpaceColor = 0x2064A0E6;
 constexpr int kVerticesPerCircle = 24;
 
 constexpr double kFaintest = 0.15;
+/// Of the objects that the console names, at most.
+constexpr int kNamesListed = 50;
 
 quint32 argb(double opacity, double red, double green, double blue)
 {
@@ -346,6 +353,166 @@ bool shouldHaveBody(const IfcProduct& product)
                                                    product.m_Representation->m_Representations.end(), hasFaces);
 }
 
+/// The IFC++ names of the classes of products, by the keywords that a file writes.
+class ProductClasses {
+public:
+    /// Empty for a keyword of no product.
+    QString of(std::string_view keyword)
+    {
+        std::string name(keyword);
+        std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::toupper(c); });
+        auto found = m_classes.find(name);
+        if (found == m_classes.end()) {
+            const std::unique_ptr<BuildingEntity> entity(name.empty() ? nullptr
+                                                                      : EntityFactory::createEntityObject(name));
+            const QString className = dynamic_cast<IfcProduct*>(entity.get()) ? entity->className() : "";
+            found = m_classes.emplace(name, className).first;
+        }
+        return found->second;
+    }
+
+private:
+    std::unordered_map<std::string, QString> m_classes;
+};
+
+/// What of a damaged file can still be read: its sound lines, less the products that lost a line of their own or of
+/// their placement or shape, which would come in misplaced or misshapen.
+struct ReadableData {
+    std::string text;
+    int unreadableLines = 0;
+    /// Named as the blocks of the others are, "IfcWall_12".
+    QStringList leftOut;
+
+    bool isDamaged() const { return unreadableLines > 0 || !leftOut.isEmpty(); }
+    QString damage() const
+    {
+        return QString("%1 ligne(s) illisible(s), %2 objet(s) IFC laissé(s) de côté")
+            .arg(unreadableLines)
+            .arg(leftOut.size());
+    }
+};
+
+/// The instances that the damage took, by their numbers, and about how many lines it took. A damaged line may have lost
+/// its number; a zeroed stretch shows only by its length and by the numbers of its lines where sound ones name them,
+/// which lie between the numbers of the sound lines round it, as writers number in order. Numbers missing elsewhere are
+/// the writer's, and stay as they were.
+struct Damage {
+    std::unordered_set<int> lost;
+    int lineCount = 0;
+};
+
+Damage damageOf(const std::vector<StepInstance>& instances, const std::unordered_map<int, std::size_t>& soundAt)
+{
+    std::vector<int> missing;
+    for (const StepInstance& instance : instances) {
+        for (const auto& named : instance.references) {
+            if (!soundAt.count(named.second))
+                missing.push_back(named.second);
+        }
+    }
+    std::sort(missing.begin(), missing.end());
+    missing.erase(std::unique(missing.begin(), missing.end()), missing.end());
+
+    std::size_t soundBytes = 0;
+    for (const StepInstance& instance : instances)
+        soundBytes += instance.isSound ? instance.text.size() + 1 : 0;
+    const double lineBytes = soundBytes ? double(soundBytes) / double(soundAt.size()) : 1;
+
+    Damage damage;
+    for (std::size_t first = 0; first < instances.size();) {
+        std::size_t end = first;
+        while (end < instances.size() && !instances[end].isSound)
+            ++end;
+        if (end == first) {
+            ++first;
+            continue;
+        }
+        std::ptrdiff_t lines = 0;
+        std::ptrdiff_t zeroes = 0;
+        for (std::size_t i = first; i < end; ++i) {
+            if (instances[i].id)
+                damage.lost.insert(instances[i].id);
+            const std::string_view text = instances[i].text;
+            lines += std::count(text.begin(), text.end(), '\n') + (text.back() != '\n');
+            zeroes += std::count(text.begin(), text.end(), '\0');
+        }
+        const int before = first > 0 ? instances[first - 1].id : 0;
+        const int after = end < instances.size() ? instances[end].id : std::numeric_limits<int>::max();
+        // Out of order, any missing number may be one of these lines.
+        const auto from = before < after ? std::upper_bound(missing.begin(), missing.end(), before) : missing.begin();
+        const auto to = before < after ? std::lower_bound(missing.begin(), missing.end(), after) : missing.end();
+        damage.lost.insert(from, to);
+        damage.lineCount +=
+            int(std::max({lines, before < after ? to - from : 0, std::lround(std::ceil(double(zeroes) / lineBytes))}));
+        first = end;
+    }
+    return damage;
+}
+
+ReadableData readableData(const QByteArray& contents)
+{
+    // The parameters of IfcProduct, in every schema.
+    constexpr int kPlacement = 5;
+    constexpr int kShape = 6;
+
+    const StepData data = scanStepData({contents.constData(), std::size_t(contents.size())});
+    const std::vector<StepInstance>& instances = data.instances;
+    std::unordered_map<int, std::size_t> soundAt;
+    for (std::size_t i = 0; i < instances.size(); ++i) {
+        if (instances[i].isSound)
+            soundAt[instances[i].id] = i;
+    }
+    const Damage damage = damageOf(instances, soundAt);
+
+    // What names a lost instance is broken, and so is all that names it.
+    std::vector<bool> isBroken(instances.size());
+    std::vector<std::vector<std::size_t>> namedBy(instances.size());
+    std::vector<std::size_t> broken;
+    for (std::size_t i = 0; i < instances.size(); ++i) {
+        for (const auto& named : instances[i].references) {
+            const auto found = soundAt.find(named.second);
+            if (found != soundAt.end())
+                namedBy[found->second].push_back(i);
+            else if (damage.lost.count(named.second))
+                isBroken[i] = true;
+        }
+        if (isBroken[i])
+            broken.push_back(i);
+    }
+    while (!broken.empty()) {
+        const std::size_t named = broken.back();
+        broken.pop_back();
+        for (const std::size_t i : namedBy[named]) {
+            if (!isBroken[i])
+                broken.push_back(i);
+            isBroken[i] = true;
+        }
+    }
+
+    const auto isWhole = [&](const StepInstance& product) {
+        return product.isSound && std::none_of(product.references.begin(), product.references.end(), [&](auto named) {
+                   const auto found = soundAt.find(named.second);
+                   return (named.first == kPlacement || named.first == kShape) &&
+                          (found == soundAt.end() ? damage.lost.count(named.second) > 0
+                                                  : bool(isBroken[found->second]));
+               });
+    };
+    ReadableData readable;
+    readable.unreadableLines = damage.lineCount;
+    ProductClasses productClasses;
+    readable.text.reserve(contents.size());
+    readable.text.append(data.header);
+    for (const StepInstance& instance : instances) {
+        const QString productClass = productClasses.of(instance.keyword);
+        if (!productClass.isEmpty() && !isWhole(instance))
+            readable.leftOut << QString("%1_%2").arg(productClass).arg(instance.id);
+        else if (instance.isSound)
+            readable.text.append(instance.text).append("\n");
+    }
+    readable.text.append("ENDSEC;\nEND-ISO-10303-21;\n");
+    return readable;
+}
+
 } // namespace
 
 extern "C" void tessarReadForeignModel(const QString&, const QByteArray& contents, ForeignModel& model)
@@ -355,12 +522,14 @@ extern "C" void tessarReadForeignModel(const QString&, const QByteArray& content
         return;
     }
     auto building = std::make_shared<BuildingModel>();
-    std::string text = withCurrentClasses(contents).toStdString();
-    ReaderSTEP().loadModelFromString(text, building);
-    if (building->getMapIfcEntities().empty()) {
-        model.failure = "Le fichier ne contient aucun objet IFC.";
-        return;
-    }
+    ReadableData readable = readableData(withCurrentClasses(contents));
+    ReaderSTEP().loadModelFromString(readable.text, building);
+    const auto refuse = [&] {
+        model.failure = readable.isDamaged() ? "Aucun objet du fichier IFC n'a pu être lu : " + readable.damage() + '.'
+                                             : "Le fichier ne contient aucun objet IFC.";
+    };
+    if (building->getMapIfcEntities().empty())
+        return refuse();
 
     GeometryConverter converter(building);
     converter.getGeomSettings()->setNumVerticesPerCircle(kVerticesPerCircle);
@@ -378,8 +547,15 @@ extern "C" void tessarReadForeignModel(const QString&, const QByteArray& content
         else if (shouldHaveBody(*product))
             missing << group.name.trimmed();
     }
+    if (readable.isDamaged()) {
+        if (model.groups.isEmpty())
+            return refuse();
+        model.warnings << "Fichier IFC endommagé : " + readable.damage() +
+                              (readable.leftOut.isEmpty() ? ""
+                                                          : " : " + readable.leftOut.mid(0, kNamesListed).join(", "));
+    }
     if (!missing.isEmpty())
         model.warnings << QString("%1 objet(s) IFC dont la forme n'a pas pu être calculée : %2")
                               .arg(missing.size())
-                              .arg(missing.mid(0, 50).join(", "));
+                              .arg(missing.mid(0, kNamesListed).join(", "));
 }

@@ -1,6 +1,7 @@
 #include "drawing/modeler/area/AreaTrace.h"
 
 #include "drawing/geometry/polygons/Polygon.h"
+#include "drawing/modeler/area/FlattenedCurve.h"
 
 #include <algorithm>
 #include <cmath>
@@ -64,20 +65,26 @@ public:
 
     OdGePolyline2d outlineOf(const std::vector<int>& walk, const OdGeVector2d& shift) const
     {
-        OdGePolyline2d outline;
-        outline.closed = true;
+        // Where other curves met a side, the side goes on through the node: its pieces are one segment again.
+        std::vector<OdGeSegment2d> sides;
         for (const int half : walk) {
             const OdGeSegment2d segment = segmentOf(half);
-            auto& vertices = outline.vertices;
-            // Straight runs through the nodes where other curves met them are one side.
-            if (segment.bulge == 0 && !vertices.empty() && vertices.back().bulge == 0) {
-                const OdGeVector2d before = segment.start - (vertices.back().point - shift);
-                const OdGeVector2d after = segment.end - segment.start;
-                if (std::abs(before.normal().crossProduct(after.normal())) < 1e-9 && before.dotProduct(after) > 0)
-                    vertices.pop_back();
-            }
-            vertices.push_back({segment.start + shift, segment.bulge});
+            if (const auto side = sides.empty() ? std::nullopt : joined(sides.back(), segment))
+                sides.back() = *side;
+            else
+                sides.push_back(segment);
         }
+        // The walk may have started amid a side.
+        if (sides.size() > 2) {
+            if (const auto side = joined(sides.back(), sides.front())) {
+                sides.front() = *side;
+                sides.pop_back();
+            }
+        }
+        OdGePolyline2d outline;
+        outline.closed = true;
+        for (const OdGeSegment2d& side : sides)
+            outline.vertices.push_back({side.start + shift, side.bulge});
         return outline;
     }
 
@@ -90,6 +97,29 @@ private:
         const OdGeSegment2d& segment = m_edges[half / 2].segment;
         return half % 2 ? segment.reversed() : segment;
     }
+    /// The one segment along both, when the second goes on from the end of the first on the same line or circle.
+    std::optional<OdGeSegment2d> joined(const OdGeSegment2d& first, const OdGeSegment2d& second) const
+    {
+        if (first.isArc() != second.isArc())
+            return std::nullopt;
+        if (!first.isArc()) {
+            const OdGeSegment2d side{first.start, second.end};
+            // Straight on, not back along itself.
+            const bool isAhead = (first.end - first.start).dotProduct(second.end - second.start) > 0;
+            if (isAhead && side.closestPointTo(first.end).distanceTo(first.end) <= m_tolerance)
+                return side;
+            return std::nullopt;
+        }
+        const double sweep = first.sweep() + second.sweep();
+        // The centre of a short arc moves more than its ends when they are joined to a node.
+        const double nearness = m_tolerance + first.radius() * 1e-9;
+        if (first.bulge * second.bulge <= 0 || std::abs(sweep) > kWidestBulgedArc ||
+            first.center().distanceTo(second.center()) > nearness ||
+            std::abs(first.radius() - second.radius()) > nearness)
+            return std::nullopt;
+        return OdGeSegment2d{first.start, second.end, std::tan(sweep / 4)};
+    }
+
     int headOf(int half) const { return half % 2 ? m_edges[half / 2].from : m_edges[half / 2].to; }
     int tailOf(int half) const { return half % 2 ? m_edges[half / 2].to : m_edges[half / 2].from; }
 

@@ -9,12 +9,13 @@
 
 namespace {
 
-/// The variables whose values differ between the two drawings, leaving out the stamps of every save and the
-/// references, whose handles are the file's own.
+/// The variables whose values differ between the two drawings, leaving out the stamps of every save (the extents
+/// among them, which a save measures anew) and the references, whose handles are the file's own.
 QStringList changedVariables(OdDbDatabase& before, OdDbDatabase& after)
 {
     const QStringList stamps = {"$FINGERPRINTGUID", "$VERSIONGUID", "$TDUCREATE", "$TDUUPDATE",
-                                "$TDCREATE",        "$TDUPDATE",    "$TDINDWG",   "$TDUSRTIMER"};
+                                "$TDCREATE",        "$TDUPDATE",    "$TDINDWG",   "$TDUSRTIMER",
+                                "$EXTMIN",          "$EXTMAX",      "$PEXTMIN",   "$PEXTMAX"};
     const auto isReference = [](const OdResBufList& tags) {
         return std::ranges::any_of(tags,
                                    [](const OdResBuf& tag) { return odDxfType(tag.code) == OdDxfType::Reference; });

@@ -1,5 +1,6 @@
 #include "drawing/database/tables/OdDbBlockTableRecord.h"
 #include "drawing/entities/StandardClasses.h"
+#include "drawing/entities/blocks/OdDbBlockReference.h"
 #include "drawing/entities/curves/OdDbCircle.h"
 #include "drawing/formats/dgn/DgnImportModule.h"
 #include "drawing/formats/ifc/IfcImportModule.h"
@@ -10,6 +11,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRandomGenerator>
+#include <QRegularExpression>
 #include <gmock/gmock.h>
 
 namespace {
@@ -36,7 +39,172 @@ int elementCount(const ImportResult& result)
     return count;
 }
 
+/// The product that each reference shows, by its number, with where the reference lies.
+std::map<int, OdGeExtents3d> productsOf(const ImportResult& result)
+{
+    std::map<int, OdGeExtents3d> products;
+    if (!result.database)
+        return products;
+    for (const auto& reference : modelSpace(result)->entities<OdDbBlockReference>())
+        products[symbolName(reference->blockTableRecord()).section(' ', 0, 0).section('_', 1).toInt()] =
+            reference->getGeomExtents();
+    return products;
+}
+
+/// Five boxes of 1 m, 2 m apart on a storey. Box k has the lines 10k + 100 to 10k + 103: its point, its axes, its
+/// placement and itself; they share one shape.
+QByteArray boxesFile()
+{
+    QByteArray data = "#1=IFCPROJECT('0YvctVUKr0kugbFTf53O9L',$,'Projet',$,$,$,$,(#4),#5);\n"
+                      "#2=IFCCARTESIANPOINT((0.,0.,0.));\n"
+                      "#3=IFCAXIS2PLACEMENT3D(#2,$,$);\n"
+                      "#4=IFCGEOMETRICREPRESENTATIONCONTEXT($,'Model',3,1.E-05,#3,$);\n"
+                      "#5=IFCUNITASSIGNMENT((#6));\n"
+                      "#6=IFCSIUNIT(*,.LENGTHUNIT.,$,.METRE.);\n"
+                      "#7=IFCLOCALPLACEMENT($,#3);\n"
+                      "#8=IFCRECTANGLEPROFILEDEF(.AREA.,$,$,1.,1.);\n"
+                      "#9=IFCDIRECTION((0.,0.,1.));\n"
+                      "#10=IFCEXTRUDEDAREASOLID(#8,$,#9,1.);\n"
+                      "#11=IFCSHAPEREPRESENTATION(#4,'Body','SweptSolid',(#10));\n"
+                      "#12=IFCPRODUCTDEFINITIONSHAPE($,$,(#11));\n"
+                      "#13=IFCBUILDINGSTOREY('1YvctVUKr0kugbFTf53O9L',$,'Niveau 0',$,$,#7,$,$,.ELEMENT.,0.);\n"
+                      "#14=IFCRELCONTAINEDINSPATIALSTRUCTURE('2YvctVUKr0kugbFTf53O9L',$,$,$,"
+                      "(#103,#113,#123,#133,#143),#13);\n";
+    for (int k = 0; k < 5; ++k) {
+        const int line = 100 + 10 * k;
+        data += QString("#%1=IFCCARTESIANPOINT((%2.,0.,0.));\n"
+                        "#%3=IFCAXIS2PLACEMENT3D(#%1,$,$);\n"
+                        "#%4=IFCLOCALPLACEMENT(#7,#%3);\n"
+                        "#%5=IFCBUILDINGELEMENTPROXY('3YvctVUKr0kugbFTf53O%6L',$,'Box %6',$,$,#%4,#12,$,$);\n")
+                    .arg(line)
+                    .arg(2 * k)
+                    .arg(line + 1)
+                    .arg(line + 2)
+                    .arg(line + 3)
+                    .arg(k)
+                    .toUtf8();
+    }
+    return "ISO-10303-21;\nHEADER;\nFILE_DESCRIPTION(('ViewDefinition [CoordinationView]'),'2;1');\n"
+           "FILE_NAME('boxes.ifc','2026-01-01T00:00:00',(''),(''),'','','');\nFILE_SCHEMA(('IFC4'));\nENDSEC;\n"
+           "DATA;\n" +
+           data + "ENDSEC;\nEND-ISO-10303-21;\n";
+}
+
+QString damageReport(const ImportResult& result)
+{
+    const QStringList reports = result.warnings.filter("Fichier IFC endommagé");
+    return reports.isEmpty() ? QString() : reports.join('\n');
+}
+
 } // namespace
+
+TEST_F(Importers, ADamagedIfcFileBringsInTheProductsWhoseLinesAreSound)
+{
+    const QByteArray boxes = boxesFile();
+    const auto replaced = [&](const QByteArray& before, const QByteArray& after) {
+        EXPECT_TRUE(boxes.contains(before)) << before.constData();
+        return QByteArray(boxes).replace(before, after);
+    };
+    const auto zeroed = [&](const QByteArray& from, const QByteArray& to) {
+        QByteArray damaged = boxes;
+        const qsizetype start = damaged.indexOf(from), end = damaged.indexOf(to);
+        return damaged.replace(start, end - start, QByteArray(end - start, '\0'));
+    };
+    constexpr auto kLeftOut = " objet(s) IFC laissé(s) de côté";
+    struct Case {
+        const char* name;
+        QByteArray file;
+        std::set<int> products;
+        QString report;
+    };
+    const Case cases[] = {
+        {"sound", boxes, {103, 113, 123, 133, 143}, {}},
+        {"a product's own line",
+         replaced("'Box 1',$,$,", "'Box 1',$,$;"),
+         {103, 123, 133, 143},
+         QString("1 ligne(s) illisible(s), 1%1 : IfcBuildingElementProxy_113").arg(kLeftOut)},
+        {"a number of a placement",
+         replaced("((4.,", "((4\xB7,"),
+         {103, 113, 133, 143},
+         QString("1 ligne(s) illisible(s), 1%1 : IfcBuildingElementProxy_123").arg(kLeftOut)},
+        {"a stray quote",
+         replaced("(#130,$,$)", "(#130,'$,$)"),
+         {103, 113, 123, 143},
+         QString("1 ligne(s) illisible(s), 1%1 : IfcBuildingElementProxy_133").arg(kLeftOut)},
+        {"a lost line break",
+         replaced(";\n#142=", ";\x7F#142="),
+         {103, 113, 123, 133},
+         QString("1 ligne(s) illisible(s), 1%1 : IfcBuildingElementProxy_143").arg(kLeftOut)},
+        {"lines zeroed",
+         zeroed("#110=", "#113="),
+         {103, 123, 133, 143},
+         QString("3 ligne(s) illisible(s), 1%1 : IfcBuildingElementProxy_113").arg(kLeftOut)},
+        {"a line that no product needs",
+         replaced("LENGTHUNIT", "LENGTH\x01UNIT"),
+         {103, 113, 123, 133, 143},
+         QString("1 ligne(s) illisible(s), 0%1").arg(kLeftOut)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ImportResult result = IfcImportModule().import(scratchFile("boxes.ifc", c.file));
+        ASSERT_EQ(result.status, ImportResult::kSuccess) << qPrintable(result.cause);
+        const auto products = productsOf(result);
+        std::set<int> numbers;
+        for (const auto& [number, extents] : products) {
+            numbers.insert(number);
+            // Each where it stood; the profile is centred on the point.
+            EXPECT_NEAR(extents.min.x, 2 * (number - 103) / 10 - 0.5, 1e-9) << number;
+        }
+        EXPECT_EQ(numbers, c.products);
+        EXPECT_EQ(damageReport(result), c.report.isEmpty() ? "" : "Fichier IFC endommagé : " + c.report);
+    }
+
+    // Without the shape that they share nothing can come in.
+    const ImportResult refused =
+        IfcImportModule().import(scratchFile("boxes.ifc", replaced("(#8,$,#9,", "(#8,$,#9\x02")));
+    EXPECT_EQ(refused.status, ImportResult::kBadFile);
+    EXPECT_EQ(refused.cause,
+              QString("Aucun objet du fichier IFC n'a pu être lu : 1 ligne(s) illisible(s), 5%1.").arg(kLeftOut));
+}
+
+TEST_F(Importers, ADamagedIfcSampleLosesOnlyTheProductsItNames)
+{
+    REQUIRE_SAMPLES();
+    const QString path = samplePath("ifc/tested_sample_project.ifc");
+    const QByteArray sound = fileContents(path);
+    const auto whole = productsOf(IfcImportModule().import(path));
+    ASSERT_FALSE(whole.empty());
+
+    // A byte in 10,000 damaged at random, always alike; 4 KB zeroed in the middle.
+    QByteArray scattered = sound;
+    QRandomGenerator random(24);
+    for (qsizetype i = 0; i < sound.size() / 10'000; ++i)
+        scattered[random.bounded(sound.size() - 2'000) + 1'000] = char(random.bounded(256));
+    QByteArray zeroed = sound;
+    zeroed.replace(sound.size() / 2, 4'096, QByteArray(4'096, '\0'));
+
+    for (const auto& [name, damaged] : {std::pair{"scattered", scattered}, {"zeroed", zeroed}}) {
+        SCOPED_TRACE(name);
+        const ImportResult result = IfcImportModule().import(scratchFile("damaged.ifc", damaged));
+        ASSERT_EQ(result.status, ImportResult::kSuccess) << qPrintable(result.cause);
+        const QString report = damageReport(result);
+        EXPECT_TRUE(report.contains(" ligne(s) illisible(s)")) << qPrintable(report);
+        // What came in stands where it stood; what did not is named.
+        const auto products = productsOf(result);
+        EXPECT_FALSE(products.empty());
+        for (const auto& [number, extents] : whole) {
+            const auto found = products.find(number);
+            if (found == products.end()) {
+                EXPECT_TRUE(report.contains(QRegularExpression(QString("_%1\\b").arg(number)))) << number;
+            } else {
+                EXPECT_TRUE(found->second.min.isEqualTo(extents.min, OdGeTol{1e-6})) << number;
+                EXPECT_TRUE(found->second.max.isEqualTo(extents.max, OdGeTol{1e-6})) << number;
+            }
+        }
+        for (const auto& [number, extents] : products)
+            EXPECT_TRUE(whole.count(number)) << number;
+    }
+}
 
 TEST_F(Importers, IfcSamplesHaveTheProductsAndExtentsOfAnIndependentReader)
 {
