@@ -196,7 +196,12 @@ TEST_F(PropertyWriteBack, AnEditReachesEveryElementShownInOneStep)
     EXPECT_EQ(refused.filter("box: ").size(), 1) << qPrintable(refused.join('\n'));
     EXPECT_EQ(second.safeOpen<CAureoleEntity>()->getAnchorLength(), 4);
 
+    // The pane shows what was stored, where the user was.
+    pane().grid().setScrollPosition(1000);
+    const int scrolled = pane().grid().scrollPosition();
+    ASSERT_GT(scrolled, 0);
     run("set \"Anchor Length\" 3");
+    EXPECT_EQ(pane().grid().scrollPosition(), scrolled);
     EXPECT_EQ(fan()->getAnchorLength(), 3);
     EXPECT_EQ(second.safeOpen<CAureoleEntity>()->getAnchorLength(), 3);
     EXPECT_EQ(shown("Anchor Length"), "3.000000");

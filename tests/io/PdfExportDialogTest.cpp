@@ -30,7 +30,7 @@ TEST(PdfExportDialog, TypingAPaperSizeWithThePreviewOpenExportsOnce)
     // Poppler drew the page: paper, and the line on it.
     const QImage& page = preview->picture();
     ASSERT_FALSE(page.isNull());
-    EXPECT_LT(double(page.width()) / page.height(), 1) << "upright, as the paper of the \"Autre ...\" format";
+    EXPECT_GT(double(page.width()) / page.height(), 1) << "across, as the layout's paper and the line on it";
     int dark = 0;
     for (int y = 0; y < page.height(); ++y) {
         for (int x = 0; x < page.width(); ++x)

@@ -1,6 +1,7 @@
 #include "support/TestFiles.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -53,7 +54,10 @@ ToolResult runTool(const QString& program, const QStringList& arguments)
 
 ToolResult runReader(const QString& script, const QStringList& arguments)
 {
-    const QString interpreter = script.endsWith(".py") ? "/usr/bin/python3" : "node";
+    // `scripts/setup --readers` installs the Node.js that the readers ask for; a machine without it tries its own.
+    const QString ownNode = sourcePath("tests/readers/node/node_modules/.bin/node");
+    const QString node = QFileInfo(ownNode).isExecutable() ? ownNode : "node";
+    const QString interpreter = script.endsWith(".py") ? "/usr/bin/python3" : node;
     return runTool(interpreter, QStringList(sourcePath("tests/readers/" + script)) + arguments);
 }
 

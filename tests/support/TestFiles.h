@@ -35,7 +35,7 @@ struct ToolResult {
 
 /// Runs another program to its end.
 ToolResult runTool(const QString& program, const QStringList& arguments);
-/// Runs a script of tests/readers: ".py" with Debian's own Python, ".mjs" with Node.js.
+/// Runs a script of tests/readers: ".py" with Debian's own Python, ".mjs" with the readers' own Node.js.
 ToolResult runReader(const QString& script, const QStringList& arguments);
 
 void PrintTo(const QString& text, std::ostream* out);

@@ -97,3 +97,21 @@ TEST_F(PropertiesPane, AClosedDrawingLeavesNothing)
     run("close");
     EXPECT_EQ(pane().grid().GetPropertyCount(), 0);
 }
+
+TEST_F(PropertiesPane, EachEditIsAStepOfItsOwn)
+{
+    run("type _CIRCLE 0,0 2\n"
+        "ribbon Affichage > Affichage > Etendue\n"
+        "click 1.4142,1.4142\n"
+        "set Color Rouge\n"
+        "set Transparence 45");
+    const auto circle = [&] { return entities().at(0); };
+    EXPECT_EQ(circle()->transparency(), OdCmTransparency::fromAlpha(140));
+    run("key Ctrl+Z");
+    EXPECT_TRUE(circle()->transparency().isByLayer());
+    EXPECT_EQ(circle()->colorIndex(), 1);
+    run("key Ctrl+Z");
+    EXPECT_EQ(circle()->colorIndex(), 256);
+    run("key Ctrl+Z");
+    EXPECT_TRUE(entities().empty());
+}

@@ -8,8 +8,10 @@
 
 namespace {
 
-/// Header variables that move without any change to the drawing.
-const std::set<QString> kVolatileVariables{"$HANDSEED", "$TDUPDATE", "$TDUUPDATE", "$TDINDWG", "$TDUSRTIMER"};
+/// Header variables that a save works out afresh: the stamps and the handle seed move without any change to the
+/// drawing, and the extents follow whatever entity changed, which is already named by its own record.
+const std::set<QString> kVolatileVariables{"$HANDSEED", "$TDUPDATE", "$TDUUPDATE", "$TDINDWG", "$TDUSRTIMER",
+                                           "$EXTMIN",   "$EXTMAX",   "$PEXTMIN",   "$PEXTMAX"};
 
 /// The cameras that undo leaves alone: of a tile (its centre, height, aspect, direction, target, lens, clipping and
 /// twist) and of a viewport (the same in the codes of that entity).

@@ -180,8 +180,10 @@ void OdGsLayoutHelper::readSheet()
     const auto layout = m_layoutId.open<OdDbLayout>();
     const OdSmartPtr<const OdDbPlotSettings> page =
         layout ? layout : OdSmartPtr<const OdDbLayout>(OdDbLayout::createObject());
-    const OdDbPlotSettings::Data& settings = page->plotSettings();
-    m_sheet = {page->paperArea(), page->printableArea(), settings.drawsViewportsFirst, page->unitsPerMillimetre()};
+    // Measured once: a sheet without paper is measured by what plots on it.
+    const OdDbPlotSettings::Data settings = page->shownSettings();
+    m_sheet = {OdDbPlotSettings::paperAreaOf(settings), OdDbPlotSettings::printableAreaOf(settings),
+               settings.drawsViewportsFirst, OdDbPlotSettings::unitsPerMillimetreOf(settings)};
 
     const OdDbObjectId overallId = layout ? layout->overallVportId() : OdDbObjectId();
     const OdGsView& paper = keepView({.viewport = overallId, .space = m_blockId});

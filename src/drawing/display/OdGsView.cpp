@@ -123,7 +123,12 @@ OdGeExtents3d OdGsView::viewExtents() const
     m_device.prepare();
     OdGsModel& model = m_device.gsModel();
     ProbeCanvas nowhere({}, SelectionMode::Fence);
-    SceneRenderer renderer(model, nowhere, camera(), screenRect(), screenRect(), renderOptions());
+    // What decides what is shown or plotted is what plots: not what lies on layers that are off, frozen or do not
+    // plot, such as the frame of a viewport kept on a layer of its own. The sheet's own viewport draws nothing.
+    RenderOptions plotted = renderOptions();
+    plotted.isPlotting = true;
+    plotted.showsOffLayers = false;
+    SceneRenderer renderer(model, nowhere, camera(), screenRect(), screenRect(), plotted);
     const OdGeMatrix3d toEye = viewingMatrix();
     OdGeExtents3d extents;
     for (const SceneNode* node : model.scene(spaceId()).nodes()) {

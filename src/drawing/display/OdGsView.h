@@ -81,7 +81,8 @@ public:
     void zoomExtents(double margin = kZoomMargin);
     /// Shows a box of the world.
     void zoomExtents(const OdGeExtents3d& box, double margin = kZoomMargin);
-    /// Round what is drawn, in eye coordinates; not valid when nothing is.
+    /// Round what plots, in eye coordinates; not valid when nothing does. Zooming to the extents and every plot of
+    /// them go by this.
     OdGeExtents3d viewExtents() const;
 
     // Conversions

@@ -1,5 +1,6 @@
 #include "drawing/plot/LayoutPlot.h"
 
+#include "drawing/database/InsertUnits.h"
 #include "drawing/database/OdDbDatabase.h"
 #include "drawing/database/layouts/OdDbLayout.h"
 #include "drawing/database/runtime/OdError.h"
@@ -49,7 +50,8 @@ LayoutPlot::LayoutPlot(const OdDbDatabase& database, OdDbObjectId layoutId, Plot
     m_device->synchronise();
     OdGsView& view = plottedView();
     m_camera = view.camera();
-    const OdDbPlotSettings::Data& page = layout->plotSettings();
+    const std::optional<OdDbPlotSettings::Data> plotted = layout->plottedSettings();
+    const OdDbPlotSettings::Data& page = plotted ? *plotted : layout->plotSettings();
     m_printsLineweights = page.printsLineweights;
     m_hidesLines = overrides.hidesLines;
 
@@ -62,7 +64,7 @@ LayoutPlot::LayoutPlot(const OdDbDatabase& database, OdDbObjectId layoutId, Plot
         request.isCentred = true;
         m_printsLineweights = true;
     } else {
-        if (!(page.paperSize.x > 0 && page.paperSize.y > 0))
+        if (!plotted)
             throw OdError(eNotApplicable,
                           QStringLiteral("La mise en page de %1 n'a pas de papier").arg(layout->getLayoutName()));
         setup = {page.paperSize, page.leftMargin, page.bottomMargin, page.rightMargin, page.topMargin, page.rotation};
@@ -114,7 +116,7 @@ LayoutPlot::LayoutPlot(const OdDbDatabase& database, OdDbObjectId layoutId, Plot
         case OdDbPlotSettings::kLayout:
             if (isPaperLayout()) {
                 // The printable part of the sheet lands on that of the paper: origins are in the sheet already.
-                const OdGeExtents2d printable = layout->printableArea();
+                const OdGeExtents2d printable = OdDbPlotSettings::printableAreaOf(page);
                 request.area =
                     eyeArea(m_camera, {{printable.min.x, printable.min.y, 0}, {printable.max.x, printable.max.y, 0}});
                 request.isCentred = false;

@@ -23,6 +23,8 @@ public:
     LayoutPlot(const OdDbDatabase& database, OdDbObjectId layoutId, PlotOverrides overrides = {});
 
     const PagePlacement& placement() const { return m_placement; }
+    /// What is plotted, in the units of the drawing, on the plane of the view.
+    const OdGeExtents2d& plottedArea() const { return m_area; }
     bool isPaperLayout() const { return m_device->isPaperLayout(); }
     const OdGsLayoutHelper& device() const { return *m_device; }
 

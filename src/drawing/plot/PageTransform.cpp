@@ -45,29 +45,3 @@ QSizeF pageAsRead(const OdGeVector2d& paper, int rotation)
 {
     return rotation % 2 ? QSizeF(paper.y, paper.x) : QSizeF(paper.x, paper.y);
 }
-
-double millimetresPerDrawingUnit(int insunits)
-{
-    static constexpr std::array<double, 21> kMillimetres{1,
-                                                         25.4,
-                                                         304.8,
-                                                         1609344,
-                                                         1,
-                                                         10,
-                                                         1000,
-                                                         1e6,
-                                                         2.54e-5,
-                                                         0.0254,
-                                                         914.4,
-                                                         1e-7,
-                                                         1e-6,
-                                                         1e-3,
-                                                         100,
-                                                         1e4,
-                                                         1e5,
-                                                         1e12,
-                                                         1.495978707e14,
-                                                         9.4607304725808e18,
-                                                         3.0856775814914e19};
-    return insunits >= 0 && insunits < int(kMillimetres.size()) ? kMillimetres[insunits] : 1;
-}

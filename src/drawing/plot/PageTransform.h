@@ -45,6 +45,3 @@ struct PagePlacement {
 PagePlacement placePlot(const PageSetup& setup, const PlotRequest& request);
 /// The sheet as it is read: a quarter turn, one way or the other, puts the paper across.
 QSizeF pageAsRead(const OdGeVector2d& paper, int rotation);
-
-/// Millimetres in one unit of a drawing's INSUNITS; 1 for a drawing without units.
-double millimetresPerDrawingUnit(int insunits);

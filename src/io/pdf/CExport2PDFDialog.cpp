@@ -2,6 +2,8 @@
 
 #include "app/text/NumberText.h"
 #include "drawing/database/OdDbDatabase.h"
+#include "drawing/database/layouts/LayoutManager.h"
+#include "drawing/plot/LayoutPlot.h"
 #include "drawing/plot/PlotSettingsValidator.h"
 #include "io/pdf/CExport2PDFPreview.h"
 #include "io/pdf/CExport2PDFSelectLayoutDialog.h"
@@ -68,6 +70,51 @@ double number(const QLineEdit* edit)
 QString format(double value)
 {
     return QString::number(value, 'f', 6);
+}
+
+/// The paper of the layout's set-up as its plot reads it, in millimetres; an empty set-up gives the sheet's own.
+QSizeF paperOf(const OdDbLayout& layout)
+{
+    const OdDbPlotSettings::Data page = layout.shownSettings();
+    const QSizeF paper(page.paperSize.x, page.paperSize.y);
+    return page.rotation % 2 ? paper.transposed() : paper;
+}
+
+/// Whether what an export of the extents plots is wider than high, or higher than wide; none for a square.
+std::optional<bool> isPlotAcross(const OdDbDatabase& database, OdDbObjectId layoutId, const QSizeF& paper)
+{
+    const OdGeVector2d size = LayoutPlot(database, layoutId, {.extentsOnPaper = paper}).plottedArea().diagonal();
+    return size.x == size.y ? std::nullopt : std::optional(size.x > size.y);
+}
+
+/// The format of that size, when the list has one.
+int formatOf(const QSizeF& paper)
+{
+    const auto found = std::ranges::find_if(
+        kFormats, [&](const PaperFormat& entry) { return QSizeF(entry.width, entry.height) == paper; });
+    return found == std::end(kFormats) ? 0 : int(found - std::begin(kFormats));
+}
+
+struct StartingPaper {
+    int format = 0;
+    QSizeF size;
+};
+
+/// The stored format, or for "Autre ..." the paper of the active layout, never 0 × 0; either lies the way round
+/// that what is plotted does.
+StartingPaper startingPaper(const OdDbDatabase& database, int stored)
+{
+    const OdDbObjectId layoutId = currentLayoutId(database);
+    StartingPaper paper;
+    paper.format = stored >= 0 && stored < int(std::size(kFormats)) ? stored : 0;
+    paper.size = paper.format ? QSizeF(kFormats[paper.format].width, kFormats[paper.format].height)
+                              : paperOf(*layoutId.safeOpen<OdDbLayout>());
+    const std::optional<bool> across = isPlotAcross(database, layoutId, paper.size);
+    if (across && *across != (paper.size.width() > paper.size.height())) {
+        paper.size.transpose();
+        paper.format = paper.format ? formatOf(paper.size) : 0;
+    }
+    return paper;
 }
 
 } // namespace
@@ -223,11 +270,10 @@ CExport2PDFDialog::CExport2PDFDialog(OdDbDatabase& database, std::vector<OdDbDat
     m_previewTimer.setInterval(kPreviewPause);
     connect(&m_previewTimer, &QTimer::timeout, this, [this] { UpdatePreview(); });
 
-    const int stored = pdfSection().ReadInt("Format", 0);
-    const int index = stored >= 0 && stored < int(std::size(kFormats)) ? stored : 0;
+    const auto [index, size] = startingPaper(database, pdfSection().ReadInt("Format", 0));
     m_format->setCurrentIndex(index);
-    m_width->setText(format(kFormats[index].width));
-    m_height->setText(format(kFormats[index].height));
+    m_width->setText(format(size.width()));
+    m_height->setText(format(size.height()));
     updateStates();
 }
 

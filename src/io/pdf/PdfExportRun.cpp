@@ -99,8 +99,10 @@ int runPdfExport(OdDbDatabase& active, const std::vector<const OdDbDatabase*>& d
         const QString device = layout->plotSettings().deviceName;
         if (device != QLatin1String(kPdfDevice) && device != QLatin1String("Custom Device")) {
             const OdDbPlotSettings::Data before = layout->plotSettings();
-            if (!validator.setPlotCfgName(*writable, QString::fromLatin1(kPdfDevice), before.canonicalMediaName)) {
-                // A paper that the PDF device does not have stays as the layout had it.
+            if (!layout->hasPaper() ||
+                !validator.setPlotCfgName(*writable, QString::fromLatin1(kPdfDevice), before.canonicalMediaName)) {
+                // A paper that the PDF device does not have stays as the layout had it, and a sheet without paper
+                // stays its own paper: the device's first would cut it down.
                 OdDbPlotSettings::Data& data = writable->editPlotSettings();
                 data = before;
                 data.deviceName = QString::fromLatin1(kPdfDevice);

@@ -82,10 +82,26 @@ CPageSetupDlg::CPageSetupDlg(OdDbLayout& layout, QWidget* parent)
                                                       17.793746948242188});
     PlotSettingsValidator::instance().refreshLists();
     build();
+    const Settings::Data opened = m_layout.plotSettings();
+    const bool hadPaper = m_layout.hasPaper();
+    // A set-up without paper offers the paper that the layout plots on: the sheet's own.
+    if (!hadPaper) {
+        if (const std::optional<Settings::Data> plotted = m_layout.plottedSettings())
+            m_layout.editPlotSettings() = *plotted;
+    }
     const Settings::Data& page = m_layout.plotSettings();
     if (!m_validator.setPlotCfgName(m_layout, page.deviceName, page.canonicalMediaName))
         setDevice(page.deviceName);
     refresh();
+    if (!hadPaper)
+        m_withoutPaper.emplace(opened, m_layout.plotSettings());
+}
+
+void CPageSetupDlg::accept()
+{
+    if (m_withoutPaper && m_layout.plotSettings() == m_withoutPaper->second)
+        m_layout.editPlotSettings() = m_withoutPaper->first;
+    QDialog::accept();
 }
 
 void CPageSetupDlg::build()

@@ -2,6 +2,8 @@
 // plot style table. Every change goes to the layout at once, through the validator; the caller keeps or undoes them.
 #pragma once
 
+#include "drawing/database/layouts/OdDbPlotSettings.h"
+
 #include <QDialog>
 
 class OdDbLayout;
@@ -18,6 +20,8 @@ class CPageSetupDlg : public QDialog {
 public:
     /// The layout is open for write.
     explicit CPageSetupDlg(OdDbLayout& layout, QWidget* parent = nullptr);
+
+    void accept() override;
 
 private:
     void build();
@@ -36,6 +40,9 @@ private:
     OdDbLayout& m_layout;
     const PlotSettingsValidator& m_validator;
     bool m_isModel;
+    /// A set-up without paper, as it came, and the one that the dialog offered in its place: the layout keeps its
+    /// own unless something was changed.
+    std::optional<std::pair<OdDbPlotSettings::Data, OdDbPlotSettings::Data>> m_withoutPaper;
 
     QComboBox* m_device;
     QPushButton* m_addMedia;

@@ -36,7 +36,8 @@ std::optional<QString> printerProblem(const OdDbLayout& layout)
 
 bool configurePrinter(QPrinter& printer, const OdDbLayout& layout)
 {
-    const OdDbPlotSettings::Data& page = layout.plotSettings();
+    // A sheet without paper prints on its own.
+    const OdDbPlotSettings::Data page = layout.shownSettings();
     if (page.deviceName == QLatin1String(kPdfDevice)) {
         printer.setOutputFormat(QPrinter::PdfFormat);
     } else {
@@ -44,8 +45,7 @@ bool configurePrinter(QPrinter& printer, const OdDbLayout& layout)
             return false;
         printer.setPrinterName(page.deviceName);
     }
-    const QSizeF paper = pageAsRead(
-        page.paperSize.x > 0 && page.paperSize.y > 0 ? page.paperSize : OdGeVector2d(210, 297), page.rotation);
+    const QSizeF paper = pageAsRead(page.paperSize, page.rotation);
     const QSizeF portrait(std::min(paper.width(), paper.height()), std::max(paper.width(), paper.height()));
     printer.setPageSize(QPageSize(portrait, QPageSize::Millimeter));
     printer.setPageOrientation(paper.width() > paper.height() ? QPageLayout::Landscape : QPageLayout::Portrait);

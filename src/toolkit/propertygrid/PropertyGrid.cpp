@@ -4,6 +4,7 @@
 
 #include <QHeaderView>
 #include <QLabel>
+#include <QScrollBar>
 #include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
 
@@ -95,6 +96,18 @@ int PropertyGrid::GetPropertyCount() const
 PropertyGridItem& PropertyGrid::GetProperty(int index) const
 {
     return *static_cast<PropertyGridItem*>(m_tree->topLevelItem(index));
+}
+
+int PropertyGrid::scrollPosition() const
+{
+    return m_tree->verticalScrollBar()->value();
+}
+
+void PropertyGrid::setScrollPosition(int position)
+{
+    // The rows are laid out later, and until then the scroll bar has no room.
+    m_tree->doItemsLayout();
+    m_tree->verticalScrollBar()->setValue(position);
 }
 
 PropertyGridItem* PropertyGrid::FindItem(const QString& name) const

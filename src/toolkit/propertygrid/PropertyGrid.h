@@ -27,6 +27,10 @@ public:
     int GetPropertyCount() const;
     PropertyGridItem& GetProperty(int index) const;
 
+    /// How far the rows are scrolled: for a grid that is filled again to show the same place.
+    int scrollPosition() const;
+    void setScrollPosition(int position);
+
     /// The first value of that name, at any depth, or null.
     PropertyGridItem* FindItem(const QString& name) const;
 

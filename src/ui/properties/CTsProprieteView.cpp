@@ -295,10 +295,13 @@ void CTsProprieteView::edit(std::function<void()> change, Rereading rereading)
             ShowErrorBox(error.description());
         }
         database.flushChanges();
-        if (isDone && rereading == kShowsAsEntered)
+        if (isDone && rereading == kShowsAsEntered) {
             m_shownRevision = database.revision();
-        else
+        } else {
+            const int scrolled = m_grid->scrollPosition();
             refresh();
+            m_grid->setScrollPosition(scrolled);
+        }
         document->UpdateAllViews();
         if (isDone && rereading == kRereads)
             emit theApp().extensions().propertiesWritten(*document);

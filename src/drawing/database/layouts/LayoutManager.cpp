@@ -138,16 +138,41 @@ void showWholeModel(OdDbViewport& viewport)
         camera.height = height * kViewMargin;
 }
 
+/// The sheet's own viewport shows the whole paper, with a margin round it.
+void showPaper(OdDbViewport& own, const OdGeExtents2d& paper)
+{
+    own.edit().centerPoint = paper.center().atHeight();
+    own.edit().width = paper.diagonal().x * kViewMargin;
+    own.edit().height = paper.diagonal().y * kViewMargin;
+    OdDbCamera& camera = own.editView().camera;
+    camera.center = paper.center();
+    camera.height = own.data().height;
+}
+
 void addSheetViewport(const OdDbLayout& layout)
 {
     const auto block = layout.getBlockTableRecordId().safeOpen<OdDbBlockTableRecord>();
-    const OdGeExtents2d paper = layout.paperArea();
-    const auto own = appendViewport(*block, paper.center(), paper.diagonal() * kViewMargin);
+    const auto own = OdDbViewport::createObject();
+    showPaper(*own, layout.paperArea());
+    block->appendOdDbEntity(own);
     own->setLayer(layout.database()->getLayerZeroId());
-    OdDbViewSettings& view = own->editView();
-    view.camera.center = paper.center();
-    view.camera.height = own->data().height;
-    view.appearance.visualStyle = findVisualStyle(*layout.database(), "2dWireframe");
+    own->editView().appearance.visualStyle = findVisualStyle(*layout.database(), "2dWireframe");
+}
+
+/// Sheets of other programs whose set-up gives no paper keep their own viewport where they never showed it, on the
+/// limits that a file means by leaving them out. They open on the whole sheet, as a new layout does.
+void showSheetWithoutPaper(const OdDbLayout& layout)
+{
+    const std::optional<OdDbPlotSettings::Data> plotted = layout.hasPaper() ? std::nullopt : layout.plottedSettings();
+    const auto own = plotted ? layout.overallVportId().open<OdDbViewport>() : nullptr;
+    if (!own || own->view().camera.isPerspective || !(own->data().height > 0))
+        return;
+    const OdDbCamera& camera = own->view().camera;
+    const OdGeVector2d half{camera.height * own->data().width / own->data().height / 2, camera.height / 2};
+    const OdGeExtents2d shown{camera.center - half, camera.center + half};
+    const OdGeExtents2d paper = OdDbPlotSettings::paperAreaOf(*plotted);
+    if (!shown.contains(paper.min) || !shown.contains(paper.max))
+        showPaper(*upgradeOpen(*own), paper);
 }
 
 void initializeSheet(const OdDbLayout& layout)
@@ -314,4 +339,6 @@ void completeLayouts(OdDbDatabase& database)
     }
     if (const auto current = currentLayoutId(database).safeOpen<OdDbLayout>(); !current->activeViewportId())
         addSheetViewport(*current);
+    for (const auto& layout : layoutsOf(database))
+        showSheetWithoutPaper(*layout);
 }

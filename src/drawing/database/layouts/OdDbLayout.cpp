@@ -1,8 +1,10 @@
 #include "drawing/database/layouts/OdDbLayout.h"
 
+#include "drawing/database/InsertUnits.h"
 #include "drawing/database/OdDbDatabase.h"
 #include "drawing/database/filing/FlagBits.h"
 #include "drawing/database/tables/OdDbBlockTableRecord.h"
+#include "drawing/database/tables/OdDbLayerTableRecord.h"
 #include "drawing/database/views/OdAbstractViewPE.h"
 #include "drawing/database/views/OdDbViewport.h"
 
@@ -16,11 +18,79 @@ FlagBits flagsOf(OdDbLayout::Data& layout)
     return {{1, layout.psltscale}, {2, layout.space.limcheck}};
 }
 
+/// What a file means by leaving the limits out; a sheet of other programs keeps them so, whatever its size.
+bool areLimitsSet(const OdDbSpaceVariables& space)
+{
+    const OdDbSpaceVariables unset;
+    const OdGeVector2d size = space.limmax - space.limmin;
+    return size.x > 0 && size.y > 0 && !(space.limmin == unset.limmin && space.limmax == unset.limmax);
+}
+
+/// The page set-up `own` with the sheet as its paper, seen the way round that the sheet is, at 1:1.
+OdDbPlotSettings::Data onSheet(OdDbPlotSettings::Data own, const OdGeExtents2d& sheet, const SheetUnit& unit)
+{
+    constexpr double kMillimetresPerInch = 25.4;
+    constexpr std::int16_t kOneToOne = 16;
+    // Paper units in one unit of the sheet.
+    const double ratio = unit.millimetres / (unit.isImperial ? kMillimetresPerInch : 1);
+    own.paperUnits = unit.isImperial ? OdDbPlotSettings::kInches : OdDbPlotSettings::kMillimeters;
+    own.paperSize = sheet.diagonal() * unit.millimetres;
+    own.leftMargin = own.bottomMargin = own.rightMargin = own.topMargin = 0;
+    own.rotation = OdDbPlotSettings::k0degrees;
+    own.plotOrigin = {};
+    // The corner of the paper lies on that of the sheet.
+    own.paperImageOrigin = OdGePoint2d() - sheet.min.asVector() * ratio;
+    own.scaleNumerator = ratio;
+    own.scaleDenominator = 1;
+    if (!(own.usesStandardScale && own.standardScaleType == OdDbPlotSettings::kScaleToFit)) {
+        own.usesStandardScale = ratio == 1;
+        own.standardScaleType = own.usesStandardScale ? kOneToOne : std::int16_t(0);
+        own.standardScale = ratio;
+    }
+    return own;
+}
+
 } // namespace
 
 bool OdDbLayout::isModelLayout() const
 {
     return database() && m_data.block == database()->getModelSpaceId();
+}
+
+const OdDbSpaceVariables& OdDbLayout::spaceVariables() const
+{
+    const OdDbDatabase* drawing = database();
+    if (drawing && isModelLayout())
+        return drawing->header().model;
+    return drawing && m_data.block == drawing->getPaperSpaceId() ? drawing->header().paper : m_data.space;
+}
+
+std::optional<OdDbPlotSettings::Data> OdDbLayout::plottedSettings() const
+{
+    if (hasPaper() || !database() || isModelLayout())
+        return OdDbPlotSettings::plottedSettings();
+    const OdDbSpaceVariables& space = spaceVariables();
+    const OdGeExtents2d sheet =
+        areLimitsSet(space) ? OdGeExtents2d{space.limmin, space.limmax} : plottedExtents().convert2d();
+    if (!sheet.isValid() || !(sheet.diagonal().x > 0 && sheet.diagonal().y > 0))
+        return std::nullopt;
+    return onSheet(plotSettings(), sheet, sheetUnitOf(database()->header()));
+}
+
+OdGeExtents3d OdDbLayout::plottedExtents() const
+{
+    OdGeExtents3d extents;
+    const auto block = m_data.block.open<OdDbBlockTableRecord>();
+    if (!block || isModelLayout())
+        return extents;
+    const OdDbObjectId overall = overallVportId();
+    for (const auto& entity : block->entities()) {
+        const auto layer = entity->layerId().open<OdDbLayerTableRecord>();
+        if (entity->objectId() == overall || !entity->isVisible() || (layer && !layer->isPlotted()))
+            continue;
+        extents.addExt(entity->getGeomExtents());
+    }
+    return extents;
 }
 
 OdDbObjectIdArray OdDbLayout::viewportIds() const

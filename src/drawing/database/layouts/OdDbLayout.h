@@ -30,6 +30,16 @@ class OdDbLayout : public OdDbPlotSettings {
     OdDbObjectId getBlockTableRecordId() const { return m_data.block; }
     bool isModelLayout() const;
 
+    /// The limits, extents and UCS of its space: the header holds those of the model and of the current sheet.
+    const OdDbSpaceVariables& spaceVariables() const;
+    /// A sheet whose set-up gives no paper, as files of other programs leave it, plots on the sheet itself: its
+    /// limits where they are set, else the extents of what plots on it, at 1:1 in the drawing's units. Nothing of
+    /// that is stored.
+    std::optional<OdDbPlotSettings::Data> plottedSettings() const override;
+    /// The extents of what a plot of the sheet shows, in paper space: its floating viewports and entities, but for
+    /// those on layers that are off, frozen or do not plot. Invalid for an empty sheet and for the model.
+    OdGeExtents3d plottedExtents() const;
+
     /// The viewport entities of a sheet, its own first; the tiles of the model.
     OdDbObjectIdArray viewportIds() const;
     /// The sheet's own viewport. Null for the model, and for a sheet that has never been shown.

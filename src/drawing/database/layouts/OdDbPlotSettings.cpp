@@ -27,11 +27,6 @@ double scaleOf(const OdDbPlotSettings::Data& plot)
     return plot.scaleNumerator > 0 && plot.scaleDenominator > 0 ? plot.scaleDenominator / plot.scaleNumerator : 1;
 }
 
-double unitsPerMillimetreOf(const OdDbPlotSettings::Data& plot)
-{
-    return scaleOf(plot) / (plot.paperUnits == OdDbPlotSettings::kInches ? kMillimetresPerInch : 1);
-}
-
 /// DXF gives these pairs consecutive codes.
 template <class Pair>
 void filePair(OdDbDxfFiler& file, int code, Pair& pair)
@@ -70,24 +65,18 @@ void OdDbPlotSettings::setPlotTransparency(bool plots)
     setXData(kTransparencyApp, plots ? OdResBufList{{1071, std::int64_t(1)}} : OdResBufList());
 }
 
-double OdDbPlotSettings::unitsPerMillimetre() const
+std::optional<OdDbPlotSettings::Data> OdDbPlotSettings::plottedSettings() const
 {
-    return unitsPerMillimetreOf(m_plot.paperSize.x > 0 && m_plot.paperSize.y > 0 ? m_plot : landscapeA4());
+    return hasPaper() ? std::optional(m_plot) : std::nullopt;
 }
 
-OdGeExtents2d OdDbPlotSettings::paperArea() const
+double OdDbPlotSettings::unitsPerMillimetreOf(const Data& plot)
 {
-    return sheetArea(false);
+    return scaleOf(plot) / (plot.paperUnits == kInches ? kMillimetresPerInch : 1);
 }
 
-OdGeExtents2d OdDbPlotSettings::printableArea() const
+OdGeExtents2d OdDbPlotSettings::sheetAreaOf(const Data& plot, bool withinMargins)
 {
-    return sheetArea(true);
-}
-
-OdGeExtents2d OdDbPlotSettings::sheetArea(bool withinMargins) const
-{
-    const Data plot = m_plot.paperSize.x > 0 && m_plot.paperSize.y > 0 ? m_plot : landscapeA4();
     const int turns = plot.rotation & 3;
     const auto turned = [&](const OdGeVector2d& v) { return turns % 2 ? OdGeVector2d{v.y, v.x} : v; };
     std::array margins{plot.leftMargin, plot.bottomMargin, plot.rightMargin, plot.topMargin};

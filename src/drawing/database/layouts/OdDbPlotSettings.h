@@ -4,6 +4,8 @@
 #include "drawing/database/OdDbObject.h"
 #include "drawing/geometry/OdGeExtents.h"
 
+#include <optional>
+
 class OdDbPlotSettings : public OdDbObject {
     ODRX_DECLARE(OdDbPlotSettings)
 
@@ -59,6 +61,8 @@ class OdDbPlotSettings : public OdDbObject {
         std::int16_t shadePlotResolution = 2;
         std::int16_t shadePlotDpi = 300;
         OdDbObjectId shadePlotStyle;
+
+        bool operator==(const Data&) const = default;
     };
 
     /// The page of a new layout.
@@ -69,18 +73,30 @@ class OdDbPlotSettings : public OdDbObject {
     bool plotTransparency() const;
     void setPlotTransparency(bool plots);
 
-    /// Where the sheet and its printable area lie in paper space. An A4 sheet when no paper is set.
-    OdGeExtents2d paperArea() const;
-    OdGeExtents2d printableArea() const;
+    /// Files of other programs leave the paper at 0 × 0.
+    bool hasPaper() const { return m_plot.paperSize.x > 0 && m_plot.paperSize.y > 0; }
+    /// The set-up as it plots: its own when it gives a paper. Without one, a layout may know a paper of its own
+    /// (see OdDbLayout); none otherwise.
+    virtual std::optional<Data> plottedSettings() const;
+
+    /// Where the sheet and its printable area lie in paper space, by the set-up as it plots; an A4 sheet across
+    /// when it has no paper.
+    OdGeExtents2d paperArea() const { return paperAreaOf(shownSettings()); }
+    OdGeExtents2d printableArea() const { return printableAreaOf(shownSettings()); }
     /// Paper-space units to a millimetre of paper, by the paper's units and the scale of the sheet.
-    double unitsPerMillimetre() const;
+    double unitsPerMillimetre() const { return unitsPerMillimetreOf(shownSettings()); }
+    /// The same for a set-up that is already at hand, so that a sheet is measured once.
+    Data shownSettings() const { return plottedSettings().value_or(landscapeA4()); }
+    static OdGeExtents2d paperAreaOf(const Data& plot) { return sheetAreaOf(plot, false); }
+    static OdGeExtents2d printableAreaOf(const Data& plot) { return sheetAreaOf(plot, true); }
+    static double unitsPerMillimetreOf(const Data& plot);
 
     void fileDwg(OdDbDwgFiler& file) override;
     void fileDxf(OdDbDxfFiler& file) override;
     void afterLoad() override;
 
 private:
-    OdGeExtents2d sheetArea(bool withinMargins) const;
+    static OdGeExtents2d sheetAreaOf(const Data& plot, bool withinMargins);
 
     Data m_plot;
     /// From the 2004 format on DWG refers to the view. Null once its name has been taken.

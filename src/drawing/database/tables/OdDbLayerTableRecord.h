@@ -34,6 +34,8 @@ class OdDbLayerTableRecord : public OdDbSymbolTableRecord {
     bool isLocked() const { return m_data.isLocked; }
     /// Never for the layer "Defpoints".
     bool isPlottable() const;
+    /// What lies on it is on paper: the layer is on, thawed and plottable.
+    bool isPlotted() const { return !isOff() && !isFrozen() && isPlottable(); }
     /// Left out of lists. Files say so by a star before the name.
     bool isHidden() const { return getName().startsWith(u'*'); }
     void setIsHidden(bool isHidden);

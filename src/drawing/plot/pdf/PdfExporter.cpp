@@ -1,5 +1,6 @@
 #include "drawing/plot/pdf/PdfExporter.h"
 
+#include "drawing/database/InsertUnits.h"
 #include "drawing/database/OdDbDatabase.h"
 #include "drawing/database/files/WholeFile.h"
 #include "drawing/database/layouts/LayoutManager.h"
