@@ -6,6 +6,7 @@
 #include "drawing/formats/DrawingFile.h"
 #include "drawing/formats/ImportModule.h"
 #include "program/ProgramTest.h"
+#include "support/IfcFixtures.h"
 #include "support/SampleDrawings.h"
 
 #include <QApplication>
@@ -178,6 +179,22 @@ TEST_F(Files, IfcProductsGoToTheLayersThatTheOptionsName)
 
     EXPECT_THAT(tryRun({"open $SCRATCH/bad.ifc"}), Contains("box: Bad file\\nNo header"));
     EXPECT_EQ(app().documents().size(), 1u);
+}
+
+TEST_F(Files, ADamagedIfcFileOpensWithWhatCanBeReadAndTheConsoleNamesWhatIsLost)
+{
+    QByteArray lostBox = ifcBoxesFile(), lostShape = lostBox;
+    writeWholeFile(scratch("boxes.ifc"), lostBox.replace("'Box 1',$,$,", "'Box 1',$,$;"));
+    EXPECT_THAT(run("open $SCRATCH/boxes.ifc"),
+                Contains("console: Fichier IFC endommagé : 1 ligne(s) illisible(s), 1 objet(s) IFC laissé(s) de côté : "
+                         "IfcBuildingElementProxy_113"));
+    EXPECT_EQ(entities<OdDbBlockReference>().size(), 4u);
+
+    writeWholeFile(scratch("shapeless.ifc"), lostShape.replace("(#8,$,#9,", "(#8,$,#9\x02"));
+    EXPECT_THAT(tryRun({"open $SCRATCH/shapeless.ifc"}),
+                Contains("box: Bad file\\nAucun objet du fichier IFC n'a pu être lu : 1 ligne(s) illisible(s), 5 "
+                         "objet(s) IFC laissé(s) de côté."));
+    EXPECT_EQ(app().documents().size(), 2u);
 }
 
 TEST_F(Files, AStartAndDrawingFilesLoadNeitherTheIfcNorTheDgnLibraries)

@@ -210,13 +210,30 @@ TEST_F(PropertyWriteBack, AnEditReachesEveryElementShownInOneStep)
     EXPECT_EQ(second.safeOpen<CAureoleEntity>()->getAnchorLength(), 4);
 }
 
+TEST_F(PropertyWriteBack, AnEditReachesOnlyTheElementsOfItsRow)
+{
+    // Two lines of one class, but of two kinds: each shows a group of its own.
+    const OdDbObjectId geology = append(OdDbLine::createObject());
+    auto datas = CGeologieDatas::createObject();
+    datas->SetShortName("G1");
+    attach(geology, CGeologieDatas::kKey, datas);
+    show({geology, m_solid});
+    const QStringList printed = run("set \"Distance entre forages\" 2");
+    EXPECT_TRUE(printed.filter("box: ").isEmpty()) << qPrintable(printed.join('\n'));
+    const auto geologyDatas =
+        geology.safeOpen<OdDbEntity>()->extensionEntry(CGeologieDatas::kKey).safeOpen<CGeologieDatas>();
+    // The geology's group comes first, as it was shown first.
+    EXPECT_EQ(geologyDatas->GetBoreholeSpacing(), 2);
+    EXPECT_EQ(solid()->GetBoreholeSpacing(), 0);
+}
+
 TEST_F(PropertyWriteBack, WhatCannotBeStoredIsRefusedAndChangesNothing)
 {
     show({m_fans});
     // A text height must be above 0; a number row takes numbers only.
     const double height = fans()->height();
     const QStringList refused = run("set Hauteur 0");
-    EXPECT_EQ(refused.filter("box: ").size(), 1) << qPrintable(refused.join('\n'));
+    EXPECT_EQ(refused.filter("box: Hauteur du texte 0").size(), 1) << qPrintable(refused.join('\n'));
     EXPECT_EQ(fans()->height(), height);
     EXPECT_EQ(shown("Hauteur"), QString::number(height, 'f'));
     EXPECT_THAT(tryRun({"set Longueur abc"}).last().toStdString(), testing::StartsWith("error: "));

@@ -1,4 +1,6 @@
 // The page set-up of a layout, which the dialog changes at once.
+#include "SheetFixtures.h"
+
 #include "drawing/database/NewDrawing.h"
 #include "drawing/database/OdDbDatabase.h"
 #include "drawing/database/layouts/LayoutManager.h"
@@ -9,6 +11,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QRadioButton>
 
 #include <gtest/gtest.h>
 
@@ -89,4 +92,36 @@ TEST(PageSetupDialog, InchesKeepACustomScaleAndALayoutIsNeitherCentredNorFitted)
     EXPECT_DOUBLE_EQ(sheet->plotSettings().scaleNumerator, 1);
     EXPECT_NEAR(sheet->plotSettings().scaleDenominator, 2540, 1e-9);
     EXPECT_EQ(dialog.findChild<QLineEdit*>("denominator")->text().toDouble(), 2540);
+}
+
+TEST(PageSetupDialog, ASheetWithoutPaperOffersItsOwnAndKeepsNoneUntilChanged)
+{
+    struct Case {
+        const char* fixture;
+        /// The PDF device's paper nearest the sheet.
+        const char* nearest;
+    };
+    for (const Case& c :
+         {Case{"inches", "ISO A0 (1189.00 x 841.00 mm)"}, Case{"millimetres", "ISO A1 (841.00 x 594.00 mm)"}}) {
+        SCOPED_TRACE(c.fixture);
+        const SheetFixture& fixture = *std::ranges::find_if(
+            sheetFixtures(), [&](const SheetFixture& f) { return f.name == std::string(c.fixture); });
+        const OdDbDatabasePtr database = sheetWithoutPaper(fixture, kSheetFormats[0]);
+        const auto sheet = currentLayoutId(*database).safeOpenForWrite<OdDbLayout>();
+        const OdDbPlotSettings::Data opened = sheet->plotSettings();
+        {
+            CPageSetupDlg dialog(*sheet);
+            EXPECT_NEAR(sheet->plotSettings().paperSize.x, fixture.widthMillimetres, 1e-6);
+            EXPECT_NEAR(sheet->plotSettings().paperSize.y, fixture.heightMillimetres, 1e-6);
+            EXPECT_TRUE(dialog.findChild<QRadioButton*>("landscape")->isChecked());
+            dialog.accept();
+            EXPECT_EQ(sheet->plotSettings(), opened) << "OK without a change stores no paper";
+        }
+        CPageSetupDlg dialog(*sheet);
+        dialog.findChild<QComboBox*>("device")->setCurrentText("DWG To PDF.pc3");
+        EXPECT_EQ(dialog.findChild<QComboBox*>("paper")->currentText(), c.nearest);
+        EXPECT_TRUE(dialog.findChild<QRadioButton*>("landscape")->isChecked());
+        dialog.accept();
+        EXPECT_TRUE(sheet->hasPaper()) << "a chosen device keeps its paper";
+    }
 }

@@ -3,10 +3,13 @@
 #include "drawing/database/OdDbDatabase.h"
 #include "drawing/database/tables/OdDbBlockTableRecord.h"
 #include "drawing/entities/curves/OdDbLine.h"
+#include "drawing/entities/polylines/OdDbPolyline.h"
 #include "io/pdf/CExport2PDFDialog.h"
 #include "io/pdf/CExport2PDFPreview.h"
+#include "toolkit/settings/SettingsSection.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
 
@@ -43,4 +46,32 @@ TEST(PdfExportDialog, TypingAPaperSizeWithThePreviewOpenExportsOnce)
     EXPECT_EQ(dialog.previewCount(), 1);
     QTest::qWait(800);
     EXPECT_EQ(dialog.previewCount(), 2);
+}
+
+TEST(PdfExportDialog, OpensOnAPaperThatLiesAsWhatItPlots)
+{
+    struct Case {
+        int stored;
+        int format;
+        double width;
+        double height;
+    };
+    const OdDbDatabasePtr database = createDrawing();
+    // Higher than wide, on a layout whose page set-up is an A4 across.
+    const auto tall = OdDbPolyline::createObject();
+    for (const OdGePoint2d& corner : {OdGePoint2d(0, 0), OdGePoint2d(50, 0), OdGePoint2d(50, 200), OdGePoint2d(0, 200)})
+        tall->appendVertex(corner);
+    tall->setClosed(true);
+    database->getModelSpaceId().safeOpen<OdDbBlockTableRecord>()->appendOdDbEntity(tall);
+    const SettingsSection pdf("PDF");
+    // "Autre ..." starts on the layout's paper, and a format across on its twin that stands upright.
+    for (const Case& c : {Case{0, 0, 210, 297}, Case{3, 4, 297, 420}, Case{4, 4, 297, 420}}) {
+        SCOPED_TRACE(c.stored);
+        pdf.WriteInt("Format", c.stored);
+        const CExport2PDFDialog dialog(*database, {database.get()}, {});
+        EXPECT_EQ(dialog.findChild<QComboBox*>("paperFormat")->currentIndex(), c.format);
+        EXPECT_DOUBLE_EQ(dialog.params().paper.width(), c.width);
+        EXPECT_DOUBLE_EQ(dialog.params().paper.height(), c.height);
+    }
+    pdf.WriteInt("Format", 0);
 }

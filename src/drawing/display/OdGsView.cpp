@@ -58,6 +58,12 @@ OdGsCamera OdGsView::camera() const
     return m_camera.fittedTo(size.x / size.y * deviceAspect);
 }
 
+OdGsCamera OdGsView::givenCamera() const
+{
+    const bool hasField = m_camera.fieldWidth > 0 && m_camera.fieldHeight > 0;
+    return m_camera.fittedTo(hasField ? m_camera.fieldWidth / m_camera.fieldHeight : 1);
+}
+
 void OdGsView::setCamera(const OdGsCamera& camera)
 {
     if (std::exchange(m_camera, camera) != camera)

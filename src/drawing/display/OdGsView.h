@@ -53,6 +53,9 @@ public:
     // The camera. Changing it asks for a new picture, but leaves the drawing alone: see OdGsLayoutHelper::storeView.
     /// With its field widened to the shape of the view.
     OdGsCamera camera() const;
+    /// The camera with the field that it was given, not widened to the shape of the view: of a view read from a
+    /// viewport, what was displayed when the viewport was stored.
+    OdGsCamera givenCamera() const;
     void setCamera(const OdGsCamera& camera);
     /// A field width of 0 follows the height.
     void setView(const OdGePoint3d& position, const OdGePoint3d& target, const OdGeVector3d& upVector,

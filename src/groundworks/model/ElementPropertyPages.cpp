@@ -53,7 +53,7 @@ Writer sets(void (Owner::*set)(Field))
     };
 }
 
-/// Writes a row of the element's own kind of value by a function of the element and that value.
+/// Writes a row through a function of the element, for a value that is checked first or stored as a code.
 template <class Element, class Field>
 Writer sets(void (*write)(Element&, Field))
 {
@@ -139,6 +139,13 @@ void setLabelRotation(CReseauAureolesEntity& fans, double rotation)
             rotation = toRadians(quarterTurns);
     }
     fans.setRotation(rotation);
+}
+
+void setTextHeight(CReseauAureolesEntity& fans, double height)
+{
+    if (!(height > 0))
+        throw OdError(eInvalidInput, QString("Hauteur du texte %1 : elle doit être plus grande que 0").arg(height));
+    fans.setHeight(height);
 }
 
 /// The names, then the spacings of boreholes and fans, that a target solid and a geology both carry.
@@ -349,7 +356,7 @@ PropertyItems AddFanArrayProperties(const OdDbEntity& entity)
                sets<Fans>(&Fans::setRectangleLength)),
         edited(group, "Largeur", "Largeur du rectangle", fans.getRectangleWidth(),
                sets<Fans>(&Fans::setRectangleWidth)),
-        edited(group, "Hauteur", "Hauteur du texte", fans.height(), sets<Fans>(&Fans::setHeight)),
+        edited(group, "Hauteur", "Hauteur du texte", fans.height(), sets(&setTextHeight)),
         edited(group, "Rotation", "Rotation de la vue du reseau", fans.rotation(), sets(&setLabelRotation), rotations),
         edited(views, "Rotation vue X", "Rotation vue X de l'auréole", fans.getRotateViewX(),
                sets<Fans>(&Fans::setRotateViewX), rotations),

@@ -188,7 +188,9 @@ void CPageSetupDlg::build()
     auto* orientation = new QGroupBox("Orientation du dessin");
     auto* orientationLayout = new QVBoxLayout(orientation);
     m_portrait = new QRadioButton("Portrait");
+    m_portrait->setObjectName("portrait");
     m_landscape = new QRadioButton("Paysage");
+    m_landscape->setObjectName("landscape");
     m_mirrored = check("mirrored", "Tracé avec symétrie verticale");
     for (QWidget* widget : std::initializer_list<QWidget*>{m_portrait, m_landscape, m_mirrored})
         orientationLayout->addWidget(widget);

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <functional>
+#include <type_traits>
 #include <variant>
 #include <vector>
 

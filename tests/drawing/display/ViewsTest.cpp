@@ -34,6 +34,20 @@ TEST_F(Views, ZoomExtentsLeavesOutFrozenLayers)
     EXPECT_NEAR(view().fieldWidth(), 1020, 1e-9);
 }
 
+TEST_F(Views, ZoomExtentsLeavesOutLayersThatAreOffOrDoNotPlot)
+{
+    addLine({0, 0, 0}, {1000, 100, 0});
+    const OdDbObjectId off = newLayer("off", kRed);
+    editLayer(off).isOff = true;
+    edit(addLine({}, {1e6, 0, 0}))->setLayer(off);
+    const OdDbObjectId notPlotted = newLayer("not plotted", kRed);
+    editLayer(notPlotted).isPlottable = false;
+    edit(addLine({}, {0, -1e6, 0}))->setLayer(notPlotted);
+    view().zoomExtents();
+    EXPECT_TRUE(view().target().isEqualTo({500, 50, 0}));
+    EXPECT_NEAR(view().fieldWidth(), 1020, 1e-9);
+}
+
 TEST_F(Views, ACameraReachesTheDrawingOnlyWhenStoredAndComesBackWithUndo)
 {
     showLayout({300, 100});
