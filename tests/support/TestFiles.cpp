@@ -55,7 +55,8 @@ ToolResult runTool(const QString& program, const QStringList& arguments)
 ToolResult runReader(const QString& script, const QStringList& arguments)
 {
     // `scripts/setup --readers` installs the Node.js that the readers ask for; a machine without it tries its own.
-    const QString ownNode = sourcePath("tests/readers/node/node_modules/.bin/node");
+    const QDir packages(sourcePath("tests/readers/node/node_modules"));
+    const QString ownNode = packages.filePath(packages.entryList({"node-linux-*"}, QDir::Dirs).value(0) + "/bin/node");
     const QString node = QFileInfo(ownNode).isExecutable() ? ownNode : "node";
     const QString interpreter = script.endsWith(".py") ? "/usr/bin/python3" : node;
     return runTool(interpreter, QStringList(sourcePath("tests/readers/" + script)) + arguments);
