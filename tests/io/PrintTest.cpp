@@ -12,22 +12,37 @@
 #include "drawing/plot/PlotSettingsValidator.h"
 #include "drawing/plot/pdf/PdfExporter.h"
 #include "io/print/LayoutPrinting.h"
+#include "program/ProgramTest.h"
 #include "support/Pictures.h"
 #include "support/TestFiles.h"
 
+#include <QApplication>
+#include <QCoreApplication>
 #include <QPainter>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 
 #include <gtest/gtest.h>
 
-TEST(Print, AFittedRectangleLandsCentredWithinTheMargins)
+namespace {
+
+/// A new drawing whose model space holds a rectangle from the origin to `corner`.
+OdDbDatabasePtr drawingOfRectangle(const OdGePoint2d& corner)
 {
     const OdDbDatabasePtr database = createDrawing();
     const auto polyline = OdDbPolyline::createObject();
-    for (const OdGePoint2d& vertex : {OdGePoint2d(0, 0), OdGePoint2d(100, 0), OdGePoint2d(100, 50), OdGePoint2d(0, 50)})
+    for (const OdGePoint2d& vertex : {OdGePoint2d(0, 0), OdGePoint2d(corner.x, 0), corner, OdGePoint2d(0, corner.y)})
         polyline->appendVertex(vertex);
     polyline->setClosed(true);
     database->getModelSpaceId().safeOpen<OdDbBlockTableRecord>()->appendOdDbEntity(polyline);
+    return database;
+}
+
+} // namespace
+
+TEST(Print, AFittedRectangleLandsCentredWithinTheMargins)
+{
+    const OdDbDatabasePtr database = drawingOfRectangle({100, 50});
     const OdDbObjectId layoutId = findLayoutNamed(*database, kModelLayoutName);
     {
         const auto layout = layoutId.safeOpenForWrite<OdDbLayout>();
@@ -62,6 +77,148 @@ TEST(Print, AFittedRectangleLandsCentredWithinTheMargins)
         EXPECT_NEAR(ink.center().x(), 1485, 6) << viaPictures;
         EXPECT_NEAR(ink.center().y(), 1050, 6) << viaPictures;
     }
+}
+
+namespace {
+
+/// Ten to the millimetre.
+constexpr int kDotsPerInch = 254;
+
+/// The first page of a PDF file, drawn by poppler.
+QImage pageOf(const QString& path)
+{
+    const ToolResult drawn =
+        runTool("pdftoppm", {"-r", QString::number(kDotsPerInch), "-png", "-singlefile", path, path});
+    EXPECT_EQ(drawn.exitCode, 0) << drawn.errors.toStdString();
+    return QImage(path + ".png");
+}
+
+} // namespace
+
+TEST(Print, APreviewAndItsPrintAtOneResolutionAreTheSamePicture)
+{
+    struct Case {
+        OdGeVector2d frame;
+        OdDbPlotSettings::PlotRotation rotation;
+        /// None plots the extents.
+        std::optional<OdGeExtents2d> window;
+    };
+    // On the paper of a new drawing, upright and across: a frame that the fit brings onto the margins, across or up,
+    // and a window out of which the frame runs, which both cut at the margins.
+    for (const Case& plotted :
+         {Case{{100, 50}, OdDbPlotSettings::k0degrees}, Case{{100, 50}, OdDbPlotSettings::k90degrees},
+          Case{{50, 100}, OdDbPlotSettings::k0degrees}, Case{{50, 100}, OdDbPlotSettings::k90degrees},
+          Case{{100, 50}, OdDbPlotSettings::k90degrees, OdGeExtents2d{{10, 10}, {60, 60}}}}) {
+        const OdDbDatabasePtr database = drawingOfRectangle({plotted.frame.x, plotted.frame.y});
+        const OdDbObjectId layoutId = findLayoutNamed(*database, kModelLayoutName);
+        {
+            const auto layout = layoutId.safeOpenForWrite<OdDbLayout>();
+            OdDbPlotSettings::Data& page = layout->editPlotSettings();
+            page.deviceName = kPdfDevice;
+            page.rotation = plotted.rotation;
+            page.plotType = plotted.window ? OdDbPlotSettings::kWindow : OdDbPlotSettings::kExtents;
+            if (plotted.window) {
+                page.windowMin = plotted.window->min;
+                page.windowMax = plotted.window->max;
+            }
+            page.isCentered = true;
+        }
+        const QString name = QString("%1x%2-%3-%4")
+                                 .arg(plotted.frame.x)
+                                 .arg(plotted.frame.y)
+                                 .arg(plotted.rotation)
+                                 .arg(bool(plotted.window));
+        ASSERT_EQ(printLayoutToPdf(*database, layoutId, scratchPath(name + ".pdf")), 0);
+        const QImage printed = pageOf(scratchPath(name + ".pdf"));
+        for (const bool viaPictures : {true, false}) {
+            const QString path = scratchPath(name + (viaPictures ? "-preview-pictures.pdf" : "-preview.pdf"));
+            QPrinter printer(QPrinter::HighResolution);
+            ASSERT_TRUE(configurePrinter(printer, *layoutId.safeOpen<OdDbLayout>()));
+            printer.setOutputFileName(path);
+            {
+                QPainter painter(&printer);
+                printLayout(painter, printer, *database, layoutId, viaPictures, kDotsPerInch);
+            }
+            // The printer's page is a whole number of points, which may round to one dot more or less.
+            const QImage whole = pageOf(path);
+            const QSize common = whole.size().boundedTo(printed.size());
+            ASSERT_LE((printed.size() - common).width() + (printed.size() - common).height(), 1);
+            const QImage previewed = whole.copy(QRect(QPoint(), common));
+            // Wide lines may lie a dot apart, each drawing rounding them its own way; a line that one of them
+            // leaves out, or draws on beyond the margin, lies further from all the ink of the other.
+            EXPECT_EQ(inkApart(previewed, printed.copy(QRect(QPoint(), common)), 2), 0)
+                << name.toStdString() << " " << viaPictures;
+        }
+    }
+}
+
+namespace {
+
+using PrintPreview = ProgramTest;
+
+/// How many pixels of the picture are red, row by row and column by column, within the red's bounds.
+struct RedCounts {
+    QRect bounds;
+    std::vector<int> rows, columns;
+};
+
+RedCounts redCounts(const QImage& picture)
+{
+    const auto isRed = [&](int x, int y) {
+        const QRgb pixel = picture.pixel(x, y);
+        return qRed(pixel) > 200 && qGreen(pixel) < 80 && qBlue(pixel) < 80;
+    };
+    RedCounts counts;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x)
+            if (isRed(x, y))
+                counts.bounds |= QRect(x, y, 1, 1);
+    }
+    for (int y = counts.bounds.top(); y <= counts.bounds.bottom(); ++y) {
+        counts.rows.push_back(0);
+        for (int x = counts.bounds.left(); x <= counts.bounds.right(); ++x)
+            counts.rows.back() += isRed(x, y);
+    }
+    for (int x = counts.bounds.left(); x <= counts.bounds.right(); ++x) {
+        counts.columns.push_back(0);
+        for (int y = counts.bounds.top(); y <= counts.bounds.bottom(); ++y)
+            counts.columns.back() += isRed(x, y);
+    }
+    return counts;
+}
+
+} // namespace
+
+TEST_F(PrintPreview, ShowsEachEdgeOfTheFittedAreaAtEveryZoom)
+{
+    const auto paintRed = [this] {
+        for (const auto& line : entities<OdDbLine>())
+            line->objectId().safeOpenForWrite<OdDbLine>()->setColorIndex(1);
+    };
+    const auto expectEachEdge = [] {
+        auto* shown = QApplication::activeModalWidget()->findChild<QPrintPreviewWidget*>();
+        ASSERT_TRUE(shown);
+        // As fitted to the window, and further out: the frame on the margins shows whole each time.
+        for (const double zoom : {0.0, 0.37, 0.29, 0.21}) {
+            if (zoom > 0)
+                shown->setZoomFactor(zoom);
+            // What the zoom paints first has the page drawn again, as fine as it is shown now.
+            shown->grab();
+            QCoreApplication::processEvents();
+            const RedCounts red = redCounts(shown->grab().toImage());
+            ASSERT_FALSE(red.bounds.isEmpty()) << zoom;
+            const int across = red.bounds.width() * 9 / 10;
+            const int up = red.bounds.height() * 9 / 10;
+            EXPECT_GE(red.rows.front(), across) << "top at " << zoom;
+            EXPECT_GE(red.rows.back(), across) << "bottom at " << zoom;
+            EXPECT_GE(red.columns.front(), up) << "left at " << zoom;
+            EXPECT_GE(red.columns.back(), up) << "right at " << zoom;
+        }
+    };
+    run({"new\ntype _LINE 0,0 100,0 100,50 0,50 Close", paintRed,
+         "ribbon Fichier > Configuration de l'impression\nset device DWG To PDF.pc3\nset plotArea Extents\n"
+         "press Centrer tracé\npress OK\nribbon Fichier > Imprimer > Aperçu de l'impression",
+         expectEachEdge, "key Esc"});
 }
 
 TEST(Print, TheModelDisplayedPrintsWholeOnThePdfDevice)

@@ -40,6 +40,12 @@ double scaleOf(const OdDbPlotSettings::Data& page)
     return page.scaleNumerator > 0 && page.scaleDenominator > 0 ? page.scaleNumerator / page.scaleDenominator : 1;
 }
 
+/// Millimetres in a unit of a sheet.
+double sheetMillimetres(const OdDbPlotSettings::Data& page)
+{
+    return page.paperUnits == OdDbPlotSettings::kInches ? kMillimetresPerInch : 1;
+}
+
 } // namespace
 
 LayoutPlot::LayoutPlot(const OdDbDatabase& database, OdDbObjectId layoutId, PlotOverrides overrides)
@@ -69,10 +75,9 @@ LayoutPlot::LayoutPlot(const OdDbDatabase& database, OdDbObjectId layoutId, Plot
             throw OdError(eNotApplicable,
                           QStringLiteral("La mise en page de %1 n'a pas de papier").arg(layout->getLayoutName()));
         setup = {page.paperSize, page.leftMargin, page.bottomMargin, page.rightMargin, page.topMargin, page.rotation};
-        const bool isInches = page.paperUnits == OdDbPlotSettings::kInches;
         const int insunits = database.header().insunits;
         const double unitMillimetres =
-            isPaperLayout() || !insunits ? (isInches ? kMillimetresPerInch : 1) : millimetresPerDrawingUnit(insunits);
+            isPaperLayout() || !insunits ? sheetMillimetres(page) : millimetresPerDrawingUnit(insunits);
         const bool fits = page.usesStandardScale && page.standardScaleType == OdDbPlotSettings::kScaleToFit;
         if (!fits)
             request.millimetresPerUnit = scaleOf(page) * unitMillimetres;
@@ -138,6 +143,10 @@ LayoutPlot::LayoutPlot(const OdDbDatabase& database, OdDbObjectId layoutId, Plot
     }
     m_area = request.area;
     m_placement = placePlot(setup, request);
+    // A sheet's lineweights are millimetres of the sheet; they shrink and grow with it only when its page set-up
+    // says so. The model's are millimetres of paper whatever the scale.
+    if (isPaperLayout() && page.scalesLineweights)
+        m_lineweightScale = m_placement.millimetresPerUnit / sheetMillimetres(page);
 }
 
 OdGsView& LayoutPlot::plottedView() const
@@ -151,7 +160,8 @@ void LayoutPlot::prepare(double dotsPerMillimetre, const Restyle& restyle, bool 
     m_device->onSize(QSize(int(std::ceil(page.width())), int(std::ceil(page.height()))));
     m_device->setBackgroundColor(qRgb(255, 255, 255));
     const bool lineweights = withLineweights && m_printsLineweights;
-    m_device->setPlotting(lineweights ? dotsPerMillimetre * kLineweightUnit : 0, restyle, showsOffLayers);
+    m_device->setPlotting(lineweights ? dotsPerMillimetre * kLineweightUnit * m_lineweightScale : 0, restyle,
+                          showsOffLayers);
 
     OdGsView& plotted = plottedView();
     // Only the view that is plotted shows: in the model layout the other tiles stay on the screen.
@@ -165,8 +175,11 @@ void LayoutPlot::prepare(double dotsPerMillimetre, const Restyle& restyle, bool 
             view.setSetup(hidden);
         }
     }
-    const QRectF printable = m_placement.printable;
     const QSizeF size = m_placement.page;
+    // A dot more all round: a line on the edge of the printable part, such as that of an area fitted to it, is drawn
+    // in the dot that holds it, which may lie just outside.
+    const double dot = 1 / dotsPerMillimetre;
+    const QRectF printable = m_placement.printable.adjusted(-dot, -dot, dot, dot) & QRectF(QPointF(), m_placement.page);
     OdGsView::Setup setup = plotted.setup();
     // Upside down, the printable part lies round the other way on the sheet, and the picture turns about its middle.
     const QRectF onSheet = m_placement.isUpsideDown

@@ -48,5 +48,7 @@ private:
     OdGeExtents2d m_area;
     OdGsCamera m_camera;
     bool m_printsLineweights = true;
+    /// Millimetres of paper for a millimetre of lineweight.
+    double m_lineweightScale = 1;
     bool m_hidesLines = false;
 };

@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <utility>
+
 namespace {
 
 QPainterPath pathOf(const Loops& loops, Qt::FillRule rule)
@@ -25,6 +27,27 @@ QColor colourOf(QRgb rgba)
 }
 
 } // namespace
+
+PainterCanvas::~PainterCanvas()
+{
+    endView();
+}
+
+void PainterCanvas::beginView(const QRectF& rectangle, bool /*hidesByDepth*/)
+{
+    endView();
+    m_painter.save();
+    m_painter.setClipRect(rectangle, Qt::IntersectClip);
+    m_isViewClipped = true;
+}
+
+void PainterCanvas::endView()
+{
+    while (m_clips > 0)
+        popClip();
+    if (std::exchange(m_isViewClipped, false))
+        m_painter.restore();
+}
 
 void PainterCanvas::polyline(std::span<const OdGePoint3d> points, const Pen& pen)
 {

@@ -18,7 +18,7 @@ namespace {
 /// Pieces of the page are drawn this large, in printer dots.
 constexpr int kTileSide = 1000;
 /// A finer picture costs memory and time and shows nothing more.
-constexpr int kFinestDpi = 600;
+constexpr double kFinestDpi = 600;
 constexpr double kMillimetresPerInch = 25.4;
 
 } // namespace
@@ -64,7 +64,7 @@ int printLayoutToPdf(const OdDbDatabase& database, OdDbObjectId layoutId, const 
 }
 
 void printLayout(QPainter& painter, QPrinter& printer, const OdDbDatabase& database, OdDbObjectId layoutId,
-                 bool viaPictures)
+                 bool viaPictures, std::optional<double> dotsPerInch)
 {
     const auto layout = layoutId.safeOpen<OdDbLayout>();
     LayoutPlot plot(database, layoutId);
@@ -77,14 +77,15 @@ void printLayout(QPainter& painter, QPrinter& printer, const OdDbDatabase& datab
             // Without its table the layout prints its own colours, as on the screen.
         }
     }
-    const int dpi = std::min(printer.resolution(), kFinestDpi);
+    const double dpi = std::min(dotsPerInch.value_or(printer.resolution()), kFinestDpi);
     const double dotsPerMillimetre = dpi / kMillimetresPerInch;
     const QSizeF page = plot.placement().page;
     const QSize dots(int(std::ceil(page.width() * dotsPerMillimetre)),
                      int(std::ceil(page.height() * dotsPerMillimetre)));
-    // The painter's units are the printer's dots, from the corner of the paper as the page is read.
-    const QRectF paper = printer.paperRect(QPrinter::DevicePixel);
-    const double scale = paper.width() / dots.width();
+    // The painter's units are the printer's dots, from the corner of the paper as the page is read. The plot keeps
+    // its size in millimetres: the printer's paper is a whole number of points, and stretching the plot onto it
+    // would move what lies far from the corner by a dot or more from where the PDF puts it.
+    const double scale = printer.resolution() / dpi;
     painter.save();
     painter.scale(scale, scale);
     if (!viaPictures) {

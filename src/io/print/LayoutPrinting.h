@@ -1,5 +1,6 @@
 // Prints a layout as its page set-up says: the printer it names, its paper the way round that the plot reads, and the
-// plot drawn in pieces at the printer's resolution, so that the print preview shows the same page.
+// plot drawn in pieces at the printer's resolution. The print preview draws the same pieces at the resolution at which
+// it shows them, so that it shows the page as printed.
 #pragma once
 
 #include <QString>
@@ -19,6 +20,7 @@ bool configurePrinter(QPrinter& printer, const OdDbLayout& layout);
 /// Prints a layout on the PDF device: a file of one page, through our own writer, as its page set-up says.
 /// Returns a PdfExportResult.
 int printLayoutToPdf(const OdDbDatabase& database, OdDbObjectId layoutId, const QString& path);
-/// Draws the layout on the printer's page: as pictures in pieces, or as vectors.
+/// Draws the layout on the printer's page: as pictures in pieces, or as vectors. The pictures are as fine as the
+/// printer, up to 600 dpi, unless `dotsPerInch` says otherwise.
 void printLayout(QPainter& painter, QPrinter& printer, const OdDbDatabase& database, OdDbObjectId layoutId,
-                 bool viaPictures = true);
+                 bool viaPictures = true, std::optional<double> dotsPerInch = std::nullopt);

@@ -14,8 +14,10 @@
 
 #include <QPainter>
 #include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QTimer>
 
 namespace {
 
@@ -57,6 +59,47 @@ bool pageSetup(CTessarIVDoc& document)
     return dialog.exec() == QDialog::Accepted;
 }
 
+/// Has the page of a print preview drawn again whenever it is shown at another resolution: zooming, fitting to the
+/// window or another screen. Its pictures are then drawn as fine as they are shown, not sampled from finer ones.
+class PreviewResolution : public QObject {
+public:
+    explicit PreviewResolution(QPrintPreviewWidget& preview) : m_preview(preview)
+    {
+        // The preview tells of no change of zoom, but each one paints it.
+        for (QWidget* child : preview.findChildren<QWidget*>())
+            child->installEventFilter(this);
+    }
+
+    /// The resolution of the pictures of the page that is about to be drawn.
+    double startDrawing() { return m_drawn = shown(); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && shown() != m_drawn && !m_isPending) {
+            m_isPending = true;
+            QTimer::singleShot(0, this, [this] {
+                m_isPending = false;
+                m_preview.updatePreview();
+            });
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    double shown() const
+    {
+        // A picture a hair coarser than the screen is stretched, and each of its pixels shows; a finer one would be
+        // sampled, and a line one pixel wide could fall between the samples.
+        constexpr double kHair = 1 - 1e-4;
+        return std::max(1.0, m_preview.zoomFactor() * m_preview.logicalDpiY() * m_preview.devicePixelRatioF() * kHair);
+    }
+
+    QPrintPreviewWidget& m_preview;
+    double m_drawn = 0;
+    bool m_isPending = false;
+};
+
 void print(CTessarIVDoc& document, Road road)
 {
     OdDbDatabase& database = document.database();
@@ -79,10 +122,10 @@ void print(CTessarIVDoc& document, Road road)
             ShowErrorBox(pdfExportErrorText(result), "PDF error");
         return;
     }
-    const auto draw = [&](QPrinter* target) {
+    const auto draw = [&](QPrinter* target, std::optional<double> dotsPerInch = std::nullopt) {
         QPainter painter(target);
         try {
-            printLayout(painter, *target, database, layoutId, theApp().settings().printViaBitmap.get());
+            printLayout(painter, *target, database, layoutId, theApp().settings().printViaBitmap.get(), dotsPerInch);
         } catch (const OdError& error) {
             ShowErrorBox(error.description());
         }
@@ -100,7 +143,10 @@ void print(CTessarIVDoc& document, Road road)
     case Road::Preview: {
         QPrintPreviewDialog preview(&printer, frontWindow());
         preview.setObjectName("printPreview");
-        QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview, draw);
+        QPrintPreviewWidget& shown = *preview.findChild<QPrintPreviewWidget*>();
+        PreviewResolution resolution(shown);
+        QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
+                         [&](QPrinter* target) { draw(target, resolution.startDrawing()); });
         preview.exec();
         break;
     }

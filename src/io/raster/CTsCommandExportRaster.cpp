@@ -40,10 +40,11 @@ QStringList imageFilters()
     return filters;
 }
 
-/// The paper of the page set-up as the page lies; landscape A4 when it names none.
-QSizeF paperAsRead(const OdDbPlotSettings::Data& page)
+/// The paper of the layout as the page lies, and as it prints: a sheet without paper on its own.
+QSizeF paperAsRead(const OdDbLayout& layout)
 {
-    return page.paperSize.x > 0 && page.paperSize.y > 0 ? pageAsRead(page.paperSize, page.rotation) : QSizeF(297, 210);
+    const OdDbPlotSettings::Data page = layout.shownSettings();
+    return pageAsRead(page.paperSize, page.rotation);
 }
 
 } // namespace
@@ -51,7 +52,7 @@ QSizeF paperAsRead(const OdDbPlotSettings::Data& page)
 QImage renderLayoutPicture(const OdDbDatabase& database, int longSide, bool showsExtents)
 {
     const auto layout = currentLayoutId(database).safeOpen<OdDbLayout>();
-    const QSizeF paper = paperAsRead(layout->plotSettings());
+    const QSizeF paper = paperAsRead(*layout);
     // The long side is exactly what was asked; the other follows the paper as the page lies.
     const bool isWide = paper.width() >= paper.height();
     const double across = std::min(paper.width(), paper.height()) / std::max(paper.width(), paper.height());
@@ -88,7 +89,7 @@ void TsCmd::CTsCommandExportRaster::run(CTsCommandCommon& command)
         return;
 
     const auto layout = currentLayoutId(command.database()).safeOpen<OdDbLayout>();
-    const QSizeF paper = paperAsRead(layout->plotSettings());
+    const QSizeF paper = paperAsRead(*layout);
     CTsCommandExportRasterDialog dialog(frontWindow());
     dialog.setFileName(chosen->path);
     dialog.setPaperText(QString::asprintf("Largeur papier = %f , Hauteur papier = %f ", paper.width(), paper.height()));

@@ -421,6 +421,51 @@ TEST(LayoutPlot, PrintsAFittedRectangleCentredWithinTheMarginsAsThePdfDoes)
     }
 }
 
+TEST(LayoutPlot, LineweightsOfASheetFittedToSmallerPaperFollowItsScaleLineweightsSetting)
+{
+    const OdDbDatabasePtr database = createDrawing();
+    const OdDbObjectId layoutId = layoutsOf(*database)[1]->objectId();
+    const auto sheet = layoutId.safeOpen<OdDbLayout>()->getBlockTableRecordId().safeOpen<OdDbBlockTableRecord>();
+    // A sheet 400 mm by 200 mm, crossed by a line 2 mm wide.
+    for (const auto& [from, to, weight] : {std::tuple{OdGePoint3d(0, 100, 0), OdGePoint3d(400, 100, 0), 200},
+                                           std::tuple{OdGePoint3d(0, 0, 0), OdGePoint3d(0, 200, 0), 0}}) {
+        const auto line = OdDbLine::createObject();
+        line->setStartPoint(from);
+        line->setEndPoint(to);
+        line->setLineWeight(OdDb::LineWeight(weight));
+        sheet->appendOdDbEntity(line);
+    }
+    struct Case {
+        bool fits;
+        bool scalesLineweights;
+        double millimetres;
+    };
+    // Fitted, on A4 across, the sheet is drawn at 297 / 400.
+    for (const Case& plotted : {Case{true, false, 2}, Case{true, true, 2 * 297.0 / 400}, Case{false, true, 2}}) {
+        {
+            const auto layout = layoutId.safeOpenForWrite<OdDbLayout>();
+            OdDbPlotSettings::Data& page = layout->editPlotSettings();
+            page.paperSize = {297, 210};
+            page.leftMargin = page.rightMargin = page.topMargin = page.bottomMargin = 0;
+            page.rotation = OdDbPlotSettings::k0degrees;
+            page.plotType = OdDbPlotSettings::kExtents;
+            page.usesStandardScale = plotted.fits;
+            page.standardScaleType = OdDbPlotSettings::kScaleToFit;
+            page.scaleNumerator = page.scaleDenominator = 1;
+            page.isCentered = true;
+            page.scalesLineweights = plotted.scalesLineweights;
+        }
+        LayoutPlot plot(*database, layoutId);
+        // Ten dots to the millimetre.
+        const QImage picture = plot.renderImage({2970, 2100});
+        const int x = plotted.fits ? 2500 : 2900;
+        int dark = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            dark += qGray(picture.pixel(x, y)) < 128;
+        EXPECT_NEAR(dark, plotted.millimetres * 10, 1.5) << plotted.fits << plotted.scalesLineweights;
+    }
+}
+
 TEST(PdfExport, SolidHatchesAsPicturesPolygonsOrPaths)
 {
     const OdDbDatabasePtr database = createDrawing();

@@ -289,10 +289,29 @@ bool PdfPageContent::keeps(std::function<void(Canvas&)> draw, const OdGeExtents3
 void PdfPageContent::beginView(const QRectF& rectangle, bool hidesByDepth)
 {
     flushView();
-    if (hidesByDepth && m_options.drawsShadedViewsAsPictures && !rectangle.isEmpty())
+    endViewClip();
+    if (hidesByDepth && m_options.drawsShadedViewsAsPictures && !rectangle.isEmpty()) {
         m_view = std::make_unique<ViewPicture>(
             rectangle, m_options.colourImageDotsPerInch / kMillimetresPerInch / m_options.dotsPerMillimetre,
             m_options.shadedPieces, m_options.transparentShadedBackground);
+        return;
+    }
+    // A view shows nothing beyond its frame, as on the screen and in print: the geometry is only cut some dots
+    // further out.
+    closeLayer();
+    m_stream += "q\n";
+    point(m_stream, local({rectangle.left(), rectangle.top(), 0}));
+    number(m_stream, rectangle.width());
+    number(m_stream, rectangle.height());
+    m_stream += "re W n\n";
+    ++m_clipDepth;
+    m_isViewClipped = true;
+}
+
+void PdfPageContent::endViewClip()
+{
+    if (std::exchange(m_isViewClipped, false))
+        popClip();
 }
 
 void PdfPageContent::flushView()
@@ -757,6 +776,7 @@ bool PdfPageContent::text(const OdGiText& run, const Projection& toDevice, QRgb 
 QByteArrayList PdfPageContent::finish()
 {
     flushView();
+    endViewClip();
     endPath();
     closeLayer();
     while (m_clipDepth > 0)

@@ -164,6 +164,7 @@ private:
     void fillAsTriangles(const Loops& loops, QRgb colour);
     void flushBitmap();
     void flushView();
+    void endViewClip();
     /// Keeps a drawing call for the picture of the view or of the hatch being drawn, if there is one.
     bool keeps(std::function<void(Canvas&)> draw, const OdGeExtents3d& bounds);
 
@@ -190,6 +191,8 @@ private:
     int m_strokeAlpha = 255;
     int m_fillAlpha = 255;
     int m_clipDepth = 0;
+    /// The clip of the view being drawn is the outermost one.
+    bool m_isViewClipped = false;
 
     OdDbObjectId m_wantedLayer;
     std::optional<OdDbObjectId> m_openLayer;
