@@ -10,6 +10,7 @@
 #include "drawing/database/NewDrawing.h"
 #include "drawing/database/undo/OdDbTransaction.h"
 #include "drawing/editor/commands/OdEdCommandContext.h"
+#include "drawing/entities/solids/OdDbModelerGeometry.h"
 #include "toolkit/dialogs/FileDialogs.h"
 #include "toolkit/dialogs/MessageBox.h"
 #include "toolkit/dialogs/WaitCursor.h"
@@ -53,7 +54,7 @@ std::unique_ptr<CTessarIVDoc> CTessarIVDoc::OnOpenDocument(const QString& path, 
     const DrawingReadResult opened = OpenFile(path, recover);
     if (!opened.database)
         return nullptr;
-    QStringList warnings = opened.warnings;
+    QStringList warnings = opened.warnings + undrawnShapesOf(*opened.database);
     for (const auto& complete : theApp().extensions().drawingOpened)
         warnings += complete(*opened.database);
 

@@ -29,6 +29,9 @@ void fileDxfInherited(OdDbDxfFiler& file, int code, OdDb::Inherit& kind, OdDbObj
         kind = OdDb::Inherit::ById;
 }
 
+/// What `fileDxfProperties` lists, but for the stored picture and the visual style, whose codes other classes use.
+constexpr int kDxfPropertyCodes[] = {8, 6, 347, 62, 420, 430, 370, 48, 60, 440, 390, 284, 67};
+
 void fileDxfGraphics(OdDbDxfFiler& file, QByteArray& graphics)
 {
     qsizetype size = graphics.size();
@@ -265,8 +268,14 @@ void OdDbEntity::fileDwg(OdDbDwgFiler& file)
 void OdDbEntity::fileDxf(OdDbDxfFiler& file)
 {
     OdDbObject::fileDxf(file);
-    Properties& own = m_properties;
     const bool hasMarker = file.subclass("AcDbEntity");
+    // Some programs write these among the fields of the entity's own class, which take their codes first.
+    file.outOfPlaceAfterRecord(kDxfPropertyCodes, [this, &file, hasMarker] { fileDxfProperties(file, hasMarker); });
+}
+
+void OdDbEntity::fileDxfProperties(OdDbDxfFiler& file, bool hasMarker)
+{
+    Properties& own = m_properties;
     const OdDbObjectId byLayer = file.database().header().linetypeByLayer;
 
     // Which space holds the entity is the codec's business.
@@ -305,7 +314,7 @@ void OdDbEntity::fileDxf(OdDbDxfFiler& file)
     }
 
     if (file.isReading() && !own.layer) {
-        // Some programs put the layer under a later marker.
+        // A program may put the layer even under a marker of its own class, which we do not read.
         file.subclass("");
         if (!file.symbol(8, own.layer, OdDb::kLayerTable) || !own.layer)
             own.layer = file.database().findOrAddSymbol(OdDb::kLayerTable, "0");

@@ -2,6 +2,7 @@
 
 #include "drawing/database/OdDbDatabase.h"
 #include "drawing/database/OdDbSubEntities.h"
+#include "drawing/database/filing/OdDbDxfFiler.h"
 #include "drawing/database/filing/OdDbMemoryFiler.h"
 #include "drawing/database/objects/OdDbDictionary.h"
 #include "drawing/database/undo/OdDbChangeJournal.h"
@@ -203,6 +204,12 @@ void OdDbObject::fileDwg(OdDbDwgFiler& file)
 }
 
 void OdDbObject::fileDxf(OdDbDxfFiler&) {}
+
+void OdDbObject::dxfInFields(OdDbDxfFiler& file)
+{
+    fileDxf(file);
+    file.readDeferred();
+}
 
 OdDbObjectPtr createDbObject(const OdRxClass& rxClass)
 {

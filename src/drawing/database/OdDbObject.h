@@ -85,7 +85,8 @@ class OdDbObject : public OdRxObject {
     virtual void fileDxf(OdDbDxfFiler& file);
     void dwgInFields(OdDbDwgFiler& file) { fileDwg(file); }
     void dwgOutFields(OdDbDwgFiler& file) const { const_cast<OdDbObject*>(this)->fileDwg(file); }
-    void dxfInFields(OdDbDxfFiler& file) { fileDxf(file); }
+    /// Then the fields that a base class left for the end of the record.
+    void dxfInFields(OdDbDxfFiler& file);
     void dxfOutFields(OdDbDxfFiler& file) const { const_cast<OdDbObject*>(this)->fileDxf(file); }
 
     /// Called once a whole file has been read, when other objects can be opened. The object is writable, without undo.

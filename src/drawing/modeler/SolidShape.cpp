@@ -2,6 +2,7 @@
 
 #include "drawing/database/runtime/OdError.h"
 #include "drawing/modeler/payload/BrepPayload.h"
+#include "drawing/modeler/payload/FieldCursor.h"
 
 namespace {
 
@@ -34,6 +35,26 @@ bool hasExtras(const Payload& payload)
     });
 }
 
+/// Where the first body's transform puts them, when it can be read.
+OdGeExtents3d pointExtentsOf(const Payload& payload)
+{
+    OdGeExtents3d box;
+    for (int index = 0; index < int(payload.records.size()); ++index) {
+        if (payload.records[index].baseType() != "point")
+            continue;
+        try {
+            box.addPoint(FieldCursor(payload, index, "point").point());
+        } catch (const OdError&) {
+        }
+    }
+    try {
+        FieldCursor body(payload, firstBodyOf(payload), "body");
+        return box.isValid() ? box.transformedBy(transformAt(payload, body.skipPointers(2).pointer())) : box;
+    } catch (const OdError&) {
+        return box;
+    }
+}
+
 } // namespace
 
 SolidShape::SolidShape(const Brep& brep)
@@ -44,12 +65,27 @@ const Brep* SolidShape::brep() const
 {
     std::call_once(m_isRead, [this] {
         try {
-            m_brep = brepOf(readPayload(m_payload));
+            const Payload payload = readPayload(m_payload);
+            m_faceCount = int(std::ranges::count(payload.records, QByteArray("face"), &PayloadRecord::baseType));
+            m_pointExtents = pointExtentsOf(payload);
+            m_brep = brepOf(payload);
         } catch (const OdError&) {
             // It is kept and written back all the same.
         }
     });
     return m_brep ? &*m_brep : nullptr;
+}
+
+int SolidShape::faceCount() const
+{
+    brep();
+    return m_faceCount;
+}
+
+OdGeExtents3d SolidShape::pointExtents() const
+{
+    brep();
+    return m_pointExtents;
 }
 
 const BrepMesh& SolidShape::mesh() const

@@ -3,6 +3,7 @@
 #include "drawing/entities/solids/OdDb3dSolid.h"
 #include "drawing/entities/solids/OdDbSurface.h"
 #include "drawing/formats/DrawingFile.h"
+#include "drawing/modeler/payload/Payload.h"
 #include "support/TestFiles.h"
 
 #include <gmock/gmock.h>
@@ -45,6 +46,57 @@ QString fileName(const OdDbFileFormat& format)
         .arg(OdDb::versionTag(format.version))
         .arg(format.type == OdDb::kDxb ? "binary" : "text")
         .arg(format.type == OdDb::kDwg ? "dwg" : "dxf");
+}
+
+/// A body of a modeller of 2010 (ASM 219), as a mechanical design program writes it: the records of `faces` in one
+/// shell, whose first face is record 4. Each face carries a mesh of facets and its refinement, which we know only in
+/// part.
+QByteArray payloadWithFaces(const QByteArray& faces)
+{
+    return "21500 0 1 0 \n"
+           "@33 Autodesk AutoCAD Version 24.0.0 @17 ASM 219.0.0.4000 NT @24 Thu Jan 01 00:00:00 2026 \n"
+           "1 9.9999999999999995e-07 1e-10 \n"
+           "asmheader $-1 -1 @12 219.0.0.4000 #\n"
+           "body $-1 -1 $-1 $2 $-1 $-1 #\n"
+           "lump $-1 -1 $-1 $-1 $3 $1 #\n"
+           "shell $-1 -1 $-1 $-1 $-1 $4 $-1 $2 #\n" +
+           faces + "End-of-ASM-data\n";
+}
+
+/// A face without loops on the whole of `surface`, as four records from `first` on.
+QByteArray wholeFace(const QByteArray& surface, int first = 4, int next = -1)
+{
+    return QString("face $%2 -1 $-1 $%1 $-1 $3 $-1 $%4 forward single #\n"
+                   "fmesh-eye-attrib $-1 -1 $-1 $-1 $%0 $%3 #\n"
+                   "eye_refinement $-1 -1 @5 grid 1 @3 tri 1 @4 surf 0 @3 adj 0 @4 grad 0 @9 postcheck 0 @4 stol 0.1 "
+                   "@4 ntol 15 @4 dsil 0 @8 flatness 0 @7 pixarea 0 @4 hmax 0 @6 gridar 0 @5 mgrid 3000 @5 ugrid 0 "
+                   "@5 vgrid 0 @10 end_fields #\n")
+               .replace("%0", QString::number(first))
+               .replace("%1", QString::number(next))
+               .replace("%2", QString::number(first + 1))
+               .replace("%3", QString::number(first + 2))
+               .replace("%4", QString::number(first + 3))
+               .toLatin1() +
+           surface + '\n';
+}
+
+const QByteArray kTorus = "torus-surface $-1 -1 $-1 0 0 0 0 0 1 20 5 1 0 0 forward_v I I I I #";
+/// Without loops a cone is unbounded.
+const QByteArray kCylinder = "cone-surface $-1 -1 $-1 0 0 0 0 0 1 3 0 0 1 I I 0 1 3 forward I I I I #";
+
+/// A DXF of 2010 whose model space holds a solid of that payload.
+QByteArray dxfWithSolid(const QByteArray& payload)
+{
+    QByteArray dxf = "0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\nAC1024\n0\nENDSEC\n0\nSECTION\n2\nENTITIES\n"
+                     "0\n3DSOLID\n5\n2F\n100\nAcDbEntity\n8\n0\n100\nAcDbModelerGeometry\n70\n1\n";
+    for (const QByteArray& line : cipherPayload(payload).trimmed().split('\n'))
+        dxf += "1\n" + line + '\n';
+    return dxf + "100\nAcDb3dSolid\n350\n0\n0\nENDSEC\n0\nEOF\n";
+}
+
+OdSmartPtr<const OdDb3dSolid> solidIn(const OdDbDatabase& drawing)
+{
+    return drawing.getModelSpaceId().safeOpen<OdDbBlockTableRecord>()->entities<OdDb3dSolid>().at(0);
 }
 
 } // namespace
@@ -145,5 +197,54 @@ TEST(Solids, ThoseOfAnotherProgramFollowATransformIntoEveryVersion)
         if (format.type != OdDb::kDwg)
             EXPECT_EQ(bodies({scratchFile("moved-" + fileName(format), writeDrawing(*drawing, {format}).bytes)}),
                       source);
+    }
+}
+
+TEST(Solids, WhatCanBeDrawnOfABodyIsDrawnAndTheRestIsSaidOnOpening)
+{
+    // A torus in records 4 to 7, then a cylinder in 8 to 11.
+    const QByteArray twoFaces = wholeFace(kTorus, 4, 8) + wholeFace(kCylinder, 8);
+    const QByteArray badSurface = wholeFace(kTorus, 4, 8) + wholeFace("point $-1 -1 $-1 40 0 0 #", 8);
+    const struct {
+        const char* name;
+        QByteArray payload;
+        std::pair<int, int> drawnFaces;
+        OdGeExtents3d extents;
+    } cases[] = {
+        {"a face without loops on a whole torus",
+         payloadWithFaces(wholeFace(kTorus)),
+         {1, 1},
+         {{-25, -25, -5}, {25, 25, 5}}},
+        {"one on a whole sphere",
+         payloadWithFaces(wholeFace("sphere-surface $-1 -1 $-1 1 2 3 8 1 0 0 0 0 1 forward_v I I I I #")),
+         {1, 1},
+         {{-7, -6, -5}, {9, 10, 11}}},
+        {"beside one on an unbounded cylinder", payloadWithFaces(twoFaces), {2, 1}, {{-25, -25, -5}, {25, 25, 5}}},
+        {"beside one that names a point for its surface",
+         payloadWithFaces(badSurface),
+         {2, 1},
+         {{-25, -25, -5}, {25, 25, 5}}},
+        {"a body whose lump cannot be read, of which only its points are known",
+         payloadWithFaces(QByteArray(wholeFace(kTorus)) + "point $-1 -1 $-1 40 50 60 #\npoint $-1 -1 $-1 -1 -2 -3 #\n")
+             .replace("body $-1 -1 $-1 $2", "body $-1 -1 $-1 $8"),
+         {1, 0},
+         {{-1, -2, -3}, {40, 50, 60}}},
+    };
+    for (const auto& [name, payload, drawnFaces, extents] : cases) {
+        SCOPED_TRACE(name);
+        const OdDbDatabasePtr drawing = readDrawing(dxfWithSolid(payload)).database;
+        const auto solid = solidIn(*drawing);
+        EXPECT_EQ(solid->drawnFaces(), drawnFaces);
+        const OdGeExtents3d found = solid->getGeomExtents();
+        ASSERT_TRUE(found.isValid());
+        EXPECT_LE(found.min.distanceTo(extents.min), 1e-6);
+        EXPECT_LE(found.max.distanceTo(extents.max), 1e-6);
+        const QStringList note = undrawnShapesOf(*drawing);
+        if (drawnFaces.first == drawnFaces.second)
+            EXPECT_THAT(note, testing::IsEmpty());
+        else
+            EXPECT_THAT(note, testing::ElementsAre(QString("%1 face(s) de 1 solide(s), région(s) ou surface(s) n'ont "
+                                                           "pas pu être dessinée(s).")
+                                                       .arg(drawnFaces.first - drawnFaces.second)));
     }
 }

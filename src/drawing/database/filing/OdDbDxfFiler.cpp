@@ -53,11 +53,17 @@ OdDbDxfFiler::OdDbDxfFiler(OdDbDatabase& database, OdDb::DwgVersion version, OdR
 
 std::size_t OdDbDxfFiler::find(int code)
 {
+    if (code >= 0 && code < kFieldCodes && m_isWatched[code] && m_subclass != kNotFound)
+        m_asked.emplace_back(m_subclass, code);
     if (m_scope.isInOrder)
         return nextCode() == code && !m_isRead[m_next] ? m_next : kNotFound;
     while (m_scope.begin < m_scope.end && m_isRead[m_scope.begin])
         ++m_scope.begin;
     for (std::size_t index = m_scope.begin; index < m_scope.end; ++index) {
+        if (m_tags[index].code == code && !m_isRead[index])
+            return index;
+    }
+    for (std::size_t index : m_adopted) {
         if (m_tags[index].code == code && !m_isRead[index])
             return index;
     }
@@ -101,7 +107,11 @@ bool OdDbDxfFiler::subclass(const char* name)
         return true;
     }
     m_scope = {0, m_tags.size()};
-    return enterSection(kSubclassCode, name);
+    m_subclass = kNotFound;
+    if (!enterSection(kSubclassCode, name))
+        return false;
+    m_subclass = m_next - 1;
+    return true;
 }
 
 bool OdDbDxfFiler::variable(const char* name)
@@ -111,6 +121,7 @@ bool OdDbDxfFiler::variable(const char* name)
         return true;
     }
     m_scope = {};
+    m_subclass = kNotFound;
     return enterSection(kVariableCode, name);
 }
 
@@ -397,6 +408,82 @@ bool OdDbDxfFiler::group(int openCode, const char* openText, int closeCode, cons
     m_next = std::min(close + 1, outer.end);
     std::fill(m_isRead.begin() + open, m_isRead.begin() + m_next, true);
     return true;
+}
+
+std::vector<std::size_t> OdDbDxfFiler::strays(std::span<const int> codes) const
+{
+    // Without a marker the whole record is the scope already.
+    if (m_subclass == kNotFound)
+        return {};
+    const std::size_t ownEnd = m_scope.end;
+    std::bitset<kFieldCodes> isWanted;
+    for (int code : codes)
+        isWanted.set(code);
+    for (std::size_t index = m_subclass + 1; index < ownEnd; ++index) {
+        if (m_tags[index].code < kFieldCodes)
+            isWanted.reset(m_tags[index].code);
+    }
+
+    std::vector<std::size_t> found;
+    std::size_t marker = kNotFound;
+    for (std::size_t index = 0; index < m_tags.size(); ++index) {
+        const int code = m_tags[index].code;
+        if (code == kSubclassCode)
+            marker = index;
+        if (index == m_subclass) {
+            index = ownEnd - 1;
+            continue;
+        }
+        if (code < 0 || code >= kFieldCodes || !isWanted[code] || m_isRead[index])
+            continue;
+        // A subclass that was not read may be another program's, whose fields we do not know.
+        const bool isLoose = marker == kNotFound ||
+                             (m_isRead[marker] && std::ranges::find(m_asked, std::pair{marker, code}) == m_asked.end());
+        if (isLoose) {
+            found.push_back(index);
+            isWanted.reset(code);
+        }
+    }
+    return found;
+}
+
+void OdDbDxfFiler::outOfPlace(std::span<const int> codes, const std::function<void()>& fileFields)
+{
+    if (isReading())
+        m_adopted = strays(codes);
+    const auto forget = qScopeGuard([this] { m_adopted.clear(); });
+    fileFields();
+}
+
+void OdDbDxfFiler::outOfPlaceAfterRecord(std::span<const int> codes, std::function<void()> fileFields)
+{
+    if (isWriting()) {
+        fileFields();
+        return;
+    }
+    for (int code : codes)
+        m_isWatched.set(code);
+    m_deferred.push_back([this, codes = std::vector<int>(codes.begin(), codes.end()), scope = m_scope,
+                          subclass = m_subclass, fileFields = std::move(fileFields)] {
+        m_scope = scope;
+        m_subclass = subclass;
+        m_next = scope.begin;
+        m_adopted = strays(codes);
+        const auto forget = qScopeGuard([this] { m_adopted.clear(); });
+        fileFields();
+    });
+}
+
+void OdDbDxfFiler::readDeferred()
+{
+    for (const auto& read : std::exchange(m_deferred, {}))
+        read();
+}
+
+void OdDbDxfFiler::leave(int code)
+{
+    if (isReading())
+        m_asked.emplace_back(m_subclass, code);
 }
 
 int OdDbDxfFiler::nextCode() const

@@ -9,7 +9,9 @@
 #include "drawing/database/filing/OdResBuf.h"
 #include "drawing/database/traits/OdCmColor.h"
 
+#include <bitset>
 #include <functional>
+#include <span>
 #include <type_traits>
 #include <utility>
 
@@ -97,6 +99,20 @@ public:
     /// Every unread tag of the subclass, points joined: the items of an xrecord.
     void items(OdResBufList& items);
 
+    /// For fields that other programs may write out of place: among those of another subclass, or before the first
+    /// marker. Reading also finds a tag of one of `codes` there, when the current subclass has none of its code and no
+    /// subclass that the class read has a field of that code. Writing files them here, in their place.
+    void outOfPlace(std::span<const int> codes, const std::function<void()>& fileFields);
+    /// The same, once the whole record has been read (see `readDeferred`), so that the subclasses that follow have
+    /// taken their own fields first: for a class whose fields other programs write among those of the classes
+    /// derived from it.
+    void outOfPlaceAfterRecord(std::span<const int> codes, std::function<void()> fileFields);
+    /// Reads what `outOfPlaceAfterRecord` left for the end of the record.
+    void readDeferred();
+    /// A field of the current subclass with that code, which the class does not read: it stays with the object as
+    /// it came, and is never taken for a field out of place.
+    void leave(int code);
+
     /// Items that each begin with `firstCode`. Within `fileItem`, reading sees only that item's tags.
     template <class T, class FileItem>
     void list(int firstCode, std::vector<T>& items, FileItem fileItem)
@@ -175,9 +191,24 @@ private:
     bool m_isReading;
     bool m_hasIndexedTrueColor = false;
     bool m_hasLeftOutKeptTags = false;
+    /// Those of extended data, from 1000 on, are never out of place.
+    static constexpr int kFieldCodes = 1000;
+
+    /// The tags that stand out of place, for `outOfPlace`.
+    std::vector<std::size_t> strays(std::span<const int> codes) const;
+
     OdResBufList m_tags;
     std::vector<char> m_isRead;
     Scope m_scope;
     /// One past the tag read last.
     std::size_t m_next = 0;
+
+    /// The marker of the subclass being read; past the tags when there is none.
+    std::size_t m_subclass = SIZE_MAX;
+    /// Which codes each subclass asked for, among those that may stand out of place: (marker, code).
+    std::bitset<kFieldCodes> m_isWatched;
+    std::vector<std::pair<std::size_t, int>> m_asked;
+    /// Tags out of place that `find` takes after those of the scope.
+    std::vector<std::size_t> m_adopted;
+    std::vector<std::function<void()>> m_deferred;
 };

@@ -66,9 +66,13 @@ void OdDbSymbolTableRecord::fileDxf(OdDbDxfFiler& file)
 int OdDbSymbolTableRecord::fileDxfName(OdDbDxfFiler& file, int ownFlags)
 {
     enum { kDependent = 16, kResolved = 32, kReferenced = 64 };
+    // Some programs write them under the marker of symbol records in general, or before any marker.
+    static constexpr int kCodes[] = {2, 70};
     int flags = ownFlags | (m_isDependent ? kDependent : 0) | (m_isResolved ? kResolved : 0);
-    file(2, m_name);
-    file(70, flags);
+    file.outOfPlace(kCodes, [&] {
+        file(2, m_name);
+        file(70, flags);
+    });
     m_isDependent = flags & kDependent;
     m_isResolved = flags & kResolved;
     return flags & ~(kDependent | kResolved | kReferenced);

@@ -1,5 +1,6 @@
 #include "drawing/entities/solids/OdDbModelerGeometry.h"
 
+#include "drawing/database/OdDbDatabase.h"
 #include "drawing/database/sink/OdGiWorldDraw.h"
 #include "drawing/entities/meshes/OdDbPolyFaceMesh.h"
 #include "drawing/entities/solids/OdDbBody.h"
@@ -178,6 +179,44 @@ OdResult OdDbModelerGeometry::subExplode(OdDbEntityPtrArray& parts) const
         parts.push_back(part);
     }
     return eOk;
+}
+
+std::pair<int, int> OdDbModelerGeometry::drawnFaces() const
+{
+    if (!m_shape)
+        return {0, 0};
+    const int drawn = m_shape->mesh().drawnFaces;
+    // A payload that cannot be understood counts as one face at least.
+    return {std::max({m_shape->faceCount(), drawn, m_shape->brep() ? 0 : 1}), drawn};
+}
+
+OdGeExtents3d OdDbModelerGeometry::subGetGeomExtents() const
+{
+    const OdGeExtents3d drawn = OdDbEntity::subGetGeomExtents();
+    if (drawn.isValid() || !m_shape)
+        return drawn;
+    const OdGeExtents3d points = m_shape->pointExtents();
+    return points.isValid() ? points.transformedBy(m_placement) : points;
+}
+
+QStringList undrawnShapesOf(const OdDbDatabase& database)
+{
+    int shapes = 0, faces = 0;
+    for (OdDbObjectId id : database.liveObjects()) {
+        const auto shape = id.open<OdDbModelerGeometry>();
+        if (!shape)
+            continue;
+        const auto [listed, drawn] = shape->drawnFaces();
+        if (listed > drawn) {
+            ++shapes;
+            faces += listed - drawn;
+        }
+    }
+    if (shapes == 0)
+        return {};
+    return {QString("%1 face(s) de %2 solide(s), région(s) ou surface(s) n'ont pas pu être dessinée(s).")
+                .arg(faces)
+                .arg(shapes)};
 }
 
 OdGePoint3dArray OdDbModelerGeometry::subGetGripPoints() const

@@ -4,6 +4,7 @@
 
 #include "drawing/database/OdDbEntity.h"
 
+#include <QStringList>
 #include <QUuid>
 
 class SolidShape;
@@ -19,6 +20,10 @@ class OdDbModelerGeometry : public OdDbEntity {
     /// The shape must be exact, or empty.
     void setShape(const Brep& brep);
 
+    /// How many faces its payload lists, and how many of them it draws. A face that is not drawn may still show its
+    /// edges.
+    std::pair<int, int> drawnFaces() const;
+
     /// From the 2013 format on, a DXF file holds these in a section of their own.
     QByteArray payloadFor(OdDbFileFormat format) const;
     void setLoadedPayload(const QByteArray& payload);
@@ -33,6 +38,8 @@ protected:
     OdDbEntityPtr subGetTransformedCopy(const OdGeMatrix3d& matrix) const override;
     /// Into a region for each flat face and a body for each curved one.
     OdResult subExplode(OdDbEntityPtrArray& parts) const override;
+    /// When nothing of it can be drawn, those of the points that its payload lists.
+    OdGeExtents3d subGetGeomExtents() const override;
     OdGePoint3dArray subGetGripPoints() const override;
     void subGetOsnapPoints(OdDb::OsnapMode mode, OdGePoint3dArray& points) const override;
 
@@ -54,3 +61,7 @@ private:
     bool m_hasRevision = false;
     QUuid m_revision;
 };
+
+/// For the console, on opening: how many faces of the drawing's solids, regions, bodies and surfaces cannot be drawn,
+/// and of how many of them. Empty when all can.
+QStringList undrawnShapesOf(const OdDbDatabase& database);

@@ -65,6 +65,8 @@ void OdDbMText::fileDxf(OdDbDxfFiler& file)
 {
     OdDbEntity::fileDxf(file);
     file.subclass("AcDbMText");
+    // Some files give the width of the columns here, under the code of an entity's linetype scale.
+    file.leave(48);
     const auto fileColumns = [&] { fileEmbeddedObject(file, [&] { m_body.fileDxfColumns(file); }); };
     if (file.isReading())
         fileColumns();

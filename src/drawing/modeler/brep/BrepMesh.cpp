@@ -31,6 +31,7 @@ public:
         for (const Brep::Face* face : brep.faces()) {
             if (!addFace(*face))
                 continue;
+            ++mesh.drawnFaces;
             for (const Brep::Loop& loop : face->loops) {
                 for (const Brep::Coedge& coedge : loop)
                     isShown[coedge.edge] = true;

@@ -20,4 +20,6 @@ struct BrepMesh {
 
     /// The edges that no triangle shows: those of free-form faces, and loose ones.
     std::vector<OdGePoint3dArray> wires;
+    /// Those that the triangles show. A free-form face, or one that its edges do not bound, shows only its edges.
+    int drawnFaces = 0;
 };

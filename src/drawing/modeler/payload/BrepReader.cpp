@@ -93,7 +93,16 @@ private:
         const int wire = m_payload.version >= PayloadVersion::kShellWires ? in.pointer() : -1;
         m_hasUnreadParts |= subshell >= 0 || wire >= 0;
         Brep::Shell shell;
-        forEach(firstFace, "face", [&](FieldCursor& face) { shell.push_back(readFace(face)); });
+        // A face that cannot be read costs only itself; a list that breaks off, the faces that follow.
+        try {
+            forEach(firstFace, "face", [&](FieldCursor& face) {
+                try {
+                    shell.push_back(readFace(face));
+                } catch (const OdError&) {
+                }
+            });
+        } catch (const OdError&) {
+        }
         return shell;
     }
 
@@ -114,9 +123,20 @@ private:
         return face;
     }
 
+    /// Attributes of other kinds, such as a mesh of facets, may follow, whose records we know only in part: where
+    /// they break the chain it ends.
     std::optional<OdCmEntityColor> colorAmong(int firstAttribute)
     {
         std::optional<OdCmEntityColor> color;
+        try {
+            readColors(firstAttribute, color);
+        } catch (const OdError&) {
+        }
+        return color;
+    }
+
+    void readColors(int firstAttribute, std::optional<OdCmEntityColor>& color)
+    {
         forEach(firstAttribute, "attrib", [&](FieldCursor& in) {
             if (!in.type().endsWith("color-adesk-attrib"))
                 return;
@@ -127,7 +147,6 @@ private:
             else if (!color && value > 0 && value < 256)
                 color = OdCmEntityColor::fromIndex(int(value));
         });
-        return color;
     }
 
     /// A curved surface tells by the sign of one of its numbers that its hollow side is the outside.

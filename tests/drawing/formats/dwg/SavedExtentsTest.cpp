@@ -153,24 +153,23 @@ TEST(SavedExtents, AreReadByOtherProgramsAsWeStoredThem)
         return points;
     };
 
-    const ToolResult ezdxf = runReader("header_dxf.py", QStringList{"$EXTMIN,$EXTMAX,$PEXTMIN,$PEXTMAX"} + dxf);
-    ASSERT_EQ(ezdxf.exitCode, 0) << qPrintable(ezdxf.errors.right(500));
-    const auto ezdxfLines = linesByPath(ezdxf);
-    for (const QString& path : dxf) {
-        SCOPED_TRACE(qPrintable("ezdxf " + path));
-        ASSERT_TRUE(ezdxfLines.contains(path));
-        expectExtents(pointsIn(ezdxfLines.at(path)));
-    }
-
-    const ToolResult acadTs = runReader("read_dwg.mjs", QStringList{"acad-ts"} + acadTsFiles);
-    ASSERT_EQ(acadTs.exitCode, 0) << qPrintable(acadTs.errors.right(500));
-    const auto acadTsLines = linesByPath(acadTs);
-    for (const QString& path : acadTsFiles) {
-        SCOPED_TRACE(qPrintable("acad-ts " + path));
-        ASSERT_TRUE(acadTsLines.contains(path));
-        EXPECT_EQ(acadTsLines.at(path)["failure"].toString(), "");
-        expectExtents(pointsIn(acadTsLines.at(path)["extents"].toObject()));
-    }
+    // A reader that prints a line of JSON for each file, in which `valuesOf` finds the variables.
+    const auto expectRead = [&](const QString& reader, const QStringList& arguments, const QStringList& paths,
+                                const std::function<QJsonObject(const QJsonObject&)>& valuesOf) {
+        const ToolResult read = runReader(reader, arguments + paths);
+        ASSERT_EQ(read.exitCode, 0) << qPrintable(read.errors.right(500));
+        const auto lines = linesByPath(read);
+        for (const QString& path : paths) {
+            SCOPED_TRACE(qPrintable(arguments.front() + ' ' + path));
+            ASSERT_TRUE(lines.contains(path));
+            EXPECT_EQ(lines.at(path)["failure"].toString(), "");
+            expectExtents(pointsIn(valuesOf(lines.at(path))));
+        }
+    };
+    expectRead("header_dxf.py", {"$EXTMIN,$EXTMAX,$PEXTMIN,$PEXTMAX"}, dxf,
+               [](const QJsonObject& line) { return line; });
+    expectRead("read_dwg.mjs", {"acad-ts"}, acadTsFiles,
+               [](const QJsonObject& line) { return line["extents"].toObject(); });
 
     // libredwg-web gives the header of a DWG file as the DXF that it writes of it.
     for (const QString& path : dwg) {

@@ -1,5 +1,6 @@
 #include "drawing/database/NewDrawing.h"
 #include "drawing/database/tables/OdDbBlockTableRecord.h"
+#include "drawing/database/tables/OdDbLayerTableRecord.h"
 #include "drawing/database/views/OdAbstractViewPE.h"
 #include "drawing/database/views/OdDbViewportTableRecord.h"
 #include "drawing/entities/curves/OdDbEllipse.h"
@@ -157,6 +158,98 @@ TEST(Dxf, TextsAreDecodedByCodePageAndEscapes)
             EXPECT_EQ(firstEntity(*saved)->layer(), layer);
         }
     }
+}
+
+TEST(Dxf, TheFieldsOfEveryEntityAreReadWhereverAnotherProgramPutsThem)
+{
+    using Check = std::function<void(const OdDbEntity&)>;
+    const QByteArray line = "10|0|20|0|30|0|11|10|21|0|31|0|";
+    const struct {
+        const char* name;
+        QByteArray record;
+        Check check;
+        /// In the saved file: the fields in their place, and what stays where it stood.
+        std::vector<const char*> saved;
+    } cases[] = {
+        {"a colour among the fields of the class, as a mechanical design program writes it",
+         "0|LINE|5|1F|100|AcDbEntity|8|Contours|100|AcDbLine|62|3|" + line,
+         [](const OdDbEntity& entity) {
+             EXPECT_EQ(entity.layer(), "Contours");
+             EXPECT_EQ(entity.colorIndex(), 3);
+         },
+         {"100 AcDbEntity 8 Contours 62 3 100 AcDbLine 10 0"}},
+        {"all of them there",
+         "0|LINE|5|20|100|AcDbEntity|100|AcDbLine|8|Walls|6|DASHED|62|5|420|16711680|430|RAL$RAL 3020|370|50|48|2.5|"
+         "60|1|440|33554534|284|1|" +
+             line,
+         [](const OdDbEntity& entity) {
+             EXPECT_EQ(entity.layer(), "Walls");
+             EXPECT_EQ(entity.linetype(), "DASHED");
+             EXPECT_EQ(entity.color().rgb() & 0xFFFFFF, 0xFF0000u);
+             EXPECT_EQ(entity.color().bookName(), "RAL");
+             EXPECT_EQ(entity.color().colorName(), "RAL 3020");
+             EXPECT_EQ(entity.lineWeight(), 50);
+             EXPECT_EQ(entity.linetypeScale(), 2.5);
+             EXPECT_FALSE(entity.isVisible());
+             EXPECT_EQ(entity.transparency().alpha(), 102);
+             EXPECT_EQ(entity.properties().shadowMode, 1);
+         },
+         {"100 AcDbEntity 8 Walls 6 DASHED 62 ", "100 AcDbLine 10 0"}},
+        {"before any marker",
+         "0|CIRCLE|5|2A|8|Walls|62|1|100|AcDbEntity|100|AcDbCircle|10|0|20|0|30|0|40|5|",
+         [](const OdDbEntity& entity) {
+             EXPECT_EQ(entity.layer(), "Walls");
+             EXPECT_EQ(entity.colorIndex(), 1);
+         },
+         {"100 AcDbEntity 8 Walls 62 1 100 AcDbCircle 10 0"}},
+        {"twice: the standard place wins, and the other stays where it stood",
+         "0|LINE|5|21|100|AcDbEntity|8|0|62|2|100|AcDbLine|62|3|" + line,
+         [](const OdDbEntity& entity) { EXPECT_EQ(entity.colorIndex(), 2); },
+         {"100 AcDbEntity 8 0 62 2 100 AcDbLine 10 0", "31 0.0 62 3"}},
+        {"in a subclass of another program's, whose fields we do not know",
+         "0|LINE|5|22|100|AcDbEntity|8|0|100|AcDbLine|" + line + "100|TheirExtension|62|4|",
+         [](const OdDbEntity& entity) { EXPECT_TRUE(entity.color().isByLayer()); },
+         {"100 TheirExtension 62 4"}},
+        {"under a code that the class has a field of",
+         "0|MTEXT|5|23|100|AcDbEntity|8|0|100|AcDbMText|10|0|20|0|30|0|40|2.5|1|Text|48|30|",
+         [](const OdDbEntity& entity) { EXPECT_EQ(entity.linetypeScale(), 1); },
+         {"48 30"}},
+    };
+    for (const auto& [name, record, check, saved] : cases) {
+        SCOPED_TRACE(name);
+        const OdDbDatabasePtr drawing = readDrawing(withEntities(record, "9|$ACADVER|1|AC1024|")).database;
+        check(*firstEntity(*drawing));
+        const QByteArray bytes = writeDrawing(*drawing, {{OdDb::kDxf, OdDb::kR2010}}).bytes;
+        const std::string text = bytes.simplified().toStdString();
+        for (const char* expected : saved)
+            EXPECT_THAT(text, HasSubstr(expected));
+        // What was read is written once, and read again the same.
+        EXPECT_THAT(text, testing::Not(testing::ContainsRegex("AcDbLine (8|6|62|370|48|60|440|284) ")));
+        check(*firstEntity(*readDrawing(bytes).database));
+    }
+}
+
+TEST(Dxf, TheNameAndFlagsOfASymbolAreReadWhereverAnotherProgramPutsThem)
+{
+    const QByteArray layers =
+        "0|TABLE|2|LAYER|70|2|"
+        "0|LAYER|5|10|100|AcDbSymbolTableRecord|2|Locked|70|4|100|AcDbLayerTableRecord|62|1|6|CONTINUOUS|"
+        "0|LAYER|2|Frozen|70|1|5|11|100|AcDbSymbolTableRecord|100|AcDbLayerTableRecord|62|2|6|CONTINUOUS|"
+        "0|ENDTAB|";
+    const OdDbDatabasePtr drawing =
+        readDrawing(
+            dxf("0|SECTION|2|HEADER|9|$ACADVER|1|AC1015|0|ENDSEC|0|SECTION|2|TABLES|" + layers + "0|ENDSEC|0|EOF"))
+            .database;
+    const auto layer = [&](OdDbDatabase& database, const char* name) {
+        return database.findSymbol(OdDb::kLayerTable, name).safeOpen<OdDbLayerTableRecord>();
+    };
+    EXPECT_TRUE(layer(*drawing, "Locked")->isLocked());
+    EXPECT_TRUE(layer(*drawing, "Frozen")->isFrozen());
+    const QByteArray saved = writeDrawing(*drawing, {{OdDb::kDxf, OdDb::kR2000}}).bytes;
+    EXPECT_EQ(saved.count("\nLocked\r\n") + saved.count("\nLocked\n"), 1);
+    const OdDbDatabasePtr back = readDrawing(saved).database;
+    EXPECT_TRUE(layer(*back, "Locked")->isLocked());
+    EXPECT_TRUE(layer(*back, "Frozen")->isFrozen());
 }
 
 TEST(Dxf, WhatWeDoNotUnderstandIsWrittenBack)
