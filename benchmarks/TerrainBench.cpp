@@ -79,3 +79,27 @@ BENCHMARK(terrain)
                                            "type _MNTCOLOR ALL\ntype _MNTCALCISO ALL\npress Oui");
     report("load, triangulate, colour, contour and show / CGAL", whole / cgal.seconds, 12);
 }
+
+/// A lidar survey of a rough hillside, 24,000 points with the scatter of their heights: contoured every metre, it
+/// gives some 20,000 lines and more labels.
+BENCHMARK(contours)
+{
+    std::mt19937 random(7);
+    std::uniform_real_distribution across(0.0, 600.0);
+    std::normal_distribution scatter(0.0, 3.0);
+    QByteArray survey;
+    for (int i = 0; i < 24'000; ++i) {
+        const double x = 652'000 + across(random);
+        const double y = 6'862'000 + across(random) * 2 / 3;
+        const OdGePoint3d point = groundAt(x, y) + OdGeVector3d(0, 0, (x - 652'000) / 20 + scatter(random));
+        survey += QString::asprintf("%.3f;%.3f;%.3f\n", point.x, point.y, point.z).toLatin1();
+    }
+    writeWholeFile(benchPath("lidar.csv"), survey);
+
+    BenchProgram program;
+    program.run("new\ntype _MNTLOAD\nfile $SCRATCH/lidar.csv\npress Créer\ntype _MNTTRIANGULE");
+    reportTime("contour and label a noisy survey of 24,000 points",
+               program.secondsOf("type _MNTCALCISO ALL\npress Oui"), 1);
+    program.run("count");
+    reportTime("save the contoured survey as DWG", program.secondsOf("save $SCRATCH/contours.dwg"), 1);
+}

@@ -13,6 +13,7 @@
 #include "drawing/database/runtime/OdRxModule.h"
 #include "drawing/entities/StandardClasses.h"
 #include "toolkit/controls/CTsCaptionBar.h"
+#include "toolkit/controls/EscapeWatch.h"
 #include "toolkit/controls/HeldKey.h"
 #include "toolkit/dialogs/FileDialogs.h"
 #include "toolkit/dialogs/MessageBox.h"
@@ -291,6 +292,9 @@ void CTessarIVApp::SetStatusText(const QString& text)
 
 void CTessarIVApp::BeginProgress(const QString& text, int lower, int upper)
 {
+    if (!m_progressEscape)
+        m_progressEscape = std::make_unique<EscapeWatch>();
+    m_progressEscape->restart();
     if (m_mainFrame)
         m_mainFrame->SetProgress(text, lower, upper);
 }
@@ -299,6 +303,11 @@ void CTessarIVApp::SetProgressPos(int position)
 {
     if (m_mainFrame)
         m_mainFrame->SetProgressPos(position);
+}
+
+bool CTessarIVApp::IsProgressCancelled()
+{
+    return m_progressEscape && m_progressEscape->wasPressed();
 }
 
 void CTessarIVApp::ShowMessageBarText(const QString& text)

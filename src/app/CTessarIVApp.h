@@ -19,6 +19,7 @@ class AppHostServices;
 class CCommandPrompt;
 class CMainFrame;
 class CTessarIVDoc;
+class EscapeWatch;
 class HeldKey;
 class OdError;
 class QTranslator;
@@ -68,6 +69,9 @@ public:
     /// An empty text ends the progress display.
     void BeginProgress(const QString& text, int lower, int upper);
     void SetProgressPos(int position);
+    /// Whether Escape was pressed since the progress began. Lets the windows repaint meanwhile; call it between steps
+    /// of work that can stop there.
+    bool IsProgressCancelled();
     /// On orange.
     void ShowMessageBarText(const QString& text);
     void ClearMessageBar();
@@ -100,6 +104,7 @@ private:
     std::unique_ptr<ShellExtensions> m_extensions;
     std::unique_ptr<AppHostServices> m_hostServices;
     std::unique_ptr<HeldKey> m_helpKey;
+    std::unique_ptr<EscapeWatch> m_progressEscape;
     std::unique_ptr<QTranslator> m_qtTranslator;
     std::unique_ptr<CMainFrame> m_mainFrame;
     QPointer<CTessarIVDoc> m_lastActivated;

@@ -46,12 +46,15 @@ OdCmEntityColor ElevationColors::GetElevationColor(double z) const
     return OdCmEntityColor::fromRgb(toQColor(m_gradient->ColourAt(share >= 0 ? float(share) : 0)).rgb());
 }
 
-void ColorMntMeshVertices(OdDbSubDMesh& mesh, const CTessarMntDatas& terrain)
+void ColorMntMeshVertices(OdDbSubDMesh& mesh, const CTessarMntDatas& terrain, const std::function<void(int)>& onVertex)
 {
     const ElevationColors palette(terrain);
     std::vector<OdCmEntityColor> colors;
     colors.reserve(mesh.getVertices().size());
-    for (const OdGePoint3d& vertex : mesh.getVertices())
+    for (const OdGePoint3d& vertex : mesh.getVertices()) {
+        if (onVertex)
+            onVertex(int(colors.size()));
         colors.push_back(palette.GetElevationColor(vertex.z));
+    }
     mesh.setVertexColorArray(std::move(colors));
 }

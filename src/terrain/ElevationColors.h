@@ -4,6 +4,7 @@
 #include "drawing/database/traits/OdCmColor.h"
 #include "terrain/gradient/CTsGradient.h"
 
+#include <functional>
 #include <optional>
 
 class CTessarMntDatas;
@@ -34,4 +35,6 @@ private:
     double m_highest;
 };
 
-void ColorMntMeshVertices(OdDbSubDMesh& mesh, const CTessarMntDatas& terrain);
+/// `onVertex` is told the index of each vertex as it is coloured, and may throw to stop before the mesh changes.
+void ColorMntMeshVertices(OdDbSubDMesh& mesh, const CTessarMntDatas& terrain,
+                          const std::function<void(int vertex)>& onVertex = {});

@@ -10,6 +10,7 @@
 #include "terrain/engine/Ressources.h"
 
 #include <QDir>
+#include <QKeyEvent>
 #include <QTextStream>
 #include <gmock/gmock.h>
 
@@ -245,4 +246,36 @@ TEST_F(Terrain, APyramidsLinesAreNestedRingsAlikeOnEverySide)
     std::ranges::sort(reaches);
     for (std::size_t i = 1; i < reaches.size(); ++i)
         EXPECT_NEAR(reaches[i] - reaches[i - 1], 2 * reaches[0], 1e-6) << "equally spaced, 0.5 below the apex first";
+}
+
+TEST_F(Terrain, EscapeStopsALongStepAndLeavesTheDrawingAsItWas)
+{
+    // Enough points for the triangulation to report its progress on the way.
+    QByteArray survey;
+    for (int i = 0; i < 150 * 150; ++i)
+        survey += QByteArray::number(i / 150) + ';' + QByteArray::number(i % 150) + ';' +
+                  QByteArray::number(std::sin(i / 150 / 9.0) * 10 + (i % 7) / 10.0) + '\n';
+    const auto pressingEscape = [&](const QString& line) {
+        return ScenarioDriver::Step([&, line] {
+            QCoreApplication::postEvent(&topWindow(), new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+            document().ExecuteCommand(line);
+        });
+    };
+    writeWholeFile(scratch("survey.csv"), survey);
+    run({"type _MNTLOAD\nfile $SCRATCH/survey.csv\npress Créer", pressingEscape("_MNTTRIANGULE")});
+    EXPECT_TRUE(entities().empty());
+    EXPECT_FALSE(run("type _MNTTRIANGULE").filter("Triangulation ...").isEmpty()) << "the points stay loaded";
+
+    run("type _MNTPARAMETERS\nset Gap 2\npress OK\ntype _MNTCALCISO ALL\npress Oui");
+    const std::vector<OdSmartPtr<const OdDbEntity>> drawn = entities();
+    const std::vector<std::int32_t> faces = mesh()->getFaceArray();
+    ASSERT_GT(drawn.size(), 100u);
+    for (const QString line : {"_MNTCALCISO ALL", "_MNTCOLOR ALL", "_MNTTSUBDIVISIONUP ALL"}) {
+        run({pressingEscape(line)});
+        EXPECT_EQ(entities(), drawn) << line.toStdString();
+        EXPECT_EQ(mesh()->getFaceArray(), faces) << line.toStdString();
+        EXPECT_TRUE(mesh()->getVertexColorArray().empty()) << line.toStdString();
+    }
+    run("type _MNTCOLOR ALL");
+    EXPECT_EQ(mesh()->getVertexColorArray().size(), mesh()->getVertices().size()) << "a step goes on without Escape";
 }

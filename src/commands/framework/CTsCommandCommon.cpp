@@ -4,6 +4,7 @@
 #include "drawing/database/objects/OdDbDictionary.h"
 #include "drawing/database/views/OdAbstractViewPE.h"
 #include "drawing/editor/ActiveSpace.h"
+#include "drawing/editor/input/OdEdInputExceptions.h"
 #include "view/ActiveView.h"
 #include "view/CTessarIVView.h"
 
@@ -90,6 +91,8 @@ void CTsCommandCommon::StartProgress(const QString& label, int lower, int upper)
 void CTsCommandCommon::SetProgress(int position)
 {
     theApp().SetProgressPos(position);
+    if (theApp().IsProgressCancelled())
+        throw OdEdCancel();
 }
 
 OdDbObjectId CTsCommandCommon::GetCurrentSpaceId() const

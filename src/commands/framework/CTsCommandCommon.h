@@ -44,7 +44,8 @@ public:
     void ShowWarning(const QString& text);
     /// The label goes to the console too.
     void StartProgress(const QString& label, int lower, int upper);
-    /// Cheap enough to call for every item.
+    /// Cheap enough to call for every item. Throws OdEdCancel once the user pressed Escape, which undoes the
+    /// command.
     void SetProgress(int position);
 
     // The drawing

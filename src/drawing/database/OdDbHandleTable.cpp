@@ -29,12 +29,22 @@ OdDbStub& OdDbHandleTable::findOrAdd(OdDbHandle handle)
 
 void OdDbHandleTable::number(OdDbStub& stub)
 {
-    // A handle that something still points to must not find a new object.
-    while (find(m_next))
-        ++m_next.value;
-    stub.handle = m_next;
-    slot(m_next) = &stub;
-    ++m_next.value;
+    // A handle that something still points to must not find a new object. New objects take handles in a run, so the
+    // page of the next one is looked up once for all its slots: a million vertices would spend more on the map than
+    // on the rest of their adding.
+    for (;; ++m_next.value) {
+        const std::uint64_t pageNumber = m_next.value / kPageSize;
+        if (!m_nextPage || m_nextPageNumber != pageNumber) {
+            m_nextPage = &m_pages[pageNumber];
+            m_nextPageNumber = pageNumber;
+        }
+        if (OdDbStub*& free = (*m_nextPage)[m_next.value % kPageSize]; !free) {
+            stub.handle = m_next;
+            free = &stub;
+            ++m_next.value;
+            return;
+        }
+    }
 }
 
 OdDbStub& OdDbHandleTable::add()

@@ -39,5 +39,8 @@ private:
     std::map<std::uint64_t, Page> m_pages;
     std::vector<OdDbStub*> m_unnumbered;
     OdDbHandle m_next{1};
+    /// The page of `m_next`, as it was last looked up; pages are never removed.
+    Page* m_nextPage = nullptr;
+    std::uint64_t m_nextPageNumber = 0;
     OdDbHandle m_loadedSeed{1};
 };

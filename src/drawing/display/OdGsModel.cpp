@@ -155,12 +155,16 @@ void OdGsModel::invalidateContextual()
 void OdGsModel::objectsChanged(std::span<const OdDbChange> changes)
 {
     bool mayChangeContext = false;
+    // The vertices of a polyline come right after it, and it draws them: a million of them would each make it stale
+    // again.
+    OdDbObjectId staleEntity;
     for (const OdDbChange& change : changes) {
         const auto object = change.id.openEvenErased();
-        if (!object)
+        if (!object || (staleEntity.isValid() && object->ownerId() == staleEntity))
             continue;
         objectChanged(*object, change.wasValid && change.id.isValid());
-        mayChangeContext |= !dynamic_cast<const OdDbViewHolder*>(object.get());
+        mayChangeContext = mayChangeContext || !dynamic_cast<const OdDbViewHolder*>(object.get());
+        staleEntity = isAnyOf<OdDbEntity>(*object) ? change.id : OdDbObjectId();
     }
     if (mayChangeContext)
         invalidateContextual();

@@ -93,11 +93,12 @@ private:
 
 bool IsolineDrawer::draw(const CTessarMntDatas& terrain)
 {
-    m_command.StartProgress("Calcul Isolignes ...", 0, 0);
     const OdGeExtents3d bounds = terrain.triangulation().engine.points.ComputeBounds();
     const double gap = m_settings.isoGap;
+    const std::vector<double> levels = IsolineLevels(bounds.min.z - gap, bounds.max.z + 1, gap);
+    m_command.StartProgress("Calcul Isolignes ...", 0, int(levels.size()));
     const std::vector<IsolineRecord> lines =
-        TraceIsolines(terrain.triangulation(), IsolineLevels(bounds.min.z - gap, bounds.max.z + 1, gap));
+        TraceIsolines(terrain.triangulation(), levels, [&](int level) { m_command.SetProgress(level); });
     if (!userAccepts(lines))
         return false;
 

@@ -27,7 +27,7 @@ Ressources readCodification()
     return codification;
 }
 
-Triangulation triangulate(const OdGePoint3dArray& points)
+Triangulation triangulate(CTsCommandCommon& command, const OdGePoint3dArray& points)
 {
     if (points.empty())
         throw OdError(eInvalidInput, "Aucun point n'est chargé");
@@ -36,7 +36,8 @@ Triangulation triangulate(const OdGePoint3dArray& points)
     store.Sort();
     if (store.RemoveDuplicates() > 0)
         ShowMessageBox("Points doubles éliminés");
-    if (!triangulation.Triangulate())
+    command.StartProgress("Triangulation ...", 0, store.count());
+    if (!triangulation.Triangulate([&](int done, int) { command.SetProgress(done); }))
         throw OdError(eDegenerateGeometry, "Triangulation impossible : il faut au moins trois points non alignés");
     return triangulation;
 }
@@ -77,7 +78,7 @@ void CTsCommandMNTTriangule::run(CTsCommandCommon& command)
 {
     TerrainPointSet& survey = terrainPointSet();
     reportingErrors([&] {
-        Triangulation triangulation = triangulate(survey.points);
+        Triangulation triangulation = triangulate(command, survey.points);
         if (triangulation.triangleCount() < 2)
             command.ShowWarning("Un terrain demande au moins deux triangles");
         else

@@ -9,14 +9,21 @@
 
 namespace {
 
+/// Shows the colouring of a mesh vertex by vertex.
+void colorShowingProgress(CTsCommandCommon& command, OdDbSubDMesh& mesh, const CTessarMntDatas& terrain)
+{
+    command.StartProgress("Coloriser ...", 0, int(mesh.getVertices().size()));
+    ColorMntMeshVertices(mesh, terrain, [&](int vertex) { command.SetProgress(vertex); });
+}
+
 /// The number of vertices changes, so a mesh that had colours needs new ones.
-void reshape(const OdDbSubDMesh& mesh, const std::function<void(OdDbSubDMesh&)>& change)
+void reshape(CTsCommandCommon& command, const OdDbSubDMesh& mesh, const std::function<void(OdDbSubDMesh&)>& change)
 {
     const bool wasColored = !mesh.getVertexColorArray().empty();
     const auto changed = upgradeOpen(mesh);
     change(*changed);
     if (const auto terrain = CTessarMntDatas::of(mesh); terrain && wasColored)
-        ColorMntMeshVertices(*changed, *terrain);
+        colorShowingProgress(command, *changed, *terrain);
 }
 
 } // namespace
@@ -40,28 +47,32 @@ void TerrainMeshCommand::run(CTsCommandCommon& command)
     reportingErrors([&] { work(command, meshes); });
 }
 
-void CTsCommandMNTColor::work(CTsCommandCommon&, const Meshes& meshes)
+void CTsCommandMNTColor::work(CTsCommandCommon& command, const Meshes& meshes)
 {
     for (const auto& mesh : meshes) {
         if (const auto terrain = CTessarMntDatas::of(*mesh))
-            ColorMntMeshVertices(*upgradeOpen(*mesh), *terrain);
+            colorShowingProgress(command, *upgradeOpen(*mesh), *terrain);
     }
 }
 
-void CTsCommandMNTSubdivisionUp::work(CTsCommandCommon&, const Meshes& meshes)
+void CTsCommandMNTSubdivisionUp::work(CTsCommandCommon& command, const Meshes& meshes)
 {
-    for (const auto& mesh : meshes) {
-        reshape(*mesh, [](OdDbSubDMesh& changed) {
+    // A mesh is subdivided at one go; Escape is heard between meshes and while the result is coloured.
+    command.StartProgress("Lissage ...", 0, int(meshes.size()));
+    for (int i = 0; i < std::ssize(meshes); ++i) {
+        command.SetProgress(i);
+        reshape(command, *meshes[i], [](OdDbSubDMesh& changed) {
             changed.subdDivideUp();
             changed.subdRefine();
         });
     }
 }
 
-void CTsCommandMNTSubdivisionReset::work(CTsCommandCommon&, const Meshes& meshes)
+void CTsCommandMNTSubdivisionReset::work(CTsCommandCommon& command, const Meshes& meshes)
 {
     for (const auto& mesh : meshes) {
         if (const auto terrain = CTessarMntDatas::of(*mesh))
-            reshape(*mesh, [&](OdDbSubDMesh& changed) { changed.setSubDMesh(terrain->points(), terrain->faces()); });
+            reshape(command, *mesh,
+                    [&](OdDbSubDMesh& changed) { changed.setSubDMesh(terrain->points(), terrain->faces()); });
     }
 }

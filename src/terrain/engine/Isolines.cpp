@@ -210,12 +210,16 @@ std::vector<double> IsolineLevels(double lowest, double highest, double step)
     return levels;
 }
 
-std::vector<IsolineRecord> TraceIsolines(const Triangulation& triangulation, const std::vector<double>& levels)
+std::vector<IsolineRecord> TraceIsolines(const Triangulation& triangulation, const std::vector<double>& levels,
+                                         const std::function<void(int)>& onLevel)
 {
     const std::vector<std::vector<int>> buckets = trianglesByLevel(triangulation, levels);
     Tracer tracer(triangulation);
     std::vector<IsolineRecord> lines;
-    for (std::size_t i = 0; i < levels.size(); ++i)
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+        if (onLevel)
+            onLevel(int(i));
         tracer.trace(levels[i], buckets[i], lines);
+    }
     return lines;
 }

@@ -41,7 +41,7 @@ bool areOnOneLine(const OdGePoint2dArray& points)
 /// is in the counter-clockwise ring of the edges that leave its end.
 class Delaunay {
 public:
-    explicit Delaunay(OdGePoint2dArray points);
+    Delaunay(OdGePoint2dArray points, const std::function<void(int, int)>& onProgress);
 
     bool run();
     /// With the points counted from 0.
@@ -55,6 +55,7 @@ private:
         int previous;
     };
     static constexpr int kFree = -1;
+    static constexpr int kPointsBetweenReports = 1 << 14;
     // For the triangle on the left of an entry.
     static constexpr int kOutside = 0;
     static constexpr int kUnknown = -1;
@@ -96,6 +97,7 @@ private:
     int firstEntryOf(int point, const std::vector<int>& leftOf) const;
 
     OdGePoint2dArray m_points;
+    const std::function<void(int, int)>& m_onProgress;
     std::vector<Entry> m_entries;
     std::vector<int> m_freeEdges;
     /// For each point, one of its entries.
@@ -104,7 +106,8 @@ private:
     int m_outside = -1;
 };
 
-Delaunay::Delaunay(OdGePoint2dArray points) : m_points(std::move(points))
+Delaunay::Delaunay(OdGePoint2dArray points, const std::function<void(int, int)>& onProgress)
+    : m_points(std::move(points)), m_onProgress(onProgress)
 {
     m_entries.reserve(6 * m_points.size());
 }
@@ -248,6 +251,9 @@ std::pair<int, int> Delaunay::triangulate(int first, int last)
         else
             base = connect(twin(base), twin(left));
     }
+    // The halves are done from left to right.
+    if (m_onProgress && last - first >= kPointsBetweenReports)
+        m_onProgress(last, int(m_points.size()));
     return {leftOutside, rightOutside};
 }
 
@@ -383,7 +389,7 @@ std::vector<TriangleRecord> Delaunay::triangles() const
 
 } // namespace
 
-bool Triangulation::Triangulate()
+bool Triangulation::Triangulate(const std::function<void(int, int)>& onProgress)
 {
     PointStore& store = engine.points;
     std::vector<int> slotOf;
@@ -397,7 +403,7 @@ bool Triangulation::Triangulate()
     }
 
     triangles.clear();
-    Delaunay delaunay(std::move(plan));
+    Delaunay delaunay(std::move(plan), onProgress);
     if (!delaunay.run())
         return false;
     triangles = delaunay.triangles();

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 
 struct TriangleRecord {
     /// Slots, counter-clockwise from the lowest.
@@ -57,8 +58,9 @@ struct Triangulation {
     const TriangleRecord& Triangle(int number) const { return triangles[number - 1]; }
 
     /// The points must be sorted and without duplicates. Fails, leaving no triangle, when the integrated ones are
-    /// fewer than three or all on one line.
-    bool Triangulate();
+    /// fewer than three or all on one line. `onProgress` is told now and then how many of the integrated points are
+    /// done, and may throw to stop.
+    bool Triangulate(const std::function<void(int done, int count)>& onProgress = {});
     /// Whether every slot and triangle that it names exists.
     bool isConsistent() const;
 };

@@ -155,12 +155,22 @@ int DwgObjectWriter::classNumber(const OdDbForeignClass& description)
     return m_classes[index].number;
 }
 
+const OdDbSimplifiable* DwgObjectWriter::simplifiableOf(const OdDbObject& object)
+{
+    const auto [known, isNew] = m_isSimplifiable.try_emplace(object.isA(), false);
+    if (isNew)
+        known->second = dynamic_cast<const OdDbSimplifiable*>(&object) != nullptr;
+    return known->second ? dynamic_cast<const OdDbSimplifiable*>(&object) : nullptr;
+}
+
 int DwgObjectWriter::typeNumber(const OdDbObject& object, const OdDbProxyData* proxy)
 {
     if (proxy && needsWrapping(*proxy, m_format.version))
         return object.isA()->info().dwgType;
-    const OdRxClass* filedClass = classInFile(object, {OdDb::kDwg, m_format.version});
-    if (isSimplifiedInFile(object, {OdDb::kDwg, m_format.version}))
+    const OdDbFileFormat format{OdDb::kDwg, m_format.version};
+    const OdDbSimplifiable* simplifiable = simplifiableOf(object);
+    const OdRxClass* filedClass = simplifiable ? simplifiable->classIn(format) : object.isA();
+    if (simplifiable && simplifiable->losesDetailIn(format))
         noteLoss(kSavedSimpler, object);
     const OdRxClassInfo& info = proxy ? proxy->originalClass->info : filedClass->info();
     if (hasFixedType(info, m_format.version))
@@ -233,7 +243,8 @@ std::uint64_t DwgObjectWriter::fileRecord(const OdDbObject& object)
 {
     const OdDb::DwgVersion version = m_format.version;
     const std::uint64_t handle = object.handle().value;
-    const auto* entity = dynamic_cast<const OdDbEntity*>(&object);
+    // The class tree answers without the string compares of a failing dynamic_cast, once for each record.
+    const auto* entity = object.isKindOf(OdDbEntity::desc()) ? static_cast<const OdDbEntity*>(&object) : nullptr;
     m_streams.clear();
     DwgBitWriter& out = m_streams.values;
     std::uint64_t sizePosition = 0;
@@ -266,7 +277,9 @@ std::uint64_t DwgObjectWriter::fileRecord(const OdDbObject& object)
     writeOwnFields(object, file);
     // What a DXF record held beyond the fields that we know is written back to DXF only; an object kept in a simpler
     // form is named as such already.
-    if (!object.attachments().keptTags.tags.empty() && !isSimplifiedInFile(object, {OdDb::kDwg, version}))
+    const OdDbSimplifiable* simplifiable = simplifiableOf(object);
+    if (!object.attachments().keptTags.tags.empty() &&
+        !(simplifiable && simplifiable->losesDetailIn({OdDb::kDwg, version})))
         noteLoss(kDxfTagsLost, object);
     if (file.hasIndexedTrueColor() && isIndexedColorSeen(object))
         noteLoss(kTrueColorsIndexed, object);

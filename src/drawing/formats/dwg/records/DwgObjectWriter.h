@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 class OdDbEntity;
+class OdDbSimplifiable;
 struct DwgCommonFields;
 struct OdDbProxyData;
 
@@ -38,6 +39,8 @@ private:
 
     int classNumber(const OdDbForeignClass& description);
     int typeNumber(const OdDbObject& object, const OdDbProxyData* proxy);
+    /// Null for the objects of most classes.
+    const OdDbSimplifiable* simplifiableOf(const OdDbObject& object);
     DwgCommonFields commonFields(const OdDbObject& object, const OdDbEntity* entity) const;
     void writeGraphics(const OdDbEntity& entity);
     void writeOwnFields(const OdDbObject& object, DwgOutFiler& file);
@@ -52,6 +55,9 @@ private:
     std::unordered_map<OdDbObjectId, Neighbours> m_neighbours;
     std::vector<DwgClassEntry> m_classes;
     QHash<QString, int> m_classIndexes;
+    /// Whether the objects of a class may be filed in a simpler form. Asking the object each time costs more than
+    /// writing a vertex.
+    std::unordered_map<const OdRxClass*, bool> m_isSimplifiable;
     DwgSolidPayloads m_payloads;
     DwgOutStreams m_streams;
     DwgBitWriter m_sizes;
