@@ -6,6 +6,7 @@
 #include "drawing/database/layouts/LayoutManager.h"
 #include "drawing/database/layouts/OdDbLayout.h"
 #include "drawing/database/views/OdDbViewTableRecord.h"
+#include "drawing/plot/PlotSettingsValidator.h"
 #include "io/print/CPageSetupDlg.h"
 
 #include <QCheckBox>
@@ -98,11 +99,13 @@ TEST(PageSetupDialog, ASheetWithoutPaperOffersItsOwnAndKeepsNoneUntilChanged)
 {
     struct Case {
         const char* fixture;
+        /// Without a device.
+        const char* own;
         /// The PDF device's paper nearest the sheet.
         const char* nearest;
     };
-    for (const Case& c :
-         {Case{"inches", "ISO A0 (1189.00 x 841.00 mm)"}, Case{"millimetres", "ISO A1 (841.00 x 594.00 mm)"}}) {
+    for (const Case& c : {Case{"inches", "none_user_media (42.00 x 30.00 inches)", "ISO A0 (1189.00 x 841.00 mm)"},
+                          Case{"millimetres", "none_user_media (841.00 x 594.00 mm)", "ISO A1 (841.00 x 594.00 mm)"}}) {
         SCOPED_TRACE(c.fixture);
         const SheetFixture& fixture = *std::ranges::find_if(
             sheetFixtures(), [&](const SheetFixture& f) { return f.name == std::string(c.fixture); });
@@ -114,14 +117,23 @@ TEST(PageSetupDialog, ASheetWithoutPaperOffersItsOwnAndKeepsNoneUntilChanged)
             EXPECT_NEAR(sheet->plotSettings().paperSize.x, fixture.widthMillimetres, 1e-6);
             EXPECT_NEAR(sheet->plotSettings().paperSize.y, fixture.heightMillimetres, 1e-6);
             EXPECT_TRUE(dialog.findChild<QRadioButton*>("landscape")->isChecked());
+            EXPECT_EQ(dialog.findChild<QComboBox*>("paper")->currentText(), c.own);
             dialog.accept();
             EXPECT_EQ(sheet->plotSettings(), opened) << "OK without a change stores no paper";
         }
+        {
+            CPageSetupDlg dialog(*sheet);
+            dialog.findChild<QComboBox*>("device")->setCurrentText("DWG To PDF.pc3");
+            EXPECT_EQ(dialog.findChild<QComboBox*>("paper")->currentText(), c.nearest);
+            EXPECT_TRUE(dialog.findChild<QRadioButton*>("landscape")->isChecked());
+        }
+        // As a PDF export leaves it: on the PDF device, still without paper.
+        sheet->editPlotSettings() = opened;
+        sheet->editPlotSettings().deviceName = kPdfDevice;
         CPageSetupDlg dialog(*sheet);
-        dialog.findChild<QComboBox*>("device")->setCurrentText("DWG To PDF.pc3");
-        EXPECT_EQ(dialog.findChild<QComboBox*>("paper")->currentText(), c.nearest);
-        EXPECT_TRUE(dialog.findChild<QRadioButton*>("landscape")->isChecked());
+        EXPECT_EQ(dialog.findChild<QComboBox*>("paper")->currentText(), c.nearest) << "not the device's first paper";
+        dialog.findChild<QCheckBox*>("printsLineweights")->click();
         dialog.accept();
-        EXPECT_TRUE(sheet->hasPaper()) << "a chosen device keeps its paper";
+        EXPECT_TRUE(sheet->hasPaper()) << "a changed set-up keeps its paper";
     }
 }

@@ -17,6 +17,7 @@ constexpr const char* kMonochromeStb = "monochrome.stb";
 /// What the PDF device keeps clear round an ordinary sheet; its "full bleed" sheets have none.
 constexpr double kPdfSideMargin = 5.79375;
 constexpr double kPdfEndMargin = 17.79375;
+constexpr double kMillimetresPerInch = 25.4;
 
 PlotSettingsValidator::PrinterSource& printerSource()
 {
@@ -141,7 +142,19 @@ QStringList PlotSettingsValidator::canonicalMediaNameList(const OdDbPlotSettings
 QString PlotSettingsValidator::localeMediaName(const OdDbPlotSettings& settings, const QString& canonicalName) const
 {
     const PlotMedia* found = media(settings.plotSettings().deviceName, canonicalName);
-    return found ? found->localName : canonicalName;
+    if (!found)
+        return canonicalName;
+    // The layout's own paper says how large it is, as the devices' papers do.
+    const OdDbPlotSettings::Data& page = settings.plotSettings();
+    if (canonicalName != QLatin1String(kNoMedia) || !settings.hasPaper())
+        return found->localName;
+    const bool isInches = page.paperUnits == OdDbPlotSettings::kInches;
+    const OdGeVector2d size = page.paperSize / (isInches ? kMillimetresPerInch : 1);
+    return QStringLiteral("%1 (%2 x %3 %4)")
+        .arg(found->localName)
+        .arg(size.x, 0, 'f', 2)
+        .arg(size.y, 0, 'f', 2)
+        .arg(isInches ? "inches" : "mm");
 }
 
 void PlotSettingsValidator::addCustomMedia(PlotMedia media)

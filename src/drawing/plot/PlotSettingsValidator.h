@@ -42,6 +42,7 @@ public:
     QStringList deviceList() const;
     const PlotDevice* device(const QString& name) const;
     QStringList canonicalMediaNameList(const OdDbPlotSettings& settings) const;
+    /// With its size for the paper that a layout keeps without a device.
     QString localeMediaName(const OdDbPlotSettings& settings, const QString& canonicalName) const;
     /// A paper of our own, offered by every device after its own.
     void addCustomMedia(PlotMedia media);

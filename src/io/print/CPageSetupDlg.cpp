@@ -89,9 +89,12 @@ CPageSetupDlg::CPageSetupDlg(OdDbLayout& layout, QWidget* parent)
         if (const std::optional<Settings::Data> plotted = m_layout.plottedSettings())
             m_layout.editPlotSettings() = *plotted;
     }
-    const Settings::Data& page = m_layout.plotSettings();
+    const Settings::Data page = m_layout.plotSettings();
     if (!m_validator.setPlotCfgName(m_layout, page.deviceName, page.canonicalMediaName))
         setDevice(page.deviceName);
+    else if (!hadPaper && page.canonicalMediaName.isEmpty() && page.deviceName != QLatin1String(kNoDevice))
+        // A sheet that names no paper is no device's first paper, but the one nearest its own.
+        m_validator.setClosestMediaName(m_layout, page.paperSize);
     refresh();
     if (!hadPaper)
         m_withoutPaper.emplace(opened, m_layout.plotSettings());
