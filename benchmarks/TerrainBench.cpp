@@ -4,8 +4,8 @@
 #include "ReferenceDrawing.h"
 #include "app/CTessarIVApp.h"
 #include "app/CTessarIVDoc.h"
-#include "drawing/formats/DrawingFile.h"
 #include "drawing/database/files/WholeFile.h"
+#include "drawing/formats/DrawingFile.h"
 #include "terrain/engine/Ressources.h"
 #include "terrain/engine/Triangulation.h"
 
@@ -110,8 +110,9 @@ BENCHMARK(contours)
     const double saving = program.secondsOf("save $SCRATCH/contours.dwg");
     const double objects = double(program.app().documents().back()->database().liveObjects().size());
     const OdDbDatabasePtr reference = referenceDrawing();
-    const double referenceSaving =
-        secondsOf([&] { saveDrawingFile(*reference, benchPath("reference.dwg"), {{OdDb::kDwg, OdDb::kR2018}}); });
+    const double referenceSaving = secondsOf([&] {
+        saveDrawingFile(*reference, benchPath("reference.dwg"), {{OdDb::kDwg, OdDb::kR2018}});
+    });
     report(QString("save it as DWG (%1 objects), per object / the reference drawing's").arg(objects, 0, 'f', 0),
            saving / objects / (referenceSaving / double(reference->liveObjects().size())), 1.5);
 }
