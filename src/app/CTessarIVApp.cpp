@@ -127,6 +127,9 @@ void CTessarIVApp::ExitInstance()
     m_mainFrame.reset();
     m_extensions = std::make_unique<ShellExtensions>();
     odrxDynamicLinker().unloadAll();
+    // The colours in force at the end are those that the next start reads, stored or not.
+    m_settings.modelBackground.store();
+    m_settings.paperBackground.store();
 }
 
 void CTessarIVApp::installLanguage()

@@ -13,6 +13,15 @@ TEST_F(Console, WhatIsTypedInThePaneRunsInTheDrawing)
     EXPECT_TRUE(fieldValue("consoleHistory").endsWith("Command: foo\nUnknown command \"FOO\"."));
 }
 
+TEST_F(Console, ACommandStartsOnOneEmptyLine)
+{
+    run({"ribbon Affichage > Panneaux > Console", "type _LINE", "key Esc", "type _CIRCLE", "key Esc"});
+    const QString history = fieldValue("consoleHistory");
+    for (const char* name : {"_LINE", "_CIRCLE"})
+        EXPECT_TRUE(history.contains(QString("Command: %1\n\nSpecify").arg(name))) << qPrintable(history);
+    EXPECT_FALSE(history.contains("\n\n\n")) << qPrintable(history);
+}
+
 TEST_F(Console, TheDialogAnswersWithoutAViewAndBreaksLongLines)
 {
     CUserIOConsole console;

@@ -1,11 +1,15 @@
 #include "app/settings/RecentFiles.h"
+#include "drawing/display/OdGsLayoutHelper.h"
 #include "program/ProgramTest.h"
 #include "toolkit/ribbon/RibbonAction.h"
 #include "toolkit/ribbon/RibbonBar.h"
 #include "toolkit/ribbon/RibbonCategory.h"
 #include "toolkit/ribbon/RibbonPanel.h"
 #include "toolkit/settings/CRegistryHelper.h"
+#include "toolkit/settings/SettingsSection.h"
 #include "ui/CMainFrame.h"
+#include "view/CTessarIVView.h"
+#include "view/picture/ViewDevice.h"
 
 #include <QAbstractButton>
 #include <QRegularExpression>
@@ -87,6 +91,26 @@ TEST_F(Settings, CancelInTheOptionsTakesNothingBack)
     EXPECT_EQ(printed.filter(QRegularExpression("^(box|error):")), QStringList{"error: Par type d'objet is disabled"});
     EXPECT_EQ(app().settings().graphicDriver, kDriverGdi);
     EXPECT_EQ(app().settings().modelBackground.get(), QColor(0x10, 0x20, 0x30));
+}
+
+TEST_F(Settings, ShutDownStoresTheBackgroundsOfAFreshProfile)
+{
+    run("new\nrestart");
+    const SettingsSection profile(kSettingsSection);
+    for (const char* name :
+         {"BackgroundR", "BackgroundG", "BackgroundB", "MBackgroundR", "MBackgroundG", "MBackgroundB"})
+        EXPECT_EQ(profile.ReadInt(name, -1), 255) << name;
+}
+
+TEST_F(Settings, ABackgroundKeptByCancelShowsInEveryOpenDrawingAtOnce)
+{
+    run("new\n"
+        "ribbon Affichage > Paramètres > Setup\n"
+        "set \"Couleur Fond\" #102030\n"
+        "press Annuler");
+    ASSERT_EQ(app().documents().size(), 2);
+    for (const CTessarIVDoc* drawing : app().documents())
+        EXPECT_EQ(drawing->view()->device().layout().backgroundColor(), qRgb(0x10, 0x20, 0x30));
 }
 
 TEST_F(Settings, RecentFilesThatAreGoneAreDroppedAtStartUp)

@@ -1,5 +1,6 @@
 #include "drawing/database/NewDrawing.h"
 #include "drawing/database/OdDbHeaderVariables.h"
+#include "drawing/database/OdDbProxy.h"
 #include "drawing/database/layouts/LayoutManager.h"
 #include "drawing/database/tables/OdDbDimStyleTableRecord.h"
 #include "drawing/database/tables/OdDbSymbolTable.h"
@@ -161,6 +162,29 @@ TEST_F(GeneralCommands, EachIsUndoneAndRedoneInOneStep)
         run("key Ctrl+Y");
         EXPECT_TRUE(describeAll(database()) == after);
     }
+}
+
+TEST_F(GeneralCommands, EraseKeepsWhatMayNotBeErasedAndTakesTheRestInOneStep)
+{
+    run("new");
+    const OdDbObjectId space = database().getModelSpaceId();
+    // A borehole of a newer release, whose class lets its proxies be moved but not erased.
+    const auto borehole = OdDbProxyEntity::createObject();
+    borehole->editProxy().originalClass = std::make_shared<const OdDbForeignClass>(OdDbForeignClass{
+        .info = {.name = "CForageEntity", .dxfName = "FORAGEENTITY", .proxyFlags = OdDb::kTransformAllowed},
+        .isEntity = true});
+    addLine(space, {}, {10, 0});
+    space.safeOpen<OdDbBlockTableRecord>()->appendOdDbEntity(borehole);
+    addLine(space, {0, 5}, {10, 5});
+    const QStringList before = describeAll(database());
+
+    const QStringList printed = run("type _ERASE ALL\ntype\nshot $SCRATCH/erase.png");
+    EXPECT_THAT(printed, Contains("console: 1 objet(s) conservé(s) : Opération interdite sur cet objet proxy"));
+    const auto left = entities();
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_EQ(left[0]->handle(), borehole->handle());
+    run("key Ctrl+Z");
+    EXPECT_TRUE(describeAll(database()) == before);
 }
 
 TEST_F(GeneralCommands, DrawTheSameShapesInATiltedUcs)

@@ -1,3 +1,4 @@
+#include "drawing/database/OdDbHeaderVariables.h"
 #include "drawing/database/objects/OdDbDictionary.h"
 #include "drawing/database/tables/OdDbLayerTableRecord.h"
 #include "drawing/database/views/OdAbstractViewPE.h"
@@ -116,11 +117,16 @@ TEST_F(ProjectCommands, RenamingTheLayerInTheDialogRenamesItInTheDrawing)
 TEST_F(ProjectCommands, FansAreLaidOutFromTheTree)
 {
     const OdDbObjectId solid = addZoneAndTarget(true);
+    // The array takes its layer's colour and weight, whatever the drawing's current ones.
+    database().editHeader().cecolor = OdCmEntityColor::fromIndex(1);
+    database().editHeader().celweight = OdDb::LineWeight(50);
     run({"cell projectTreeItems > Z1 > 1 > Right", "press Créer un réseau d'auréoles", "type 0,0,0", "type"});
     const auto fans = entities<CReseauAureolesEntity>();
     ASSERT_EQ(fans.size(), 1u);
     EXPECT_EQ(fans[0]->getShortName(), "Reseau Auréoles 01");
     EXPECT_EQ(fans[0]->layer(), "_BREN07_FAN_ARRAYS");
+    EXPECT_TRUE(fans[0]->color().isByLayer()) << fans[0]->colorIndex();
+    EXPECT_EQ(fans[0]->lineWeight(), OdDb::kLnWtByLayer);
 
     run({"cell projectTreeItems > Reseau Auréoles 01 > 1 > Right", "press Créer une auréole", "type 0,0", "type 5,5",
          "type F1"});

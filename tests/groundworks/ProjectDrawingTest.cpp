@@ -67,3 +67,14 @@ TEST_F(ProjectDrawing, ObstaclesAndRingsShareADxfNameButNotAClass)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ProjectDrawing, OpeningCountsEveryObjectKeptAsItCame)
+{
+    // The newer borehole, and the class that a later release of the application brought.
+    EXPECT_THAT(readDrawing(projectDrawing()).warnings,
+                testing::Contains("2 objet(s) illisible(s), conservé(s) tel(s) quel(s)."));
+}
+
+} // namespace

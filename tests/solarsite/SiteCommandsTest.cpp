@@ -29,7 +29,8 @@ TEST(SitePlan, ReadsTheClipboardAndTheGroundExtentOfThePicture)
     EXPECT_EQ(read->latitude, "45");
     EXPECT_EQ(read->longitude, "2");
     EXPECT_EQ(read->address, "http://host/plan.jpg?a=1&zoom=17&b=2");
-    const SitePlanExtent extent = sitePlanExtent(45, 2, read->address);
+    ASSERT_EQ(sitePlanZoom(read->address), 17);
+    const SitePlanExtent extent = sitePlanExtent(45, 2, 17);
     EXPECT_EQ(extent.lowerLeftText(), " 44.9976,1.99656");
     EXPECT_EQ(extent.upperRightText(), "45.0024,2.00344");
     EXPECT_EQ(extent.zoom, 17);
@@ -40,6 +41,25 @@ TEST(SitePlan, ReadsTheClipboardAndTheGroundExtentOfThePicture)
     EXPECT_EQ(single->longitude, "");
     EXPECT_EQ(single->address, "http://host/x.jpg");
     EXPECT_FALSE(readSitePlanClipboard("45;2;http://host/x.jpg"));
+}
+
+TEST(SitePlan, TakesOnlyAZoomOfTheMapsRange)
+{
+    const std::pair<const char*, std::optional<int>> cases[] = {
+        {"http://host/x.jpg?a=1&zoom=17&b=2", 17},
+        {"http://host/x.jpg?a=1&zoom=19", 19},
+        {"http://host/x.jpg?a=1&zoom=0", 0},
+        {"http://host/x.jpg?a=1", std::nullopt},
+        {"http://host/x.jpg?zoom=17", std::nullopt},
+        {"http://host/x.jpg?a=1&zoom=", std::nullopt},
+        {"http://host/x.jpg?a=1&zoom=&b=2", std::nullopt},
+        {"http://host/x.jpg?a=1&zoom=dix", std::nullopt},
+        {"http://host/x.jpg?a=1&zoom=17.5", std::nullopt},
+        {"http://host/x.jpg?a=1&zoom=-1", std::nullopt},
+        {"http://host/x.jpg?a=1&zoom=20", std::nullopt},
+    };
+    for (const auto& [address, zoom] : cases)
+        EXPECT_EQ(sitePlanZoom(address), zoom) << address;
 }
 
 /// A map picture of 4 × 2 pixels.
@@ -140,6 +160,24 @@ TEST_F(SiteCommands, TheSitePlanRefusesAnotherSchemeAndReportsAFailedDownload)
     EXPECT_TRUE(entities().empty());
 }
 
+TEST_F(SiteCommands, TheSitePlanRefusesAnAddressWithoutAZoomOfTheMap)
+{
+    const SiteServer server;
+    const auto copy = [&](const QString& query) {
+        return [address = server.address() + "/plan.jpg?x=1" + query] {
+            QGuiApplication::clipboard()->setText("coordinate:45;2;url:" + address);
+        };
+    };
+    // A zoom of 0 would make the picture 7,076 km wide; one beyond the map's is none of its pictures.
+    const QStringList printed = run({copy(""), "type GOOGLEMAP", "press Import. Map", copy("&zoom=20"),
+                                     "press Import. Map", copy("&zoom=x"), "press Import. Map", "press OK"});
+    EXPECT_EQ(printed.filter("box: L'adresse de l'image doit donner son zoom").size(), 3)
+        << printed.join('\n').toStdString();
+    EXPECT_TRUE(server.requests().isEmpty()) << "nothing is fetched";
+    EXPECT_FALSE(QFile::exists(scratch("PLAN_DE_MASSE_1.jpg")));
+    EXPECT_TRUE(entities().empty());
+}
+
 TEST_F(SiteCommands, AlignTurnsTheUcsAndThePlanTowardsTheDirectionShown)
 {
     run("type TSSOLARALIGNER 100,100 100,300");
@@ -193,7 +231,7 @@ TEST(SitePlanPage, CopiesThePictureOfTheClickedSiteAtTheMapsZoom)
     ASSERT_TRUE(read);
     EXPECT_EQ(read->latitude.toDouble(), 45);
     EXPECT_EQ(read->longitude.toDouble(), 2);
-    EXPECT_EQ(sitePlanExtent(45, 2, read->address).zoom, 17);
+    EXPECT_EQ(sitePlanZoom(read->address), 17);
     EXPECT_TRUE(read->address.startsWith("https://data.geopf.fr/wms-r?")) << read->address.toStdString();
     EXPECT_TRUE(read->address.contains("&BBOX=222")) << read->address.toStdString();
 }

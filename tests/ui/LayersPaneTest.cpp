@@ -128,6 +128,14 @@ TEST_F(LayersPane, ALinetypeComesFromAFileAndSavingAsksAboutTheFinalName)
     EXPECT_FALSE(QFile::exists(scratch("mine.txt")));
 }
 
+TEST_F(LayersPane, LinetypesWithoutAPatternAreNotSavedAsAnEmptyFile)
+{
+    // The box closes itself, and no file dialog follows it.
+    const QStringList printed = run({"cell layers > b > Type de Ligne", "press Save ...",
+                                     [] { EXPECT_EQ(topWindow().windowTitle(), "Select Linetype"); }, "press OK"});
+    EXPECT_THAT(printed, testing::Contains("box: Nothing to save: no linetype of this drawing has a pattern."));
+}
+
 TEST_F(LayersPane, ALayoutAddsTheColumnsOfItsViewport)
 {
     EXPECT_EQ(list().layers().columnCount(), 12);

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTest>
 
 namespace {
@@ -63,7 +64,20 @@ TEST_F(Layouts, NewOnesTakeTheNextFreeNumber)
     EXPECT_EQ(names(), "Model* B Présentation3 Présentation4");
     run("key Ctrl+Z");
     EXPECT_EQ(names(), "Model* B Présentation3");
-    run({openMenu(9), [] { EXPECT_FALSE(QApplication::activePopupWidget()); }});
+
+    // Beside the tabs the menu makes a new sheet, and offers nothing that needs a clicked one.
+    run({openMenu(9),
+         [] {
+             const auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+             ASSERT_TRUE(menu);
+             QStringList enabled;
+             for (const QAction* action : menu->actions())
+                 if (action->isEnabled() && !action->isSeparator())
+                     enabled += action->text();
+             EXPECT_EQ(enabled, (QStringList{"Nouvelle Présentation", "A partir du &Gabarit..."}));
+         },
+         "press Nouvelle Présentation"});
+    EXPECT_EQ(names(), "Model* B Présentation3 Présentation4");
 }
 
 TEST_F(Layouts, TheViewShowsTheLayoutThatTheDrawingIsOn)
@@ -118,6 +132,29 @@ TEST_F(Layouts, OneIsTakenFromATemplate)
     EXPECT_EQ(layout->getLayoutName(), "Présentation3");
     const auto copied = layout->getBlockTableRecordId().safeOpen<OdDbBlockTableRecord>()->entities();
     EXPECT_EQ(std::ranges::count(copied, "LINE", &OdDbEntity::dxfName), 1);
+    EXPECT_EQ(fieldValue("commandPane"), "> ");
+}
+
+TEST_F(Layouts, EverySheetLiesOnTheSurroundWithItsShadow)
+{
+    REQUIRE_SAMPLES();
+    constexpr QRgb kSurround = qRgb(194, 154, 141);
+    constexpr QRgb kShadow = qRgb(70, 56, 52);
+    // Ours, one of another program, and one whose page set-up names no paper.
+    for (const QString& file :
+         {QString(), samplePath("dwg/libredwg/example_2018.dwg"), samplePath("dxf/libredwg/2000_entities_2d.dxf")}) {
+        SCOPED_TRACE(file.toStdString());
+        if (!file.isEmpty())
+            run("open " + file);
+        view().SwitchLayout(layoutsOf(database()).at(1)->getLayoutName());
+        const QImage picture = device().frame().convertToFormat(QImage::Format_RGB32);
+        EXPECT_EQ(picture.pixel(1, 1), kSurround);
+        int shadowPixels = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                shadowPixels += picture.pixel(x, y) == kShadow;
+        EXPECT_GT(shadowPixels, picture.width());
+    }
 }
 
 TEST_F(Layouts, ASwitchLetsTheWaitingCommandUnwindFirst)

@@ -79,7 +79,9 @@ void CTsCommandCommon::ShowMessage(const QString& text)
 void CTsCommandCommon::ShowWarning(const QString& text)
 {
     ShowMessageBarHighlighted(text);
-    Print(text);
+    // An empty warning only clears the bar: the console has had its empty line from the start of the command.
+    if (!text.isEmpty())
+        Print(text);
 }
 
 void CTsCommandCommon::StartProgress(const QString& label, int lower, int upper)

@@ -1,4 +1,4 @@
-// ERASE: deletes the selection.
+// ERASE: deletes the selection, but for what its class forbids to erase, which stays and is counted.
 #pragma once
 
 #include "commands/framework/CTsCommand.h"

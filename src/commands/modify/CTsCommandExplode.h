@@ -1,4 +1,4 @@
-// EXPLODE: replaces each selected entity by its parts. One that has none stays as it is.
+// EXPLODE: replaces each selected entity by its parts. One that has none stays as it is, and the console counts them.
 // EXPLODEMTEXTS does the same for multi-line texts alone, which become single-line texts.
 #pragma once
 

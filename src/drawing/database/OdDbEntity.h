@@ -79,6 +79,8 @@ class OdDbEntity : public OdDbObject, public OdGiDrawable {
     void setLinetype(OdDbObjectId linetypeId);
     void setColor(const OdCmColor& color);
     void setColorIndex(int index) { setColor(OdCmColor::fromIndex(index)); }
+    /// A method is no index: by layer is the index kIndexByLayer, or simply OdCmEntityColor().
+    void setColorIndex(OdCmEntityColor::Method) = delete;
     void setLinetypeScale(double scale);
     void setLineWeight(OdDb::LineWeight weight);
     void setTransparency(OdCmTransparency transparency);

@@ -13,6 +13,7 @@
 #include "drawing/database/tables/OdDbSymbolTable.h"
 #include "drawing/entities/blocks/OdDbBlockReference.h"
 
+#include <algorithm>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -390,4 +391,26 @@ std::vector<OdDbAuditFinding> madeRecordFindings(OdDbDatabase& database, const O
 OdDbAuditFinding duplicateHandleFinding(const OdDbObject& object, OdDbHandle handle)
 {
     return {nameOf(object, handle), "Identifiant " + handle.toString(), "Déjà utilisé", "Nouvel identifiant"};
+}
+
+bool isLaterClassOfOwnApplication(const OdDbForeignClass& unknown)
+{
+    if (odrxFindClass(unknown.info.name))
+        return false;
+    // "BRENVIKVIEW | Description: ..." and "BRENVIKVIEW|Description: ..." are the same application.
+    const auto application = [](const QString& appName) { return appName.section('|', 0, 0).trimmed(); };
+    const QString theirs = application(unknown.info.appName);
+    return !theirs.isEmpty() && std::ranges::any_of(odrxClasses(), [&](const OdRxClass* ours) {
+        return ours->info().isCustom && application(ours->info().appName).compare(theirs, Qt::CaseInsensitive) == 0;
+    });
+}
+
+bool isLaterClassOfOwnApplication(const OdDbProxyData& proxy)
+{
+    return proxy.originalClass && isLaterClassOfOwnApplication(*proxy.originalClass);
+}
+
+QString keptAsTheyCameWarning(int count)
+{
+    return QString("%1 objet(s) illisible(s), conservé(s) tel(s) quel(s).").arg(count);
 }

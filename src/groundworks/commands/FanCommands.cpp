@@ -89,7 +89,8 @@ void FanArrayCommand::run(CTsCommandCommon& command)
     fans->setNormal(command.GetUcsNormal());
     fans->setPosition(position);
     fans->setTextString(name);
-    fans->setColorIndex(OdCmEntityColor::kByLayer);
+    fans->setColor(OdCmEntityColor());
+    fans->setLineWeight(OdDb::kLnWtByLayer);
     fans->setLayer(GetOrCreateLayer(command.database(), settings->LayerFanArrays, kFanArrayLayerColor));
     command.Append(fans);
     CBrenvikTreeView::refreshFor(command.database());

@@ -282,6 +282,11 @@ void CForageEntity::drawAsBuilt(OdGiWorldDraw& sink) const
 
 OdResult CForageEntity::subExplode(OdDbEntityPtrArray& parts) const
 {
+    // A label that no view has shown yet has no place to leave its text: the borehole stays whole, as a fan does.
+    // One without its fan or fan array shows no label, and explodes into what it shows.
+    const bool showsLabel = m_showLabel && FanContext(*this).isComplete();
+    if (showsLabel && !m_lastLabel.wasDrawn())
+        return eCannotExplodeEntity;
     std::vector<const char*> suffixes{"_L"};
     if (m_showLabel)
         suffixes.push_back("_T");
@@ -303,8 +308,7 @@ OdResult CForageEntity::subExplode(OdDbEntityPtrArray& parts) const
         anchor->setColor(anchorColour());
         parts.push_back(anchor);
     }
-    // A label that no view has shown yet has no place to leave its text.
-    if (m_showLabel && m_lastLabel.wasDrawn())
+    if (showsLabel)
         parts.push_back(labelTextPart(*this, layers("_T"), m_lastLabel, shownLabel(), m_labelHeight));
 
     const auto cylinder = [&](const char* layer, const OdGePoint3d& centre, double radius, double thickness) {

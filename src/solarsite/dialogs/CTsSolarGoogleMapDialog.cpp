@@ -145,10 +145,16 @@ void CTsSolarGoogleMapDialog::importPicture()
         ShowMessageBox("Selectionnez sur la carte apres avoir cliquez le bouton Google Map");
         return;
     }
+    // Refused before anything is shown or fetched: what the dialog holds stays that of the last good import.
+    const std::optional<int> zoom = sitePlanZoom(clipboard->address);
+    if (!zoom) {
+        ShowErrorBox(sitePlanZoomRefusal());
+        return;
+    }
     m_latitude->setText(clipboard->latitude);
     m_longitude->setText(clipboard->longitude);
     const SitePlanExtent extent =
-        sitePlanExtent(clipboard->latitude.toDouble(), clipboard->longitude.toDouble(), clipboard->address);
+        sitePlanExtent(clipboard->latitude.toDouble(), clipboard->longitude.toDouble(), *zoom);
     m_lowerLeft->setText(extent.lowerLeftText());
     m_upperRight->setText(extent.upperRightText());
     m_zoom->setText(QString::number(extent.zoom));

@@ -44,12 +44,31 @@ QString SitePlanExtent::upperRightText() const
     return QString::asprintf("%g,%g", upperRightLat, upperRightLng);
 }
 
-SitePlanExtent sitePlanExtent(double latitude, double longitude, const QString& address)
+std::optional<int> sitePlanZoom(const QString& address)
+{
+    static const QLatin1StringView kZoom("&zoom=");
+    const qsizetype at = address.indexOf(kZoom);
+    if (at < 0)
+        return std::nullopt;
+    bool isNumber = false;
+    const int zoom = address.mid(at + kZoom.size()).section('&', 0, 0).toInt(&isNumber);
+    if (!isNumber || zoom < kSitePlanMinZoom || zoom > kSitePlanMaxZoom)
+        return std::nullopt;
+    return zoom;
+}
+
+QString sitePlanZoomRefusal()
+{
+    return QString("L'adresse de l'image doit donner son zoom, « &zoom= » suivi d'un nombre entier de %1 à %2 : "
+                   "sans lui, la taille de l'image sur le terrain est inconnue. Aucune image n'est importée.")
+        .arg(kSitePlanMinZoom)
+        .arg(kSitePlanMaxZoom);
+}
+
+SitePlanExtent sitePlanExtent(double latitude, double longitude, int zoom)
 {
     SitePlanExtent extent;
-    const qsizetype zoomAt = address.indexOf("&zoom=");
-    if (zoomAt >= 0)
-        extent.zoom = address.mid(zoomAt + 6).section('&', 0, 0).toInt();
+    extent.zoom = zoom;
     const double metresPerPixel = std::cos(latitude * kDegree) * kEquatorMetresPerPixel / std::pow(2, extent.zoom);
     const double half = kHalfPicture * metresPerPixel;
     const double halfLat = half / kMetresPerDegree;

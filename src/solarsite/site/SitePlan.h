@@ -30,5 +30,15 @@ struct SitePlanExtent {
     QString upperRightText() const;
 };
 
-/// Of a picture of 640 × 640 pixels at the zoom of the address ("&zoom=17&...").
-SitePlanExtent sitePlanExtent(double latitude, double longitude, const QString& address);
+/// The zooms of the page's map, whose pictures the address names: from the whole world to the finest photographs.
+inline constexpr int kSitePlanMinZoom = 0;
+inline constexpr int kSitePlanMaxZoom = 19;
+
+/// The zoom of the address ("&zoom=17&..."); nothing when it has none, or one that is no whole number of the map's
+/// range. Taking zoom 0 for a missing one would size the picture as the whole world.
+std::optional<int> sitePlanZoom(const QString& address);
+/// The refusal of an address without a usable zoom, for the user.
+QString sitePlanZoomRefusal();
+
+/// Of a picture of 640 × 640 pixels at that zoom.
+SitePlanExtent sitePlanExtent(double latitude, double longitude, int zoom);

@@ -69,11 +69,17 @@ void CLayerPropLineTypeDlg::OnLoad()
 
 void CLayerPropLineTypeDlg::OnSave()
 {
+    // A file holds patterns, and Continuous has none: a file of nothing would only look like a saved one.
+    const QString text = linetypeFileText(m_linetypes);
+    if (text.isEmpty()) {
+        ShowMessageBox("Nothing to save: no linetype of this drawing has a pattern.", windowTitle());
+        return;
+    }
     const auto file = ShowSaveFileDialog({"lin file format (*.lin)"}, "Enregistrer sous", {}, ".lin");
     if (!file)
         return;
     try {
-        writeWholeFile(file->path, CodePage().encode(linetypeFileText(m_linetypes)));
+        writeWholeFile(file->path, CodePage().encode(text));
     } catch (const OdError& error) {
         ShowErrorBox(error.description());
     }

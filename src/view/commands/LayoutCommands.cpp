@@ -47,6 +47,8 @@ void addLayoutFromTemplate(CTessarIVView& view)
     if (path.isEmpty())
         return;
     view.document().putString(FormatText("\nPatientez ... Lecture du fichier : %s", path));
+    // The waits that it announces end with it, however it ends.
+    const auto clearStatus = qScopeGuard([] { theApp().SetStatusText({}); });
     const OdDbDatabasePtr source = readDrawingFile(path).database;
     CDialogControlePresentation dialog(*source, path, &view);
     if (dialog.exec() != QDialog::Accepted)

@@ -1,6 +1,7 @@
 #include "view/commands/SettingCommands.h"
 
 #include "app/CTessarIVApp.h"
+#include "app/CTessarIVDoc.h"
 #include "app/dialogs/CTsParametersDialog.h"
 #include "app/text/NumberText.h"
 #include "drawing/database/OdDbHeaderVariables.h"
@@ -85,8 +86,14 @@ void editOptions(CTessarIVView& view)
         return std::pair(theApp().settings().modelBackground.get(), theApp().settings().paperBackground.get());
     };
     const auto before = backgrounds();
-    if (CTsParametersDialog(&view).exec() == QDialog::Accepted && backgrounds() != before)
-        view.createDevice();
+    CTsParametersDialog(&view).exec();
+    // A colour is taken as it is chosen, and Cancel keeps it too: every open drawing shows it at once.
+    if (backgrounds() == before)
+        return;
+    for (CTessarIVDoc* document : theApp().documents()) {
+        if (CTessarIVView* drawing = document->view())
+            drawing->createDevice();
+    }
 }
 
 // Both switches are outside the undo history: they are often pressed in the middle of a command.

@@ -66,16 +66,16 @@ void showContextMenu(CTessarIVView& view, const QPoint& screenPosition)
     menu.popup(screenPosition);
 }
 
-void showLayoutTabMenu(CTessarIVView& view, const QPoint& screenPosition, bool isModelTab, bool isCurrentTab)
+void showLayoutTabMenu(CTessarIVView& view, const QPoint& screenPosition, bool isSheetTab, bool isCurrentTab)
 {
     QMenu& menu = newMenu(view);
     addItem(menu, "Nouvelle Présentation", ID_LAYOUT_NEW);
     addItem(menu, "A partir du &Gabarit...", ID_LAYOUT_FROM_TEMPLATE);
-    addItem(menu, "Supprimer", ID_LAYOUT_DELETE)->setDisabled(isModelTab);
-    addItem(menu, "Renommer", ID_LAYOUT_RENAME)->setDisabled(isModelTab);
-    addItem(menu, "Copier", ID_LAYOUT_COPY)->setDisabled(isModelTab);
+    addItem(menu, "Supprimer", ID_LAYOUT_DELETE)->setEnabled(isSheetTab);
+    addItem(menu, "Renommer", ID_LAYOUT_RENAME)->setEnabled(isSheetTab);
+    addItem(menu, "Copier", ID_LAYOUT_COPY)->setEnabled(isSheetTab);
     menu.addSeparator();
-    addItem(menu, "Fenêtre Rectangulaire", ID_LAYOUT_VIEWPORT)->setDisabled(isModelTab);
+    addItem(menu, "Fenêtre Rectangulaire", ID_LAYOUT_VIEWPORT)->setEnabled(isSheetTab);
     menu.addSeparator();
     addItem(menu, "Gestionnaire de mise en Page ...", ID_LAYOUT_PAGE_SETUP)->setEnabled(isCurrentTab);
     menu.popup(screenPosition);

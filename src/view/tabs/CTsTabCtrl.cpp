@@ -144,6 +144,5 @@ void CTsTabCtrl::wheelEvent(QWheelEvent* event)
 void CTsTabCtrl::contextMenuEvent(QContextMenuEvent* event)
 {
     endEdit();
-    if (const int index = tabAt(event->pos()); index >= 0)
-        emit tabMenuRequested(index, event->globalPos());
+    emit tabMenuRequested(tabAt(event->pos()), event->globalPos());
 }

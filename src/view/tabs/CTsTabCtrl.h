@@ -22,6 +22,7 @@ public:
 signals:
     /// The user has clicked another tab than the current one.
     void tabChosen(const QString& name);
+    /// `index` is -1 beside the tabs.
     void tabMenuRequested(int index, const QPoint& screenPosition);
     /// `dropIndex` is the tab before which it was dropped, or the number of tabs.
     void tabDropped(int draggedIndex, int dropIndex);

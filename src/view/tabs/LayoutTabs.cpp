@@ -75,7 +75,8 @@ void LayoutTabs::editMenuTabName()
 void LayoutTabs::showMenu(int index, const QPoint& screenPosition)
 {
     m_menuTab = index;
-    showLayoutTabMenu(m_view, screenPosition, index == 0, index == m_strip->tabs().currentIndex());
+    // Beside the tabs (-1) there is no sheet to delete, rename, copy or set up, but a new one can be made.
+    showLayoutTabMenu(m_view, screenPosition, index > 0, index >= 0 && index == m_strip->tabs().currentIndex());
 }
 
 void LayoutTabs::moveTab(int draggedIndex, int dropIndex)

@@ -255,6 +255,31 @@ TEST(PdfExport, IsReadByOthersWithItsTextsPasswordAndPermissions)
     EXPECT_TRUE(allowed.output.contains("extract for any purpose: not allowed"));
 }
 
+TEST(PdfExport, AUserPasswordAloneStillLocksTheFileAndItsPermissions)
+{
+    const OdDbDatabasePtr database = createDrawing();
+    addLine(*database, {0, 0, 0}, {100, 20, 0});
+    PdfExportParams params;
+    params.userPassword = "ouvre";
+    params.permissions = 32;
+    const QString path = scratchPath("user-only.pdf");
+    ASSERT_EQ(exportPdf(*database, params, path), kPdfOk);
+
+    // An empty owner password would open it in every reader, without a question and with every right.
+    const ToolResult unasked = runTool("qpdf", {"--show-encryption", path});
+    EXPECT_TRUE(unasked.output.contains("Incorrect password supplied")) << unasked.output.toStdString();
+    EXPECT_NE(runTool("qpdf", {"--check", path}).exitCode, 0);
+    EXPECT_NE(runTool("pdfinfo", {path}).exitCode, 0);
+
+    const ToolResult opened = runTool("qpdf", {"--show-encryption", "--password=ouvre", path});
+    EXPECT_EQ(opened.exitCode, 0) << opened.output.toStdString();
+    EXPECT_TRUE(opened.output.contains("Supplied password is user password")) << opened.output.toStdString();
+    EXPECT_TRUE(opened.output.contains("print high resolution: allowed"));
+    EXPECT_TRUE(opened.output.contains("modify anything: not allowed"));
+    EXPECT_TRUE(opened.output.contains("extract for any purpose: not allowed"));
+    EXPECT_EQ(runTool("pdfinfo", {"-upw", "ouvre", path}).exitCode, 0);
+}
+
 TEST(PdfExport, EachOptionShowsInAFileThatHoldsTogether)
 {
     const OdDbDatabasePtr database = createDrawing();

@@ -1,7 +1,10 @@
 #include "EntityDrawing.h"
 #include "drawing/database/tables/OdDbLayerTableRecord.h"
 #include "drawing/entities/curves/OdDbCircle.h"
+#include "drawing/entities/curves/OdDbLine.h"
+#include "drawing/entities/polylines/OdDbPolyline.h"
 #include "drawing/entities/text/OdDbText.h"
+#include "groundworks/entities/piles/CPileDoubleEntity.h"
 #include "program/ProgramTest.h"
 
 namespace {
@@ -60,6 +63,45 @@ TEST_F(EntityExplode, BoreholesExplodeWhatTheyDrawOntoTheirLayers)
     const auto label = OdSmartPtr<OdDbText>(static_cast<OdDbText*>(pieces[2].get()));
     EXPECT_EQ(label->layer(), "FOR_T");
     EXPECT_EQ(label->textString(), "F1");
+}
+
+TEST_F(EntityExplode, ABoreholeExplodesWithTheLabelThatItShowsOrStaysWhole)
+{
+    const EntityMaker maker = make();
+    const auto borehole =
+        maker.borehole(maker.fan(maker.fanArray()->handle())->handle())->objectId().safeOpenForWrite<CForageEntity>();
+    maker.putOnLayer(borehole, "FOR");
+    OdDbEntityPtrArray pieces;
+    EXPECT_EQ(borehole->explode(pieces), eCannotExplodeEntity) << "no view has shown its label yet";
+    EXPECT_TRUE(pieces.empty());
+    EXPECT_FALSE(database().findSymbol(OdDb::kLayerTable, "FOR_L")) << "a refusal leaves nothing behind";
+
+    // Without its fan it shows no label, and explodes into what it shows.
+    borehole->setFanHandle(OdDbHandle{0xFFFFF});
+    ASSERT_EQ(borehole->explode(pieces), eOk);
+    for (const OdDbEntityPtr& piece : pieces)
+        EXPECT_FALSE(piece->isKindOf(OdDbText::desc())) << piece->layer().toStdString();
+}
+
+TEST_F(EntityExplode, ThePilesSayThatTheyCannotBeExplodedAndTheRestIs)
+{
+    const EntityMaker maker = make();
+    const auto pile = CPileEntity::createObject();
+    pile->setRecord(EntityMaker::pileRecord());
+    maker.append(pile);
+    const auto doublePile = CPileDoubleEntity::createObject();
+    doublePile->setRecord(EntityMaker::pileRecord(), 30, 0, {});
+    maker.append(doublePile);
+    const auto outline = OdDbPolyline::createObject();
+    for (const OdGePoint2d corner : {OdGePoint2d(0, 0), OdGePoint2d(10, 0), OdGePoint2d(10, 5)})
+        outline->appendVertex(corner);
+    maker.append(outline);
+
+    const QStringList printed = run("type _EXPLODE ALL\ntype\nshot $SCRATCH/explode.png");
+    EXPECT_THAT(printed, testing::Contains("console: 2 objet(s) conservé(s) : Cet objet ne peut pas être décomposé"));
+    EXPECT_EQ(entities<CPileEntity>().size(), 1u);
+    EXPECT_EQ(entities<CPileDoubleEntity>().size(), 1u);
+    EXPECT_EQ(entities<OdDbLine>().size(), 2u);
 }
 
 TEST_F(EntityExplode, FansExplodeWhereTheirLabelWasSeen)

@@ -22,6 +22,8 @@ public:
     /// By layer.
     constexpr OdCmEntityColor() = default;
     static OdCmEntityColor fromIndex(int index);
+    /// A method is no index (kByLayer is 192): see kIndexByLayer and kIndexByBlock.
+    static OdCmEntityColor fromIndex(Method) = delete;
     static constexpr OdCmEntityColor fromRgb(QRgb rgb) { return fromPacked(kByColor << 24 | (rgb & 0xFFFFFF)); }
     static constexpr OdCmEntityColor fromRgb(int red, int green, int blue) { return fromRgb(qRgb(red, green, blue)); }
     static constexpr OdCmEntityColor byBlock() { return fromPacked(kByBlock << 24); }

@@ -93,8 +93,8 @@ private:
         reader.finish();
 
         QStringList warnings;
-        if (reader.unreadableCount() > 0)
-            warnings << QString("%1 objet(s) illisible(s), conservé(s) tel(s) quel(s).").arg(reader.unreadableCount());
+        if (reader.keptAsProxyCount() > 0)
+            warnings << keptAsTheyCameWarning(reader.keptAsProxyCount());
         if (reader.lostCount() > 0)
             warnings << QString("%1 objet(s) détruit(s) dans le fichier, ignoré(s).").arg(reader.lostCount());
         if (m_damage.wrongSumCount() > 0)

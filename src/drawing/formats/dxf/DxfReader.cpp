@@ -101,7 +101,8 @@ private:
     /// The records that the file defines, and those that every drawing holds, even where its version has no record.
     std::unordered_set<OdDbObjectId> m_declared;
     std::vector<OdDbAuditFinding> m_duplicates;
-    int m_unreadable = 0;
+    /// Newer than their class reads, unreadable by it, or of a later class of our own applications.
+    int m_keptAsProxies = 0;
 };
 
 DrawingReadResult DxfReader::read(const QString& path, std::optional<OdDbFileFormat> format)
@@ -136,8 +137,8 @@ DrawingReadResult DxfReader::read(const QString& path, std::optional<OdDbFileFor
     m_database->endLoading(format.value_or(m_records.format()), seed);
 
     DrawingReadResult result{.database = m_database, .findings = findings};
-    if (m_unreadable > 0)
-        result.warnings << QString("%1 objet(s) illisible(s), conservé(s) tel(s) quel(s).").arg(m_unreadable);
+    if (m_keptAsProxies > 0)
+        result.warnings << keptAsTheyCameWarning(m_keptAsProxies);
     return result;
 }
 
@@ -218,14 +219,15 @@ OdDbObjectPtr DxfReader::readObject(DxfRecord& record, bool isEntity, DxfFrame f
                                ? odCreate<Line3d>()
                                : m_classes.create(record.type, isEntity, file);
     place(object, std::move(frame), owner);
+    if (const OdDbProxyData* proxy = proxyDataOf(*object); proxy && isLaterClassOfOwnApplication(*proxy))
+        ++m_keptAsProxies;
     try {
         readFields(*object, file);
     } catch (const OdError& error) {
-        // One bad record does not cost the drawing: it is kept as it came.
-        if (error.code() != eMakeMeProxy) {
+        // One bad record does not cost the drawing: it is kept as it came. A newer one too, and both are counted.
+        ++m_keptAsProxies;
+        if (error.code() != eMakeMeProxy)
             m_records.addFinding(record.place, record.type + " : " + error.description(), "Conservé tel quel");
-            ++m_unreadable;
-        }
         OdDbDxfFiler again(*m_database, version(), std::move(file.tags()));
         const OdDbObjectPtr proxy = m_classes.createProxy(record.type, isEntity, again);
         m_database->replaceLoadedObject(*object, proxy);

@@ -3,8 +3,19 @@
 #include <qpdf/Pipeline.hh>
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFWriter.hh>
+#include <qpdf/QUtil.hh>
 
 namespace {
+
+/// As many random bits as the file's key, from the source that qpdf draws that key from, written as hexadecimal
+/// digits: a text that a password may hold whatever the reader's encoding.
+std::string randomOwnerPassword()
+{
+    constexpr size_t kKeyBytes = 32; // AES-256
+    unsigned char bytes[kKeyBytes];
+    QUtil::initializeWithRandomBytes(bytes, kKeyBytes);
+    return QUtil::hex_encode(std::string(reinterpret_cast<const char*>(bytes), kKeyBytes));
+}
 
 class Handing : public Pipeline {
 public:
@@ -32,11 +43,15 @@ void rewritePdf(const char* pdf, size_t size, const PdfRewriteOptions& options,
     writer.setDecodeLevel(qpdf_dl_none);
     writer.setMinimumPDFVersion(options.minimumVersion);
     writer.setLinearization(options.linearises);
+    // Never shown, logged or kept: it lives as long as this call.
+    const std::string owner = options.encrypts && options.ownerPassword.empty() && !options.userPassword.empty()
+                                  ? randomOwnerPassword()
+                                  : options.ownerPassword;
     if (options.encrypts) {
         const std::uint32_t allow = options.permissions;
         const qpdf_r3_print_e print = allow & 32 ? qpdf_r3p_full : allow & 64 ? qpdf_r3p_low : qpdf_r3p_none;
-        writer.setR6EncryptionParameters(options.userPassword.c_str(), options.ownerPassword.c_str(), allow & 1,
-                                         allow & 1, allow & 2, allow & 4, allow & 8, allow & 16, print, true);
+        writer.setR6EncryptionParameters(options.userPassword.c_str(), owner.c_str(), allow & 1, allow & 1, allow & 2,
+                                         allow & 4, allow & 8, allow & 16, print, true);
     }
     writer.write();
 }

@@ -9,6 +9,8 @@
 
 struct PdfRewriteOptions {
     std::string userPassword;
+    /// Without one, a file that has a user password gets a random owner password that nobody learns: an empty one
+    /// would open the file in any reader without a question, and with every permission.
     std::string ownerPassword;
     /// 1 copy, 2 assemble, 4 annotate and fill forms, 8 fill forms, 16 modify, 32 print, 64 print in low quality.
     std::uint32_t permissions = 0;

@@ -162,12 +162,21 @@ TEST_F(DwgCustomClasses, ANewerOrUnreadableRecordIsKeptAsItCame)
         isFenceUnreadable = !isNewer;
         const DrawingReadResult read = readDrawing(bytes);
         EXPECT_TRUE(read.database->getOdDbObjectId(fence->handle()).open<OdDbProxyEntity>());
-        EXPECT_EQ(read.warnings.filter("1 objet(s) illisible").size(), isNewer ? 0 : 1);
+        // Newer or unreadable, it is kept as it came, and counted.
+        EXPECT_EQ(read.warnings.filter("1 objet(s) illisible").size(), 1);
 
         fenceVersion = 2;
         isFenceUnreadable = false;
         expectIntact(*reopened(*read.database, OdDb::kR2018));
     }
+
+    // A newer fence beside a site of a class unknown here: both are counted.
+    fenceVersion = 1;
+    odrxUnregisterClass(Site::desc());
+    const DrawingReadResult read = readDrawing(bytes);
+    odrxRegisterClass(Site::desc());
+    EXPECT_TRUE(read.warnings.contains("2 objet(s) illisible(s), conservé(s) tel(s) quel(s)."))
+        << qPrintable(read.warnings.join('\n'));
 }
 
 TEST_F(DwgCustomClasses, WhatAVersionCannotCarryIsNamed)

@@ -4,6 +4,7 @@
 #include "drawing/database/OdDbProxy.h"
 #include "drawing/database/objects/OdDbColor.h"
 #include "drawing/database/tables/OdDbBlockTableRecord.h"
+#include "drawing/formats/DrawingAudit.h"
 #include "drawing/formats/dwg/DwgDamage.h"
 #include "drawing/formats/dwg/records/DwgProxyHeader.h"
 #include "drawing/formats/dwg/records/DwgRecordFrame.h"
@@ -132,13 +133,15 @@ OdDbObjectPtr DwgObjectReader::readOwnFields(const OwnFields& fields)
             fill(*object, fields);
             return object;
         } catch (const OdError& error) {
+            ++m_keptAsProxyCount;
             if (error.code() != eMakeMeProxy) {
-                ++m_unreadableCount;
                 m_damage.note(subject(type.rxClass->name(), fields.handle), error.description(),
                               "Conservé comme proxy");
             }
         }
     }
+    if (!type.rxClass && isLaterClassOfOwnApplication(type.description))
+        ++m_keptAsProxyCount;
     const OdDbObjectPtr proxy = createProxy(m_database.fileExtras().foreignClass(type.description), fields.isWrapped);
     fill(*proxy, fields);
     return proxy;

@@ -21,8 +21,9 @@ public:
     /// Completes what had to wait for other objects: lists, owners, extended data and book colours.
     void finish();
 
-    /// Those kept as proxies because their class failed on them, and those of which nothing could be kept.
-    int unreadableCount() const { return m_unreadableCount; }
+    /// Those kept as they came, as proxies, that this program should have read: newer than their class reads,
+    /// unreadable by it, or of a later class of its own applications. Then those of which nothing could be kept.
+    int keptAsProxyCount() const { return m_keptAsProxyCount; }
     int lostCount() const { return m_lostCount; }
 
 private:
@@ -57,7 +58,7 @@ private:
     DwgSolidPayloads m_payloads;
     DwgDamage& m_damage;
     std::unordered_map<int, Type> m_types;
-    int m_unreadableCount = 0;
+    int m_keptAsProxyCount = 0;
     int m_lostCount = 0;
 
     std::vector<DwgEntityChain> m_chains;
