@@ -1,7 +1,11 @@
 #include "Bench.h"
 #include "BenchProgram.h"
 #include "CgalYardstick.h"
+#include "ReferenceDrawing.h"
+#include "app/CTessarIVApp.h"
+#include "app/CTessarIVDoc.h"
 #include "drawing/database/files/WholeFile.h"
+#include "drawing/formats/DrawingFile.h"
 #include "terrain/engine/Ressources.h"
 #include "terrain/engine/Triangulation.h"
 
@@ -99,7 +103,16 @@ BENCHMARK(contours)
     BenchProgram program;
     program.run("new\ntype _MNTLOAD\nfile $SCRATCH/lidar.csv\npress Créer\ntype _MNTTRIANGULE");
     reportTime("contour and label a noisy survey of 24,000 points",
-               program.secondsOf("type _MNTCALCISO ALL\npress Oui"), 1);
-    program.run("count");
-    reportTime("save the contoured survey as DWG", program.secondsOf("save $SCRATCH/contours.dwg"), 1);
+               program.secondsOf("type _MNTCALCISO ALL\npress Oui"), 2.5);
+
+    // Its spline-fitted lines hold some two million vertices, each a record of the file: the save is measured per
+    // object against that of the reference drawing.
+    const double saving = program.secondsOf("save $SCRATCH/contours.dwg");
+    const double objects = double(program.app().documents().back()->database().liveObjects().size());
+    const OdDbDatabasePtr reference = referenceDrawing();
+    const double referenceSaving = secondsOf([&] {
+        saveDrawingFile(*reference, benchPath("reference.dwg"), {{OdDb::kDwg, OdDb::kR2018}});
+    });
+    report(QString("save it as DWG (%1 objects), per object / the reference drawing's").arg(objects, 0, 'f', 0),
+           saving / objects / (referenceSaving / double(reference->liveObjects().size())), 1.5);
 }

@@ -44,6 +44,4 @@ signals:
     void documentActivated(CTessarIVDoc& document);
     /// The drawing is about to go; its view and its database still exist.
     void documentClosing(CTessarIVDoc& document);
-    /// The properties pane has written what the user entered into entities of the drawing or into their data.
-    void propertiesWritten(CTessarIVDoc& document);
 };

@@ -49,6 +49,7 @@ protected:
         solid->SetShortName("S1");
         attach(m_solid, CSolideCibleInjectionDatas::kKey, solid);
         app().mainFrame()->ShowPane(PaneId::ProjectTree, true);
+        database().flushChanges();
         tree().FillTree(database());
     }
 
@@ -178,10 +179,47 @@ TEST_F(PropertyWriteBack, ANewNameReachesTheTreeAndUndoTakesItBack)
     EXPECT_EQ(solid()->GetShortName(), "S2");
     EXPECT_TRUE(treeLabels().contains("S2"));
 
-    run("key Ctrl+Z\n"
-        "key Ctrl+Z");
-    EXPECT_EQ(fan()->getShortName(), "A1");
+    // The tree follows the history of the entity and of the data alike.
+    run("key Ctrl+Z");
     EXPECT_EQ(solid()->GetShortName(), "S1");
+    EXPECT_TRUE(treeLabels().contains("S1")) << qPrintable(treeLabels().join('\n'));
+    EXPECT_FALSE(treeLabels().contains("S2"));
+    run("key Ctrl+Z");
+    EXPECT_EQ(fan()->getShortName(), "A1");
+    EXPECT_TRUE(treeLabels().contains("A1")) << qPrintable(treeLabels().join('\n'));
+    EXPECT_FALSE(treeLabels().contains("A2"));
+    run("key Ctrl+Y\n"
+        "key Ctrl+Y");
+    EXPECT_EQ(fan()->getShortName(), "A2");
+    EXPECT_TRUE(treeLabels().contains("A2"));
+    EXPECT_TRUE(treeLabels().contains("S2"));
+    EXPECT_FALSE(treeLabels().contains("A1"));
+}
+
+TEST_F(PropertyWriteBack, TheTreeIsFilledAgainOnlyAfterChangesToTheProject)
+{
+    // A folder that the user closed stays closed for as long as the tree is not filled again.
+    QTreeWidgetItem* solids = tree().tree().findItems("S1", Qt::MatchExactly | Qt::MatchRecursive).value(0);
+    ASSERT_TRUE(solids);
+    const auto isFilledAgain = [&] {
+        QTreeWidgetItem* item = tree().tree().findItems("S1", Qt::MatchExactly | Qt::MatchRecursive).value(0);
+        return item && item->parent()->isExpanded();
+    };
+    solids->parent()->setExpanded(false);
+    run("type _LINE 0,0 5,5\n"
+        "type\n"
+        "key Ctrl+Z\n"
+        "key Ctrl+Y");
+    EXPECT_FALSE(isFilledAgain());
+
+    // Moving a fan changes no label, but the tree cannot know that without reading the project again.
+    run("ribbon Affichage > Affichage > Etendue\n"
+        "type _MOVE\n"
+        "click 5,0\n"
+        "type\n"
+        "type 0,0 0,1");
+    EXPECT_EQ(fan()->endPoint(), OdGePoint3d(10, 1, 0));
+    EXPECT_TRUE(isFilledAgain());
 }
 
 TEST_F(PropertyWriteBack, AnEditReachesEveryElementShownInOneStep)

@@ -268,14 +268,15 @@ void OdDbEntity::fileDwg(OdDbDwgFiler& file)
 void OdDbEntity::fileDxf(OdDbDxfFiler& file)
 {
     OdDbObject::fileDxf(file);
-    const bool hasMarker = file.subclass("AcDbEntity");
+    file.subclass("AcDbEntity");
     // Some programs write these among the fields of the entity's own class, which take their codes first.
-    file.outOfPlaceAfterRecord(kDxfPropertyCodes, [this, &file, hasMarker] { fileDxfProperties(file, hasMarker); });
+    file.outOfPlaceAfterRecord(kDxfPropertyCodes, [this, &file] { fileDxfProperties(file); });
 }
 
-void OdDbEntity::fileDxfProperties(OdDbDxfFiler& file, bool hasMarker)
+void OdDbEntity::fileDxfProperties(OdDbDxfFiler& file)
 {
     Properties& own = m_properties;
+    const bool hasMarker = file.isWriting() || file.hasSubclass("AcDbEntity");
     const OdDbObjectId byLayer = file.database().header().linetypeByLayer;
 
     // Which space holds the entity is the codec's business.

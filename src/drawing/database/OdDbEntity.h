@@ -140,7 +140,7 @@ protected:
 private:
     template <class Change>
     void changeProperties(const Change& change);
-    void fileDxfProperties(OdDbDxfFiler& file, bool hasMarker);
+    void fileDxfProperties(OdDbDxfFiler& file);
     void transformXData(const OdGeMatrix3d& matrix);
     void dropStoredPicture();
     void requireAllowed(int proxyFlag) const;

@@ -26,12 +26,11 @@
 
 #include <QCursor>
 #include <QMenu>
+#include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
 
 namespace {
-
-CBrenvikTreeView* g_pane = nullptr;
 
 /// An entity whose cut link names the element under which it is listed.
 struct CutPart {
@@ -40,10 +39,13 @@ struct CutPart {
     QString name;
 };
 
+/// The keys under which an entity that a cut produced keeps its link.
+constexpr const char* kCutLinkKeys[] = {CEltCoupeDatas::kKey, CEltCoupeAureoleDatas::kKey, CEltCoupeReseauDatas::kKey};
+
 /// The first cut link of the entity; none when it has none, or only one that cannot be read.
 std::optional<CutPart> cutPartOf(const OdDbEntity& entity)
 {
-    for (const char* key : {CEltCoupeDatas::kKey, CEltCoupeAureoleDatas::kKey, CEltCoupeReseauDatas::kKey}) {
+    for (const char* key : kCutLinkKeys) {
         if (const auto link = entity.extensionEntry(key).open<CutLinkDatas>())
             return CutPart{entity.objectId(), link->GetSourceId(), link->GetName()};
     }
@@ -94,6 +96,23 @@ const std::vector<ListedClass>& listedClasses()
     return classes;
 }
 
+/// Whether the tree lists the object or names an item after it, so that a change to it may change the tree. It looks
+/// at that object only.
+bool concernsTree(const OdDbObject& object)
+{
+    if (dynamic_cast<const CElementDatas*>(&object) || dynamic_cast<const CutLinkDatas*>(&object) ||
+        dynamic_cast<const CCutViewPolylineEntity*>(&object))
+        return true;
+    if (std::ranges::any_of(listedClasses(), [&](const ListedClass& listed) { return object.isKindOf(listed.desc()); }))
+        return true;
+    // An element that is erased or brought back keeps its data, which does not change meanwhile.
+    if (!object.extensionDictionary())
+        return false;
+    const auto holds = [&](const char* key) { return !object.extensionEntry(key).isNull(); };
+    return std::ranges::any_of(elementKinds(), [&](const ElementKind& kind) { return holds(kind.key); }) ||
+           std::ranges::any_of(kCutLinkKeys, holds);
+}
+
 QTreeWidgetItem* newItem(const QString& label)
 {
     auto* item = new QTreeWidgetItem;
@@ -103,9 +122,37 @@ QTreeWidgetItem* newItem(const QString& label)
 
 } // namespace
 
+CBrenvikTreeView::Listener::Listener(CBrenvikTreeView& pane, OdDbDatabase& database)
+    : m_pane(pane), m_database(&database)
+{
+    database.addReactor(this);
+}
+
+CBrenvikTreeView::Listener::~Listener()
+{
+    if (m_database)
+        m_database->removeReactor(this);
+}
+
+void CBrenvikTreeView::Listener::objectsChanged(std::span<const OdDbChange> changes)
+{
+    // The tree is filled again anyway when its drawing comes back to the front.
+    if (isStale || !m_pane.m_document || &m_pane.m_document->database() != m_database)
+        return;
+    const auto concerns = [](const OdDbChange& change) {
+        const auto object = change.id.openEvenErased();
+        return object && concernsTree(*object);
+    };
+    if (!std::ranges::any_of(changes, concerns))
+        return;
+    isStale = true;
+    // The changes are told while the drawing settles them, and a command may still be at work: the tree reads the
+    // drawing once they are all told.
+    QTimer::singleShot(0, &m_pane, [pane = &m_pane, database = m_database] { pane->refillIfStale(database); });
+}
+
 CBrenvikTreeView::CBrenvikTreeView() : m_tree(new CTsViewTree(this))
 {
-    g_pane = this;
     setObjectName("projectTree");
     m_tree->setObjectName("projectTreeItems");
     m_tree->setHeaderHidden(true);
@@ -129,11 +176,6 @@ CBrenvikTreeView::CBrenvikTreeView() : m_tree(new CTsViewTree(this))
         m_document = &document;
         FillTree(document.database());
     });
-    // A name typed in the properties pane is the label of its element here.
-    connect(&theApp().extensions(), &ShellExtensions::propertiesWritten, this, [this](CTessarIVDoc& document) {
-        if (m_document == &document)
-            FillTree(document.database());
-    });
     connect(&theApp().extensions(), &ShellExtensions::documentClosing, this, [this](CTessarIVDoc& document) {
         DetachReactors(document.database());
         m_listeners.erase(&document.database());
@@ -146,16 +188,15 @@ CBrenvikTreeView::CBrenvikTreeView() : m_tree(new CTsViewTree(this))
 
 CBrenvikTreeView::~CBrenvikTreeView()
 {
-    if (g_pane == this)
-        g_pane = nullptr;
     for (CTessarIVDoc* document : theApp().documents())
         DetachReactors(document->database());
 }
 
-void CBrenvikTreeView::refreshFor(OdDbDatabase& database)
+void CBrenvikTreeView::refillIfStale(const OdDbDatabase* database)
 {
-    if (g_pane && g_pane->m_document && &g_pane->m_document->database() == &database)
-        g_pane->FillTree(database);
+    const auto found = m_listeners.find(database);
+    if (found != m_listeners.end() && found->second->isStale && m_document && &m_document->database() == database)
+        FillTree(m_document->database());
 }
 
 void CBrenvikTreeView::refresh()
@@ -176,7 +217,8 @@ void CBrenvikTreeView::FillTree(OdDbDatabase& database)
 {
     std::unique_ptr<Listener>& listener = m_listeners[&database];
     if (!listener)
-        listener = std::make_unique<Listener>();
+        listener = std::make_unique<Listener>(*this, database);
+    listener->isStale = false;
     DetachReactors(database);
 
     m_tree->setUpdatesEnabled(false);

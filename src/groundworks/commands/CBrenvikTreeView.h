@@ -1,11 +1,13 @@
 // The project tree: the elements of the ground-works project of the drawing in front, by kind, the fan arrays under
 // their zones, the fans under their arrays, what a cut produced under what it was made of, and the cut views.
-// It is filled when a drawing comes to the front, when the user asks, after the project's commands and after an edit
-// in the properties pane; it reads the drawing only then. Ticking an item shows its element in the properties pane; the
-// context menu starts the commands that work on the chosen zone or fan array.
+// It is filled when a drawing comes to the front, when the user asks, and once the changes of a command, an undo, a
+// redo or an edit in the properties pane have touched an element of the project or its data; it reads the drawing only
+// then. Ticking an item shows its element in the properties pane; the context menu starts the commands that work on
+// the chosen zone or fan array.
 #pragma once
 
 #include "drawing/database/OdDbObjectId.h"
+#include "drawing/database/OdDbReactors.h"
 #include "groundworks/model/CTsObjectReactor.h"
 
 #include <QWidget>
@@ -45,17 +47,31 @@ public:
     void DetachReactors(OdDbDatabase& database);
     CTsViewTree& tree() const { return *m_tree; }
 
-    /// After a command that changed the project: the tree shows it at once if it shows that drawing.
-    static void refreshFor(OdDbDatabase& database);
-
 private:
-    struct Listener {
+    /// What the tree keeps of a drawing that it has shown. It hears of every change to the drawing, and has the tree
+    /// filled again after those that touch the project.
+    class Listener final : public OdDbDatabaseReactor {
+    public:
+        Listener(CBrenvikTreeView& pane, OdDbDatabase& database);
+        ~Listener() override;
+
         CTsObjectReactor reactor;
         OdDbObjectIdArray attached;
+        /// A refill is on its way.
+        bool isStale = false;
+
+    private:
+        void objectsChanged(std::span<const OdDbChange> changes) override;
+        void goodbye(const OdDbDatabase&) override { m_database = nullptr; }
+
+        CBrenvikTreeView& m_pane;
+        OdDbDatabase* m_database;
     };
 
     void attach(Listener& listener, OdDbObjectId id);
     void refresh();
+    /// Fills the tree again if it still shows that drawing and the drawing's project has changed since.
+    void refillIfStale(const OdDbDatabase* database);
     void showMenu(const QPoint& position);
     /// Hands the chosen zone or fan array and the project's grout target solids to the command through the project
     /// settings, then starts it. A cut view takes them for a later start too.

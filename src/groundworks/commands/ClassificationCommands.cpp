@@ -9,7 +9,6 @@
 #include "drawing/entities/meshes/OdDbSubDMesh.h"
 #include "drawing/entities/polylines/OdDb3dPolyline.h"
 #include "drawing/entities/solids/OdDb3dSolid.h"
-#include "groundworks/commands/CBrenvikTreeView.h"
 #include "groundworks/model/ElementKinds.h"
 
 namespace {
@@ -68,6 +67,4 @@ void ClassificationCommand::run(CTsCommandCommon& command)
     }
     if (classified < int(accepted.size()))
         command.ShowWarning(CTessarIVApp::Translate("Impossible c'est déjà un objet BRENVIK ..."));
-    if (classified > 0)
-        CBrenvikTreeView::refreshFor(database);
 }

@@ -9,7 +9,6 @@
 #include "drawing/editor/input/OdEdInputExceptions.h"
 #include "drawing/entities/polylines/OdDb3dPolyline.h"
 #include "drawing/entities/solids/OdDbModelerGeometry.h"
-#include "groundworks/commands/CBrenvikTreeView.h"
 #include "groundworks/entities/CAureoleEntity.h"
 #include "groundworks/entities/CReseauAureolesEntity.h"
 #include "groundworks/model/CutLinkDatas.h"
@@ -93,7 +92,6 @@ void FanArrayCommand::run(CTsCommandCommon& command)
     fans->setLineWeight(OdDb::kLnWtByLayer);
     fans->setLayer(GetOrCreateLayer(command.database(), settings->LayerFanArrays, kFanArrayLayerColor));
     command.Append(fans);
-    CBrenvikTreeView::refreshFor(command.database());
 }
 
 void FanCommand::run(CTsCommandCommon& command)
@@ -123,7 +121,6 @@ void FanCommand::run(CTsCommandCommon& command)
     std::vector<OdDbHandle> handles = fans->getFanHandles();
     handles.push_back(fanId.handle());
     upgradeOpen(*fans)->setFanHandles(handles);
-    CBrenvikTreeView::refreshFor(command.database());
 }
 
 void FanViewCommand::run(CTsCommandCommon& command)
@@ -198,5 +195,4 @@ void FanCutViewCommand::run(CTsCommandCommon& command)
         }
     }
     command.Print(FormatText("\n%d section(s) du réseau %s", sections, fans->getShortName()));
-    CBrenvikTreeView::refreshFor(database);
 }

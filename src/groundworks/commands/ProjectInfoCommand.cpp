@@ -2,13 +2,11 @@
 
 #include "app/CTessarIVApp.h"
 #include "commands/framework/CTsCommandCommon.h"
-#include "groundworks/commands/CBrenvikTreeView.h"
 #include "groundworks/model/dialogs/CBrenvikCommandProjectInfoDialog.h"
 #include "ui/CMainFrame.h"
 
 void ProjectInfoCommand::run(CTsCommandCommon& command)
 {
     CBrenvikCommandProjectInfoDialog dialog(command.database(), theApp().mainFrame());
-    if (dialog.exec() == QDialog::Accepted)
-        CBrenvikTreeView::refreshFor(command.database());
+    dialog.exec();
 }

@@ -303,7 +303,5 @@ void CTsProprieteView::edit(std::function<void()> change, Rereading rereading)
             m_grid->setScrollPosition(scrolled);
         }
         document->UpdateAllViews();
-        if (isDone && rereading == kRereads)
-            emit theApp().extensions().propertiesWritten(*document);
     });
 }

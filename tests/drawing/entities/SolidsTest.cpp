@@ -54,7 +54,7 @@ QString fileName(const OdDbFileFormat& format)
 QByteArray payloadWithFaces(const QByteArray& faces)
 {
     return "21500 0 1 0 \n"
-           "@33 Autodesk AutoCAD Version 24.0.0 @17 ASM 219.0.0.4000 NT @24 Thu Jan 01 00:00:00 2026 \n"
+           "@17 Mechanical design @16 ASM 219.0.0.4000 @24 Thu Jan 01 00:00:00 2026 \n"
            "1 9.9999999999999995e-07 1e-10 \n"
            "asmheader $-1 -1 @12 219.0.0.4000 #\n"
            "body $-1 -1 $-1 $2 $-1 $-1 #\n"

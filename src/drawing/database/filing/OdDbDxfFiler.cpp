@@ -463,21 +463,21 @@ void OdDbDxfFiler::outOfPlaceAfterRecord(std::span<const int> codes, std::functi
     }
     for (int code : codes)
         m_isWatched.set(code);
-    m_deferred.push_back([this, codes = std::vector<int>(codes.begin(), codes.end()), scope = m_scope,
-                          subclass = m_subclass, fileFields = std::move(fileFields)] {
-        m_scope = scope;
-        m_subclass = subclass;
-        m_next = scope.begin;
-        m_adopted = strays(codes);
-        const auto forget = qScopeGuard([this] { m_adopted.clear(); });
-        fileFields();
-    });
+    m_deferred.push_back({codes, m_scope, m_subclass, std::move(fileFields)});
 }
 
 void OdDbDxfFiler::readDeferred()
 {
-    for (const auto& read : std::exchange(m_deferred, {}))
-        read();
+    for (const Deferred& deferred : std::exchange(m_deferred, {})) {
+        m_scope = deferred.scope;
+        m_subclass = deferred.subclass;
+        m_next = deferred.scope.begin;
+        m_adopted = strays(deferred.codes);
+        // What is asked from here on decides nothing.
+        m_isWatched.reset();
+        const auto forget = qScopeGuard([this] { m_adopted.clear(); });
+        deferred.fileFields();
+    }
 }
 
 void OdDbDxfFiler::leave(int code)

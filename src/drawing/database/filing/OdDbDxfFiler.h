@@ -105,7 +105,7 @@ public:
     void outOfPlace(std::span<const int> codes, const std::function<void()>& fileFields);
     /// The same, once the whole record has been read (see `readDeferred`), so that the subclasses that follow have
     /// taken their own fields first: for a class whose fields other programs write among those of the classes
-    /// derived from it.
+    /// derived from it. The codes must last as long as the filer.
     void outOfPlaceAfterRecord(std::span<const int> codes, std::function<void()> fileFields);
     /// Reads what `outOfPlaceAfterRecord` left for the end of the record.
     void readDeferred();
@@ -210,5 +210,11 @@ private:
     std::vector<std::pair<std::size_t, int>> m_asked;
     /// Tags out of place that `find` takes after those of the scope.
     std::vector<std::size_t> m_adopted;
-    std::vector<std::function<void()>> m_deferred;
+    struct Deferred {
+        std::span<const int> codes;
+        Scope scope;
+        std::size_t subclass;
+        std::function<void()> fileFields;
+    };
+    std::vector<Deferred> m_deferred;
 };
