@@ -13,6 +13,7 @@
 #include "groundworks/entities/CReseauAureolesEntity.h"
 #include "groundworks/model/ElementDatas.h"
 #include "program/ProgramTest.h"
+#include "support/ToolTips.h"
 #include "toolkit/propertygrid/PropertyGrid.h"
 #include "ui/CMainFrame.h"
 #include "ui/controls/CTsViewTree.h"
@@ -291,6 +292,27 @@ TEST_F(PropertyWriteBack, WhatCannotBeStoredIsRefusedAndChangesNothing)
     circle->setRadius(1);
     show({append(circle)});
     EXPECT_THAT(tryRun({"set Rayon 5"}).last().toStdString(), testing::StartsWith("error: "));
+}
+
+TEST_F(PropertyWriteBack, EveryNameOfAFanIsReadableInThePane)
+{
+    show({m_fan});
+    QTreeWidget& rows = *pane().grid().GetProperty(0).treeWidget();
+    // A name that its column cuts short is shown whole as a tip.
+    const auto tipOfName = [&](const PropertyGridItem& item) {
+        rows.scrollToItem(&item);
+        return toolTipAt(rows, {rows.columnWidth(0) - 8, rows.visualItemRect(&item).center().y()});
+    };
+    QStringList cut;
+    for (QTreeWidgetItemIterator row(&rows); *row; ++row) {
+        const auto& item = static_cast<const PropertyGridItem&>(**row);
+        if (!item.isGroup() && !tipOfName(item).isEmpty())
+            cut << item.name();
+    }
+    EXPECT_THAT(cut, testing::IsEmpty());
+
+    rows.setColumnWidth(0, 60);
+    EXPECT_EQ(tipOfName(*pane().grid().FindItem("Distance Beetwen Fans")), "Distance Beetwen Fans");
 }
 
 namespace {

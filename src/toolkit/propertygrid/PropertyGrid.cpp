@@ -4,30 +4,137 @@
 
 #include <QHeaderView>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
 namespace {
 
-/// Keeps the share of the two columns when its width changes.
+/// The rows. The column of names is as wide as the longest name, within reason, until the user drags the line between
+/// the columns: anywhere along the rows, since the titles are often hidden. From then on it keeps the user's share of
+/// the width, whatever rows come.
 class PropertyTree : public QTreeWidget {
 public:
-    using QTreeWidget::QTreeWidget;
+    explicit PropertyTree(QWidget* parent) : QTreeWidget(parent) { viewport()->setMouseTracking(true); }
 
     QSize sizeHint() const override { return {332, 360}; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override
     {
-        const double share = m_width > 0 ? double(columnWidth(0)) / m_width : 0.5;
-        m_width = viewport()->width();
-        setColumnWidth(0, qRound(std::clamp(share, 0.2, 0.8) * m_width));
         QTreeWidget::resizeEvent(event);
+        placeDivider();
+    }
+
+    void rowsInserted(const QModelIndex& parent, int first, int last) override
+    {
+        QTreeWidget::rowsInserted(parent, first, last);
+        // Only the new rows are measured: a grid may be filled a few rows at a time.
+        for (int row = first; row <= last; ++row)
+            measure(*itemFromIndex(model()->index(row, 0, parent)));
+        placeDivider();
+    }
+
+    void rowsAboutToBeRemoved(const QModelIndex& parent, int first, int last) override
+    {
+        QTreeWidget::rowsAboutToBeRemoved(parent, first, last);
+        m_longestName.reset();
+    }
+
+    void reset() override
+    {
+        QTreeWidget::reset();
+        m_longestName.reset();
+    }
+
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        if (event->button() == Qt::LeftButton && isOnDivider(event->position().x())) {
+            m_isDragging = true;
+            return;
+        }
+        QTreeWidget::mousePressEvent(event);
+    }
+
+    void mouseMoveEvent(QMouseEvent* event) override
+    {
+        if (m_isDragging) {
+            m_chosenShare = std::clamp(event->position().x() / viewport()->width(), kLeastShare, 1 - kLeastShare);
+            placeDivider();
+            return;
+        }
+        if (event->buttons() == Qt::NoButton && isOnDivider(event->position().x()))
+            viewport()->setCursor(Qt::SplitHCursor);
+        else
+            viewport()->unsetCursor();
+        QTreeWidget::mouseMoveEvent(event);
+    }
+
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        if (!std::exchange(m_isDragging, false))
+            QTreeWidget::mouseReleaseEvent(event);
+    }
+
+    void mouseDoubleClickEvent(QMouseEvent* event) override
+    {
+        // The second click of a quick drag is no request to edit the value.
+        if (!isOnDivider(event->position().x()))
+            QTreeWidget::mouseDoubleClickEvent(event);
     }
 
 private:
-    int m_width = 0;
+    /// Neither column is narrower than this share of the width, so that a value always shows its first characters.
+    static constexpr double kLeastShare = 0.2;
+    /// Long names leave the values this share of the width.
+    static constexpr double kValueShare = 0.4;
+    /// How near the line a press takes it, in pixels.
+    static constexpr int kGrip = 3;
+
+    bool isOnDivider(double x) const { return std::abs(x - columnWidth(0)) <= kGrip; }
+
+    void measure(QTreeWidgetItem& item)
+    {
+        if (!m_longestName)
+            return;
+        int depth = 1;
+        for (const QTreeWidgetItem* parent = item.parent(); parent; parent = parent->parent())
+            ++depth;
+        const auto& row = static_cast<const PropertyGridItem&>(item);
+        if (!row.isGroup()) {
+            // The delegate keeps a margin on either side of the text.
+            const int margins = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + kGrip;
+            const int width = depth * indentation() + fontMetrics().horizontalAdvance(row.name()) + margins;
+            m_longestName = std::max(*m_longestName, width);
+        }
+        for (int i = 0; i < item.childCount(); ++i)
+            measure(*item.child(i));
+    }
+
+    void placeDivider()
+    {
+        const int width = viewport()->width();
+        if (width <= 0)
+            return;
+        if (!m_longestName) {
+            m_longestName = 0;
+            for (int i = 0; i < topLevelItemCount(); ++i)
+                measure(*topLevelItem(i));
+        }
+        const double share =
+            m_chosenShare ? *m_chosenShare : std::clamp(double(*m_longestName) / width, kLeastShare, 1 - kValueShare);
+        setColumnWidth(0, qRound(share * width));
+    }
+
+    /// Of the rows shown; none once some were removed, until they are measured again.
+    std::optional<int> m_longestName = 0;
+    std::optional<double> m_chosenShare;
+    bool m_isDragging = false;
 };
 
 } // namespace

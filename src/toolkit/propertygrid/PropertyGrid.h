@@ -1,4 +1,6 @@
 // A list of named values in collapsible groups, edited in place, with the description of the current row under it.
+// The column of names is as wide as the longest name, within reason, and the user may drag the line between the
+// columns; a name or value that is still cut short shows whole as a tip.
 #pragma once
 
 #include "toolkit/propertygrid/PropertyGridItem.h"

@@ -4,9 +4,11 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QHelpEvent>
 #include <QLineEdit>
 #include <QPainter>
 #include <QTimer>
+#include <QToolTip>
 
 namespace {
 
@@ -127,4 +129,21 @@ void PropertyGridDelegate::setModelData(QWidget* editor, QAbstractItemModel*, co
     const auto* list = qobject_cast<QComboBox*>(editor);
     if (const QLineEdit* edit = list ? list->lineEdit() : static_cast<QLineEdit*>(editor))
         itemAt(index).enter(edit->text());
+}
+
+bool PropertyGridDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                                     const QModelIndex& index)
+{
+    if (event->type() != QEvent::ToolTip || !index.isValid())
+        return QStyledItemDelegate::helpEvent(event, view, option, index);
+    QStyleOptionViewItem shown = option;
+    initStyleOption(&shown, index);
+    const QStyle* style = view->style();
+    const int margins = 2 * (style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1);
+    const int room = style->subElementRect(QStyle::SE_ItemViewItemText, &shown, view).width() - margins;
+    if (!shown.text.isEmpty() && shown.fontMetrics.horizontalAdvance(shown.text) > room)
+        QToolTip::showText(event->globalPos(), shown.text, view->viewport(), option.rect);
+    else
+        QToolTip::hideText();
+    return true;
 }
