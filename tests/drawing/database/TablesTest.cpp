@@ -147,6 +147,47 @@ TEST(Layouts, FromATemplateBringTheirLayersAndKeepTheirDrawOrder)
     }
 }
 
+TEST(Layouts, ASheetWithoutPaperTakesItsOwnInTheDrawingsUnits)
+{
+    struct Case {
+        int insunits;
+        OdDbHeaderVariables::Measurement measurement;
+        double millimetres;
+        OdDbPlotSettings::PlotPaperUnits paperUnits;
+    };
+    for (const Case& c : {Case{0, OdDbHeaderVariables::kEnglish, 25.4, OdDbPlotSettings::kInches},
+                          Case{0, OdDbHeaderVariables::kMetric, 1, OdDbPlotSettings::kMillimeters},
+                          Case{2, OdDbHeaderVariables::kMetric, 304.8, OdDbPlotSettings::kInches},
+                          Case{6, OdDbHeaderVariables::kEnglish, 1000, OdDbPlotSettings::kMillimeters}}) {
+        SCOPED_TRACE(c.insunits);
+        const OdDbDatabasePtr database = createDrawing();
+        database->editHeader().insunits = std::int16_t(c.insunits);
+        database->editHeader().measurement = c.measurement;
+        const auto sheet = layoutsOf(*database).at(1)->objectId().safeOpenForWrite<OdDbLayout>();
+        sheet->editPlotSettings() = OdDbPlotSettings::Data();
+        // Limits as a file leaves them out, wherever the sheet keeps them.
+        const OdDbSpaceVariables unset;
+        for (OdDbSpaceVariables* space : {&sheet->edit().space, &database->editHeader().paper}) {
+            space->limmin = unset.limmin;
+            space->limmax = unset.limmax;
+        }
+        const auto line = OdDbLine::createObject();
+        line->setStartPoint({1, 1, 0});
+        line->setEndPoint({4, 3, 0});
+        sheet->getBlockTableRecordId().safeOpen<OdDbBlockTableRecord>()->appendOdDbEntity(line);
+
+        const std::optional<OdDbPlotSettings::Data> plotted = sheet->plottedSettings();
+        ASSERT_TRUE(plotted);
+        EXPECT_EQ(plotted->paperUnits, c.paperUnits);
+        EXPECT_NEAR(plotted->paperSize.x, 3 * c.millimetres, 1e-9);
+        EXPECT_NEAR(plotted->paperSize.y, 2 * c.millimetres, 1e-9);
+        const OdGeExtents2d paper = OdDbPlotSettings::paperAreaOf(*plotted);
+        EXPECT_TRUE(paper.min.isEqualTo({1, 1}) && paper.max.isEqualTo({4, 3}));
+        EXPECT_NEAR(OdDbPlotSettings::unitsPerMillimetreOf(*plotted), 1 / c.millimetres, 1e-12);
+        EXPECT_FALSE(sheet->hasPaper());
+    }
+}
+
 TEST(Layers, HaveOverridesOnlyInTheirViewport)
 {
     const OdDbDatabasePtr drawing = newDrawing();

@@ -80,17 +80,28 @@ QByteArray wholeFace(const QByteArray& surface, int first = 4, int next = -1)
            surface + '\n';
 }
 
+/// `payload` as newer writers file it: each record after its number, and a history before the end.
+QByteArray numberedWithHistory(const QByteArray& payload)
+{
+    QByteArray numbered;
+    int number = 0;
+    for (const QByteArray& line : payload.split('\n'))
+        numbered += (line.endsWith('#') ? '-' + QByteArray::number(number++) + ' ' + line : line) + '\n';
+    return numbered.replace("End-of-ASM-data", "Begin-of-ASM-History-Data\nhistory_stream $-1 1 1 #\n"
+                                               "End-of-ASM-History-Section\nEnd-of-ASM-data");
+}
+
 const QByteArray kTorus = "torus-surface $-1 -1 $-1 0 0 0 0 0 1 20 5 1 0 0 forward_v I I I I #";
 /// Without loops a cone is unbounded.
 const QByteArray kCylinder = "cone-surface $-1 -1 $-1 0 0 0 0 0 1 3 0 0 1 I I 0 1 3 forward I I I I #";
 
-/// A DXF of 2010 whose model space holds a solid of that payload.
+/// A DXF of 2010 whose model space holds a solid of that payload, its carets filed as "^ " the way its writers do.
 QByteArray dxfWithSolid(const QByteArray& payload)
 {
     QByteArray dxf = "0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\nAC1024\n0\nENDSEC\n0\nSECTION\n2\nENTITIES\n"
                      "0\n3DSOLID\n5\n2F\n100\nAcDbEntity\n8\n0\n100\nAcDbModelerGeometry\n70\n1\n";
     for (const QByteArray& line : cipherPayload(payload).trimmed().split('\n'))
-        dxf += "1\n" + line + '\n';
+        dxf += "1\n" + QByteArray(line).replace('^', "^ ") + '\n';
     return dxf + "100\nAcDb3dSolid\n350\n0\n0\nENDSEC\n0\nEOF\n";
 }
 
@@ -213,6 +224,12 @@ TEST(Solids, WhatCanBeDrawnOfABodyIsDrawnAndTheRestIsSaidOnOpening)
     } cases[] = {
         {"a face without loops on a whole torus",
          payloadWithFaces(wholeFace(kTorus)),
+         {1, 1},
+         {{-25, -25, -5}, {25, 25, 5}}},
+        {"one whose records are numbered, with the flags, ranges and history that newer writers give",
+         numberedWithHistory(payloadWithFaces(
+             wholeFace(QByteArray(kTorus).replace("I I I I", "F 0 F 6.283185307179586232 F 0 F 6.283185307179586232"))
+                 .replace("forward single", "forward double out F"))),
          {1, 1},
          {{-25, -25, -5}, {25, 25, 5}}},
         {"one on a whole sphere",

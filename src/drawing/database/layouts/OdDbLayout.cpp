@@ -30,7 +30,6 @@ bool areLimitsSet(const OdDbSpaceVariables& space)
 OdDbPlotSettings::Data onSheet(OdDbPlotSettings::Data own, const OdGeExtents2d& sheet, const SheetUnit& unit)
 {
     constexpr double kMillimetresPerInch = 25.4;
-    constexpr std::int16_t kOneToOne = 16;
     // Paper units in one unit of the sheet.
     const double ratio = unit.millimetres / (unit.isImperial ? kMillimetresPerInch : 1);
     own.paperUnits = unit.isImperial ? OdDbPlotSettings::kInches : OdDbPlotSettings::kMillimeters;
@@ -44,7 +43,7 @@ OdDbPlotSettings::Data onSheet(OdDbPlotSettings::Data own, const OdGeExtents2d& 
     own.scaleDenominator = 1;
     if (!(own.usesStandardScale && own.standardScaleType == OdDbPlotSettings::kScaleToFit)) {
         own.usesStandardScale = ratio == 1;
-        own.standardScaleType = own.usesStandardScale ? kOneToOne : std::int16_t(0);
+        own.standardScaleType = own.usesStandardScale ? OdDbPlotSettings::kScaleOneToOne : std::int16_t(0);
         own.standardScale = ratio;
     }
     return own;
