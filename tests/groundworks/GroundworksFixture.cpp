@@ -2,6 +2,9 @@
 
 #include "drawing/database/objects/OdDbDictionary.h"
 #include "drawing/database/tables/OdDbBlockTableRecord.h"
+#include "drawing/entities/curves/OdDbLine.h"
+#include "groundworks/entities/CReseauAureolesEntity.h"
+#include "groundworks/model/ElementDatas.h"
 #include "groundworks/model/QRTCustObjsBrenvikModule.h"
 
 void GroundworksDrawing::SetUpTestSuite()
@@ -48,4 +51,17 @@ ClassStandIn::~ClassStandIn()
     odrxUnregisterClass(m_standIn);
     if (m_original)
         odrxRegisterClass(m_original);
+}
+
+OdDbObjectId appendFanArrayInZone(const std::function<OdDbObjectId(const OdDbEntityPtr&)>& append, const QString& zone,
+                                  const QString& fanArray)
+{
+    const OdDbObjectId zoneId = append(OdDbLine::createObject());
+    auto zoneDatas = CZoneDatas::createObject();
+    zoneDatas->SetShortName(zone);
+    zoneId.safeOpenForWrite()->createExtensionDictionary()->setAt(CZoneDatas::kKey, zoneDatas);
+    auto fans = CReseauAureolesEntity::createObject();
+    fans->setShortName(fanArray);
+    fans->setZoneHandle(zoneId.handle());
+    return append(fans);
 }

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 /// Puts a class of a test in the place of the registered class of that name while it lives: to write records that
 /// this program does not write, of older or newer versions or of classes that it lacks.
 class ClassStandIn {
@@ -20,6 +22,11 @@ private:
     const OdRxClass* m_standIn;
     const OdRxClass* m_original;
 };
+
+/// A zone (a line that carries its data) and a fan array of that short name in it, each put in the drawing by
+/// `append`. Gives the fan array.
+OdDbObjectId appendFanArrayInZone(const std::function<OdDbObjectId(const OdDbEntityPtr&)>& append, const QString& zone,
+                                  const QString& fanArray);
 
 class GroundworksDrawing : public testing::Test {
 protected:

@@ -14,14 +14,7 @@ protected:
     /// A fan of an array of the zone "Z1".
     OdDbObjectId fanInZone(const QString& position, const QString& numbering)
     {
-        const OdDbObjectId zone = append(OdDbLine::createObject());
-        auto zoneDatas = CZoneDatas::createObject();
-        zoneDatas->SetShortName("Z1");
-        attach(zone, CZoneDatas::kKey, zoneDatas);
-        auto fans = CReseauAureolesEntity::createObject();
-        fans->setShortName("R1");
-        fans->setZoneHandle(zone.handle());
-        m_fans = append(fans);
+        m_fans = appendFanArrayInZone([this](const OdDbEntityPtr& entity) { return append(entity); }, "Z1", "R1");
         auto fan = CAureoleEntity::createObject();
         fan->setFanArrayHandle(m_fans.handle());
         fan->setSleevesPosition(position);

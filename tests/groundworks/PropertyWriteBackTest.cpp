@@ -1,4 +1,5 @@
 #include "FieldRecorder.h"
+#include "GroundworksFixture.h"
 #include "ProjectSample.h"
 #include "drawing/database/NewDrawing.h"
 #include "drawing/database/OdDbProxy.h"
@@ -31,14 +32,7 @@ protected:
     {
         run("new\n"
             "ribbon Affichage > Panneaux > Propriétés");
-        const OdDbObjectId zone = append(OdDbLine::createObject());
-        auto zoneDatas = CZoneDatas::createObject();
-        zoneDatas->SetShortName("Z1");
-        attach(zone, CZoneDatas::kKey, zoneDatas);
-        auto fans = CReseauAureolesEntity::createObject();
-        fans->setShortName("R1");
-        fans->setZoneHandle(zone.handle());
-        m_fans = append(fans);
+        m_fans = appendFanArrayInZone([&](const OdDbEntityPtr& entity) { return append(entity); }, "Z1", "R1");
         m_fan = appendFan("A1");
         auto borehole = CForageEntity::createObject();
         borehole->setShortName("F1");

@@ -42,15 +42,21 @@ OdDbObjectId addLine(OdDbDatabase& database, const OdGePoint3d& from, const OdGe
     return database.getModelSpaceId().safeOpen<OdDbBlockTableRecord>()->appendOdDbEntity(line);
 }
 
+/// A paper without margins, upright as given, and what is plotted on it.
+void setBareUprightPaper(OdDbPlotSettings::Data& page, const OdGeVector2d& paper, OdDbPlotSettings::PlotType plotted)
+{
+    page.paperSize = paper;
+    page.leftMargin = page.rightMargin = page.topMargin = page.bottomMargin = 0;
+    page.rotation = OdDbPlotSettings::k0degrees;
+    page.plotType = plotted;
+}
+
 /// The page set-up of the model layout: no margins, A3 across, at this scale.
 void plotModelAt(OdDbDatabase& database, int standardScale)
 {
     const auto layout = findLayoutNamed(database, kModelLayoutName).safeOpenForWrite<OdDbLayout>();
     OdDbPlotSettings::Data& page = layout->editPlotSettings();
-    page.paperSize = {420, 297};
-    page.leftMargin = page.rightMargin = page.topMargin = page.bottomMargin = 0;
-    page.rotation = OdDbPlotSettings::k0degrees;
-    page.plotType = OdDbPlotSettings::kExtents;
+    setBareUprightPaper(page, {420, 297}, OdDbPlotSettings::kExtents);
     page.usesStandardScale = true;
     page.standardScaleType = std::int16_t(standardScale);
     page.isCentered = true;
@@ -470,10 +476,7 @@ TEST(LayoutPlot, LineweightsOfASheetFittedToSmallerPaperFollowItsScaleLineweight
         {
             const auto layout = layoutId.safeOpenForWrite<OdDbLayout>();
             OdDbPlotSettings::Data& page = layout->editPlotSettings();
-            page.paperSize = {297, 210};
-            page.leftMargin = page.rightMargin = page.topMargin = page.bottomMargin = 0;
-            page.rotation = OdDbPlotSettings::k0degrees;
-            page.plotType = OdDbPlotSettings::kExtents;
+            setBareUprightPaper(page, {297, 210}, OdDbPlotSettings::kExtents);
             page.usesStandardScale = plotted.fits;
             page.standardScaleType = OdDbPlotSettings::kScaleToFit;
             page.scaleNumerator = page.scaleDenominator = 1;
@@ -553,10 +556,7 @@ TEST(LayoutPlot, PlotsANamedViewAsItWasSaved)
     {
         const auto layout = layoutId.safeOpenForWrite<OdDbLayout>();
         OdDbPlotSettings::Data& page = layout->editPlotSettings();
-        page.paperSize = {100, 100};
-        page.leftMargin = page.rightMargin = page.topMargin = page.bottomMargin = 0;
-        page.rotation = OdDbPlotSettings::k0degrees;
-        page.plotType = OdDbPlotSettings::kView;
+        setBareUprightPaper(page, {100, 100}, OdDbPlotSettings::kView);
         page.viewName = "Détail";
         page.usesStandardScale = true;
         page.standardScaleType = OdDbPlotSettings::kScaleToFit;
