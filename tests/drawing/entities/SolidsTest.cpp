@@ -241,6 +241,10 @@ TEST(Solids, WhatCanBeDrawnOfABodyIsDrawnAndTheRestIsSaidOnOpening)
          payloadWithFaces(badSurface),
          {2, 1},
          {{-25, -25, -5}, {25, 25, 5}}},
+        {"a pyramid whose apex names a surface for its point, of which only the base can be drawn",
+         fileContents(sourcePath("tests/fuzz/regressions/solid_payload/stale_vertex.sat")),
+         {5, 1},
+         {{-5, -5, 0}, {5, 5, 0}}},
         {"a body whose lump cannot be read, of which only its points are known",
          payloadWithFaces(QByteArray(wholeFace(kTorus)) + "point $-1 -1 $-1 40 50 60 #\npoint $-1 -1 $-1 -1 -2 -3 #\n")
              .replace("body $-1 -1 $-1 $2", "body $-1 -1 $-1 $8"),
