@@ -6,6 +6,7 @@
 #include "drawing/entities/curves/OdDbEllipse.h"
 #include "drawing/entities/curves/OdDbLine.h"
 #include "drawing/entities/curves/OdDbUnboundedLine.h"
+#include "drawing/entities/dimensions/OdDbDimension.h"
 #include "drawing/entities/meshes/OdDbFace.h"
 #include "drawing/entities/polylines/OdDb2dPolyline.h"
 #include "drawing/entities/polylines/OdDbPolyline.h"
@@ -410,4 +411,104 @@ TEST(Dxf, AMultilineTextWithoutDirectionRunsAlongWorldXWhereItsPlaneHoldsIt)
             EXPECT_TRUE(texts[0]->direction().isEqualTo(direction)) << codes.toStdString();
         }
     }
+}
+
+TEST(Dxf, ASaveNamesWhatItSimplifiesAsADwgSaveOfItsVersionDoes)
+{
+    const OdDbDatabasePtr drawing = createDrawing();
+    const auto space = drawing->getModelSpaceId().safeOpen<OdDbBlockTableRecord>();
+    const auto text = [&](const std::function<void(MTextBody&)>& set) {
+        const auto mtext = OdDbMText::createObject();
+        mtext->setContents("Note");
+        set(mtext->edit());
+        space->appendOdDbEntity(mtext);
+    };
+    text([](MTextBody& body) { body.lineSpacingFactor = 1.5; });
+    text([](MTextBody& body) { body.background.flags = MTextBody::Background::kFilled; });
+    text([](MTextBody& body) {
+        body.width = 20;
+        body.columns = {.type = MTextBody::Columns::kStatic, .count = 2, .width = 10, .gutter = 1};
+    });
+
+    const struct {
+        OdDb::DwgVersion version;
+        QStringList simpler;
+    } cases[] = {
+        {OdDb::kR14, {kSavedSimpler + QString(" : 3 MTEXT")}},
+        {OdDb::kR2000, {kSavedSimpler + QString(" : 2 MTEXT")}},
+        {OdDb::kR2004, {kSavedSimpler + QString(" : 1 MTEXT")}},
+        {OdDb::kR2018, {}},
+    };
+    QStringList audits;
+    for (const auto& [version, simpler] : cases) {
+        SCOPED_TRACE(qPrintable(OdDb::versionTag(version)));
+        const DrawingWriteResult dxf = writeDrawing(*drawing, {{OdDb::kDxf, version}});
+        EXPECT_EQ(dxf.losses.filter(kSavedSimpler), simpler);
+        EXPECT_EQ(writeDrawing(*drawing, {{OdDb::kDwg, version}}).losses.filter(kSavedSimpler), simpler);
+        audits << "-" << scratchFile(OdDb::versionTag(version) + "/texts.dxf", dxf.bytes);
+    }
+    const ToolResult audit = runReader("audit_dxf.py", audits);
+    EXPECT_EQ(audit.exitCode, 0) << qPrintable(audit.errors);
+    EXPECT_EQ(audit.output, "");
+}
+
+TEST(Dxf, TheTextOfADimensionIsConvertedForAnOldVersionAsOtherTextsAre)
+{
+    // The file names a block that it lacks, as some programs write: the copy made for the old version builds the
+    // dimension's block, and its text must become one that the version knows as well.
+    const QByteArray vertical =
+        "0|DIMENSION|5|A0|100|AcDbEntity|8|0|100|AcDbDimension|2|*D1|10|0|20|10|30|0|11|-5|21|5|"
+        "31|0|70|32|100|AcDbAlignedDimension|13|0|23|0|33|0|14|0|24|10|34|0|50|90|"
+        "100|AcDbRotatedDimension|";
+    const QByteArray note = "0|MTEXT|5|A1|100|AcDbEntity|8|0|100|AcDbMText|10|20|20|0|30|0|40|1|1|Note|";
+    const QByteArray source = withEntities(vertical + note, "9|$ACADVER|1|AC1015|");
+    const OdDbDatabasePtr drawing = readDrawing(source).database;
+
+    const QString sourcePath = scratchFile("dimension.dxf", source);
+    QStringList audits;
+    for (const OdDb::DwgVersion version : {OdDb::kR12, OdDb::kR2000, OdDb::kLatest}) {
+        SCOPED_TRACE(qPrintable(OdDb::versionTag(version)));
+        const DrawingWriteResult written = writeDrawing(*drawing, {{OdDb::kDxf, version}});
+        audits << sourcePath << scratchFile(OdDb::versionTag(version) + "/dimension.dxf", written.bytes);
+        if (version != OdDb::kR12)
+            continue;
+        EXPECT_FALSE(written.bytes.contains("MTEXT"));
+        EXPECT_THAT(written.losses,
+                    testing::Contains("Objets convertis en entités que cette version connaît : 2 MTEXT"));
+        const OdDbDatabasePtr back = readDrawing(written.bytes).database;
+        const auto dimensions = back->getModelSpaceId().safeOpen<OdDbBlockTableRecord>()->entities<OdDbDimension>();
+        ASSERT_EQ(dimensions.size(), 1u);
+        QStringList texts;
+        for (const auto& text : dimensions[0]->dimBlockId().safeOpen<OdDbBlockTableRecord>()->entities<OdDbText>())
+            texts << text->textString();
+        EXPECT_EQ(texts, QStringList("10.0000"));
+    }
+    // The source's dimension names no block that it has: that is all ezdxf may find, and only in saves that keep it.
+    const ToolResult audit = runReader("audit_dxf.py", audits);
+    EXPECT_EQ(audit.exitCode, 0) << qPrintable(audit.errors);
+    EXPECT_EQ(audit.output, "");
+}
+
+TEST(Dxf, APageSetupThatCameWithoutItsOwnerIsWrittenUnderTheDictionaryThatHoldsIt)
+{
+    const QByteArray objects = "0|SECTION|2|OBJECTS|0|DICTIONARY|5|C|100|AcDbDictionary|3|ACAD_PLOTSETTINGS|350|D0|"
+                               "0|DICTIONARY|5|D0|330|C|100|AcDbDictionary|3|A4|350|D1|"
+                               "0|PLOTSETTINGS|5|D1|100|AcDbPlotSettings|1|A4|2|none_device|"
+                               "4|ISO_A4_(210.00_x_297.00_MM)|0|ENDSEC|";
+    const OdDbDatabasePtr drawing =
+        readDrawing(dxf("0|SECTION|2|HEADER|9|$ACADVER|1|AC1015|0|ENDSEC|" + objects + "0|EOF")).database;
+    const OdDbHandle pageSetup{0xD1};
+    QStringList audits;
+    for (const OdDbFileFormat format :
+         {OdDbFileFormat{OdDb::kDxf, OdDb::kR2000}, {OdDb::kDxf, OdDb::kLatest}, {OdDb::kDwg, OdDb::kR2000}}) {
+        SCOPED_TRACE(qPrintable(OdDb::versionTag(format.version)));
+        const DrawingWriteResult written = writeDrawing(*drawing, {format});
+        const OdDbDatabasePtr back = readDrawing(written.bytes).database;
+        EXPECT_EQ(back->getOdDbObjectId(pageSetup).safeOpen()->ownerId().handle(), OdDbHandle{0xD0});
+        if (format.type == OdDb::kDxf)
+            audits << "-" << scratchFile(OdDb::versionTag(format.version) + "/page.dxf", written.bytes);
+    }
+    const ToolResult audit = runReader("audit_dxf.py", audits);
+    EXPECT_EQ(audit.exitCode, 0) << qPrintable(audit.errors);
+    EXPECT_EQ(audit.output, "");
 }
