@@ -22,14 +22,17 @@ bool startsWith(std::string_view text, std::size_t at, std::string_view start)
     return text.substr(at, start.size()) == start;
 }
 
-/// Whether the line from `at` starts an instance, "#12=", or ends the data section. Every writer begins each
-/// instance on a line of its own, so these are where reading can start again after damage.
-bool startsAgain(std::string_view text, std::size_t at)
+std::size_t skipIndent(std::string_view text, std::size_t at)
 {
     while (at < text.size() && (text[at] == ' ' || text[at] == '\t' || text[at] == '\r'))
         ++at;
-    if (startsWith(text, at, "ENDSEC"))
-        return true;
+    return at;
+}
+
+/// Whether the line from `at` starts an instance, "#12=".
+bool startsInstance(std::string_view text, std::size_t at)
+{
+    at = skipIndent(text, at);
     if (at >= text.size() || text[at] != '#')
         return false;
     const std::size_t digits = ++at;
@@ -40,6 +43,13 @@ bool startsAgain(std::string_view text, std::size_t at)
     while (at < text.size() && (text[at] == ' ' || text[at] == '\t'))
         ++at;
     return at < text.size() && text[at] == '=';
+}
+
+/// Whether the line from `at` starts an instance or ends the data section. Every writer begins each instance on a line
+/// of its own, so these are where reading can start again after damage.
+bool startsAgain(std::string_view text, std::size_t at)
+{
+    return startsWith(text, skipIndent(text, at), "ENDSEC") || startsInstance(text, at);
 }
 
 /// After `at`, the start of the next line, or the end of the next zeroed stretch, where reading can start again; or the
@@ -316,10 +326,21 @@ std::size_t skipBetween(std::string_view file, std::size_t at)
 StepData scanStepData(std::string_view file)
 {
     StepData data;
-    const std::size_t start = dataStart(file);
-    if (start == std::string_view::npos)
-        return data;
-    data.header = file.substr(0, start);
+    std::size_t start = dataStart(file);
+    if (start != std::string_view::npos) {
+        data.header = file.substr(0, start);
+    } else {
+        start = 0;
+        while (start < file.size() && !startsInstance(file, start))
+            start = nextStart(file, start);
+        if (start == file.size())
+            return data;
+        if (skipBetween(file, 0) < start) {
+            StepInstance lost;
+            lost.text = file.substr(0, start);
+            data.instances.push_back(lost);
+        }
+    }
     for (std::size_t at = skipBetween(file, start); at < file.size() && !startsWith(file, at, "ENDSEC");
          at = skipBetween(file, at)) {
         InstanceParser parser(file, at);

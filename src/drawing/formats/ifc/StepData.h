@@ -19,11 +19,12 @@ struct StepInstance {
 };
 
 struct StepData {
-    /// Up to the start of the data section, with its "DATA;".
+    /// Up to the start of the data section, with its "DATA;". Empty where the file has no "DATA;" line.
     std::string_view header;
     /// In the order of the file. Whatever lies between instances and is none counts as a damaged instance.
     std::vector<StepInstance> instances;
 };
 
-/// No instances where the file has no data section.
+/// Where the file has no "DATA;" line, as where its head is lost, the instances start with the first line that starts
+/// one, and what lies before counts as a damaged instance. No instances where no line starts one.
 StepData scanStepData(std::string_view file);

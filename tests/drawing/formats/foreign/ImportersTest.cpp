@@ -102,9 +102,59 @@ TEST_F(Importers, ADamagedIfcFileBringsInTheProductsWhoseLinesAreSound)
          {103, 123, 133, 143},
          QString("3 ligne(s) illisible(s), 1%1 : IfcBuildingElementProxy_113").arg(kLeftOut)},
         {"a line that no product needs",
-         replaced("LENGTHUNIT", "LENGTH\x01UNIT"),
+         replaced("'2YvctVUKr0kugbFTf53O9L'", "'2YvctVUKr0kugbFTf53O9L\x01'"),
          {103, 113, 123, 133, 143},
          QString("1 ligne(s) illisible(s), 0%1").arg(kLeftOut)},
+        {"a letter of a keyword",
+         replaced("IFCAXIS2PLACEMENT3D(#130", "IFCAXIS2PLACEMENT3E(#130"),
+         {103, 113, 123, 143},
+         QString("1 ligne(s) illisible(s), 1%1 : IfcBuildingElementProxy_133").arg(kLeftOut)},
+        {"a lost point line",
+         replaced("#120=IFCCARTESIANPOINT((4.,0.,0.));\n", ""),
+         {103, 113, 133, 143},
+         QString(
+             "0 ligne(s) illisible(s), 1 ligne(s) citée(s) mais absente(s) (#120), 1%1 : IfcBuildingElementProxy_123")
+             .arg(kLeftOut)},
+        {"a lost product line",
+         replaced("#133=IFCBUILDINGELEMENTPROXY('3YvctVUKr0kugbFTf53O3L',$,'Box 3',$,$,#132,#12,$,$);\n", ""),
+         {103, 113, 123, 143},
+         QString("0 ligne(s) illisible(s), 1 ligne(s) citée(s) mais absente(s) (#133), 0%1").arg(kLeftOut)},
+        {"a product's number taken by an earlier line",
+         replaced("#110=", "#113="),
+         {103, 123, 133, 143},
+         QString(
+             "0 ligne(s) illisible(s), 1 ligne(s) citée(s) mais absente(s) (#110), 1 numéro(s) donné(s) à plusieurs "
+             "lignes (#113), 1%1 : IfcBuildingElementProxy_113")
+             .arg(kLeftOut)},
+        {"a file cut in a line",
+         boxes.left(boxes.indexOf("#132=") + 12),
+         {103, 113, 123},
+         QString("fichier coupé avant sa fin, 1 ligne(s) illisible(s), 2 ligne(s) citée(s) mais absente(s) (#133, "
+                 "#143), 0%1")
+             .arg(kLeftOut)},
+        {"a file cut in its last 20 bytes",
+         boxes.chopped(20),
+         {103, 113, 123, 133, 143},
+         QString("fichier coupé avant sa fin, 0 ligne(s) illisible(s), 0%1").arg(kLeftOut)},
+        {"the head zeroed",
+         zeroed("ISO", "#1="),
+         {103, 113, 123, 133, 143},
+         QString("en-tête illisible, 0 ligne(s) illisible(s), 0%1").arg(kLeftOut)},
+        // Every product stands on it: they still stand right relative to one another.
+        {"the root placement",
+         replaced("#7=IFCLOCALPLACEMENT($,#3);", "#7=IFCLOCALPLACEMENT($\xF7#3);"),
+         {103, 113, 123, 133, 143},
+         QString("1 ligne(s) illisible(s), placement de base #7 illisible, l'origine prise à sa place, 0%1")
+             .arg(kLeftOut)},
+        {"the root's axes, which are also the context's",
+         replaced("#3=IFCAXIS2PLACEMENT3D(#2,$,$);", "#3=IFCAXIS2PLACEMENT3D(#2,$,$)\xF7"),
+         {103, 113, 123, 133, 143},
+         QString("1 ligne(s) illisible(s), placement de base #7 illisible, l'origine prise à sa place, 0%1")
+             .arg(kLeftOut)},
+        {"the length unit",
+         replaced("LENGTHUNIT", "LENGTH\x01UNIT"),
+         {103, 113, 123, 133, 143},
+         QString("1 ligne(s) illisible(s), unité de longueur illisible, le mètre pris à sa place, 0%1").arg(kLeftOut)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -144,8 +194,10 @@ TEST_F(Importers, ADamagedIfcSampleLosesOnlyTheProductsItNames)
         scattered[random.bounded(sound.size() - 2'000) + 1'000] = char(random.bounded(256));
     QByteArray zeroed = sound;
     zeroed.replace(sound.size() / 2, 4'096, QByteArray(4'096, '\0'));
+    // What lies beyond the cut is not even named.
+    const QByteArray cut = sound.left(sound.size() * 9 / 10);
 
-    for (const auto& [name, damaged] : {std::pair{"scattered", scattered}, {"zeroed", zeroed}}) {
+    for (const auto& [name, damaged] : {std::pair{"scattered", scattered}, {"zeroed", zeroed}, {"cut", cut}}) {
         SCOPED_TRACE(name);
         const ImportResult result = IfcImportModule().import(scratchFile("damaged.ifc", damaged));
         ASSERT_EQ(result.status, ImportResult::kSuccess) << qPrintable(result.cause);
@@ -157,7 +209,8 @@ TEST_F(Importers, ADamagedIfcSampleLosesOnlyTheProductsItNames)
         for (const auto& [number, extents] : whole) {
             const auto found = products.find(number);
             if (found == products.end()) {
-                EXPECT_TRUE(report.contains(QRegularExpression(QString("_%1\\b").arg(number)))) << number;
+                EXPECT_TRUE(damaged == cut || report.contains(QRegularExpression(QString("_%1\\b").arg(number))))
+                    << number;
             } else {
                 EXPECT_TRUE(found->second.min.isEqualTo(extents.min, OdGeTol{1e-6})) << number;
                 EXPECT_TRUE(found->second.max.isEqualTo(extents.max, OdGeTol{1e-6})) << number;
@@ -236,7 +289,7 @@ TEST_F(Importers, DamagedAndUnsupportedFilesAreRefusedWithACause)
     for (const ImportResult& result :
          {DgnImportModule().import(samplePath("dgn/knot_oob.dgn")),
           DgnImportModule().import(scratchFile("cut.dgn", fileContents(samplePath("dgn/tag.dgn")).left(50'001))),
-          IfcImportModule().import(scratchFile("cut.ifc", house.left(50'000))),
+          IfcImportModule().import(scratchFile("cut.ifc", house.left(house.indexOf("DATA;") + 5))),
           IfcImportModule().import(scratchFile("text.ifc", "Dear diary"))}) {
         EXPECT_EQ(result.status, ImportResult::kBadFile);
         EXPECT_FALSE(result.cause.isEmpty());
