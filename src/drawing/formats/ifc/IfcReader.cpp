@@ -506,6 +506,10 @@ Damage damageOf(const std::vector<StepInstance>& instances, const std::unordered
     return damage;
 }
 
+/// The relations between objects: products, or the project.
+constexpr const char* kObjectRelations[] = {"IFCRELAGGREGATES", "IFCRELCONTAINEDINSPATIALSTRUCTURE",
+                                            "IFCRELVOIDSELEMENT", "IFCRELFILLSELEMENT"};
+
 bool isKeyword(std::string_view keyword, const char* wanted)
 {
     return qstrnicmp(keyword.data(), qsizetype(keyword.size()), wanted) == 0;
@@ -519,6 +523,166 @@ int namedAt(const StepInstance& instance, int place)
     return found == instance.references.end() ? 0 : found->second;
 }
 
+// The parameters of IfcProduct, in every schema.
+constexpr int kPlacement = 5;
+constexpr int kShape = 6;
+
+/// The sound lines of a file by their numbers, but for numbers that several lines give: which of them the others name
+/// cannot be told. A line that names one that is not among them is broken, and so is all that names it.
+class SoundLines {
+public:
+    explicit SoundLines(std::vector<StepInstance>& instances) : m_instances(instances)
+    {
+        for (const StepInstance& instance : instances)
+            m_lineCounts[instance.id] += instance.id != 0;
+        for (std::size_t i = 0; i < instances.size(); ++i) {
+            if (instances[i].isSound && lineCount(instances[i].id) == 1)
+                m_at[instances[i].id] = i;
+        }
+        findBroken();
+    }
+
+    const std::unordered_map<int, std::size_t>& byNumber() const { return m_at; }
+    /// Of the lines that give the number, readable or not.
+    int lineCount(int number) const
+    {
+        const auto found = m_lineCounts.find(number);
+        return found == m_lineCounts.end() ? 0 : found->second;
+    }
+    /// Null where no sound line alone gives the number.
+    const StepInstance* line(int number) const
+    {
+        const auto found = m_at.find(number);
+        return found == m_at.end() ? nullptr : &m_instances[found->second];
+    }
+    bool isKept(std::size_t i) const
+    {
+        const auto found = m_at.find(m_instances[i].id);
+        return found != m_at.end() && found->second == i;
+    }
+    bool isBroken(int number) const
+    {
+        const auto found = m_at.find(number);
+        return found == m_at.end() || m_isBroken[found->second];
+    }
+
+    /// In place of the line of that number, or where none gives it.
+    void replace(int number, std::string_view text, std::string_view keyword)
+    {
+        StepInstance standIn;
+        standIn.id = number;
+        standIn.keyword = keyword;
+        standIn.text = text;
+        standIn.isSound = true;
+        m_instances.push_back(standIn);
+        m_at[number] = m_instances.size() - 1;
+        findBroken();
+    }
+
+private:
+    void findBroken()
+    {
+        m_isBroken.assign(m_instances.size(), false);
+        std::vector<std::vector<std::size_t>> namedBy(m_instances.size());
+        std::vector<std::size_t> broken;
+        for (std::size_t i = 0; i < m_instances.size(); ++i) {
+            // IFC++ draws every shape in the world's axes, whatever those and the north of its context are.
+            constexpr int kWorldAxes = 4;
+            const bool isContext = isKeyword(m_instances[i].keyword, "IFCGEOMETRICREPRESENTATIONCONTEXT");
+            for (const auto& named : m_instances[i].references) {
+                const auto found = m_at.find(named.second);
+                if (isContext && named.first >= kWorldAxes)
+                    continue;
+                if (found != m_at.end())
+                    namedBy[found->second].push_back(i);
+                else
+                    m_isBroken[i] = true;
+            }
+            if (m_isBroken[i])
+                broken.push_back(i);
+        }
+        while (!broken.empty()) {
+            const std::size_t named = broken.back();
+            broken.pop_back();
+            for (const std::size_t i : namedBy[named]) {
+                if (!m_isBroken[i])
+                    broken.push_back(i);
+                m_isBroken[i] = true;
+            }
+        }
+    }
+
+    std::vector<StepInstance>& m_instances;
+    std::unordered_map<int, int> m_lineCounts;
+    std::unordered_map<int, std::size_t> m_at;
+    std::vector<bool> m_isBroken;
+};
+
+/// The placement at the top of those of every placed product, through the ones that each is relative to; 0 where
+/// they have none, or several.
+int sharedTopPlacement(const std::vector<StepInstance>& instances, const SoundLines& lines, EntityClasses& classes)
+{
+    std::optional<int> top;
+    for (const StepInstance& instance : instances) {
+        int at = instance.isSound && !classes.productOf(instance.keyword).isEmpty() ? namedAt(instance, kPlacement) : 0;
+        if (!at)
+            continue;
+        for (std::size_t steps = 0; steps < instances.size(); ++steps) {
+            const StepInstance* placement = lines.line(at);
+            const int parent =
+                placement && isKeyword(placement->keyword, "IFCLOCALPLACEMENT") ? namedAt(*placement, 0) : 0;
+            if (!parent)
+                break;
+            at = parent;
+        }
+        if (top && *top != at)
+            return 0;
+        top = at;
+    }
+    return top.value_or(0);
+}
+
+/// Where damage took the length unit IFC++ takes metres, and every product comes in at another scale. Where the project
+/// itself is lost, so is its unit.
+bool isLengthUnitLost(const std::vector<StepInstance>& instances, const SoundLines& lines)
+{
+    constexpr int kProjectUnits = 8;
+    for (std::size_t i = 0; i < instances.size(); ++i) {
+        if (!lines.isKept(i) || !isKeyword(instances[i].keyword, "IFCPROJECT"))
+            continue;
+        const int units = namedAt(instances[i], kProjectUnits);
+        if (!units || !lines.isBroken(units))
+            return false;
+        const StepInstance* assignment = lines.line(units);
+        return !assignment ||
+               std::none_of(assignment->references.begin(), assignment->references.end(), [&](auto unit) {
+                   return !lines.isBroken(unit.second) &&
+                          lines.line(unit.second)->text.find("LENGTHUNIT") != std::string_view::npos;
+               });
+    }
+    return true;
+}
+
+/// The numbers of the objects that relations name, where their lines are lost.
+std::set<int> lostObjects(const std::vector<StepInstance>& instances, const SoundLines& lines,
+                          const std::unordered_set<int>& lost)
+{
+    // The objects come after the number, owner, name and description of the relation.
+    constexpr int kRelated = 4;
+    std::set<int> objects;
+    for (std::size_t i = 0; i < instances.size(); ++i) {
+        const std::string_view keyword = instances[i].keyword;
+        if (!lines.isKept(i) || std::none_of(std::begin(kObjectRelations), std::end(kObjectRelations),
+                                             [&](const char* relation) { return isKeyword(keyword, relation); }))
+            continue;
+        for (const auto& named : instances[i].references) {
+            if (named.first >= kRelated && lost.count(named.second))
+                objects.insert(named.second);
+        }
+    }
+    return objects;
+}
+
 /// Where the head of a file is lost: IFC++ reads the lines of IFC 4 alike under this schema, but not those of 2x3 under
 /// that of IFC 4.
 constexpr std::string_view kStandInHeader = "ISO-10303-21;\nHEADER;\nFILE_DESCRIPTION((''),'2;1');\n"
@@ -527,13 +691,6 @@ constexpr std::string_view kStandInHeader = "ISO-10303-21;\nHEADER;\nFILE_DESCRI
 
 ReadableData readableData(const QByteArray& contents)
 {
-    // The parameters of IfcProduct, in every schema.
-    constexpr int kPlacement = 5;
-    constexpr int kShape = 6;
-    // Of IfcGeometricRepresentationContext, followed by its north.
-    constexpr int kWorldAxes = 4;
-    constexpr int kProjectUnits = 8;
-
     StepData data = scanStepData({contents.constData(), std::size_t(contents.size())});
     std::vector<StepInstance>& instances = data.instances;
     // A damaged letter may leave a keyword that IFC++ does not know.
@@ -547,31 +704,22 @@ ReadableData readableData(const QByteArray& contents)
     ReadableData readable;
     readable.hasHeader = data.header.find("FILE_SCHEMA") != std::string_view::npos;
     readable.isCut = !contents.contains("END-ISO-10303-21");
+    readable.hasLines = std::any_of(instances.begin(), instances.end(), [](const auto& line) { return line.isSound; });
 
-    // Lines that share a number are all left out: which of them the others name cannot be told.
-    std::unordered_map<int, int> lineCounts;
-    int highest = 0;
-    for (const StepInstance& instance : instances) {
-        lineCounts[instance.id] += instance.id != 0;
-        highest = std::max(highest, instance.id);
-        for (const auto& named : instance.references)
-            highest = std::max(highest, named.second);
-    }
-    std::unordered_map<int, std::size_t> soundAt;
-    for (std::size_t i = 0; i < instances.size(); ++i) {
-        readable.hasLines = readable.hasLines || instances[i].isSound;
-        if (instances[i].isSound && lineCounts[instances[i].id] == 1)
-            soundAt[instances[i].id] = i;
-    }
-    const Damage damage = damageOf(instances, soundAt, readable.hasHeader, readable.isCut);
+    SoundLines lines(instances);
+    const Damage damage = damageOf(instances, lines.byNumber(), readable.hasHeader, readable.isCut);
+    readable.unreadableLines = damage.lineCount;
     std::set<int> absent;
     std::set<int> shared;
+    int highest = 0;
     for (const StepInstance& instance : instances) {
-        if (lineCounts[instance.id] > 1)
+        highest = std::max(highest, instance.id);
+        if (lines.lineCount(instance.id) > 1)
             shared.insert(instance.id);
-        for (const auto& named : instance.references) {
-            if (!soundAt.count(named.second) && !damage.lost.count(named.second) && lineCounts[named.second] == 0)
-                absent.insert(named.second);
+        for (const auto& [place, number] : instance.references) {
+            highest = std::max(highest, number);
+            if (lines.lineCount(number) == 0 && !damage.lost.count(number))
+                absent.insert(number);
         }
     }
     for (const int number : absent)
@@ -579,124 +727,44 @@ ReadableData readableData(const QByteArray& contents)
     for (const int number : shared)
         readable.sharedNumbers << QString("#%1").arg(number);
 
-    // What names a line that cannot be read is broken, and so is all that names it.
-    const auto brokenLines = [&] {
-        std::vector<bool> isBroken(instances.size());
-        std::vector<std::vector<std::size_t>> namedBy(instances.size());
-        std::vector<std::size_t> broken;
-        for (std::size_t i = 0; i < instances.size(); ++i) {
-            // IFC++ draws every shape in the world's axes, whatever those and the north of its context are.
-            const bool isContext = isKeyword(instances[i].keyword, "IFCGEOMETRICREPRESENTATIONCONTEXT");
-            for (const auto& named : instances[i].references) {
-                const auto found = soundAt.find(named.second);
-                if (isContext && named.first >= kWorldAxes)
-                    continue;
-                if (found != soundAt.end())
-                    namedBy[found->second].push_back(i);
-                else
-                    isBroken[i] = true;
-            }
-            if (isBroken[i])
-                broken.push_back(i);
-        }
-        while (!broken.empty()) {
-            const std::size_t named = broken.back();
-            broken.pop_back();
-            for (const std::size_t i : namedBy[named]) {
-                if (!isBroken[i])
-                    broken.push_back(i);
-                isBroken[i] = true;
-            }
-        }
-        return isBroken;
-    };
-    std::vector<bool> isBroken = brokenLines();
-    const auto isBrokenLine = [&](int number) {
-        const auto found = soundAt.find(number);
-        return found == soundAt.end() || isBroken[found->second];
-    };
-
-    // The placement at the top of those of every placed product, through the ones that each is relative to. Where it
-    // cannot be read, the products still stand right relative to one another: the world's origin takes its place.
-    std::optional<int> top;
-    bool isShared = true;
-    for (const StepInstance& instance : instances) {
-        int at = instance.isSound && !entityClasses.productOf(instance.keyword).isEmpty()
-                     ? namedAt(instance, kPlacement)
-                     : 0;
-        if (!at)
-            continue;
-        for (std::size_t steps = 0; steps < instances.size(); ++steps) {
-            const auto found = soundAt.find(at);
-            const int parent =
-                found == soundAt.end() || !isKeyword(instances[found->second].keyword, "IFCLOCALPLACEMENT")
-                    ? 0
-                    : namedAt(instances[found->second], 0);
-            if (!parent)
-                break;
-            at = parent;
-        }
-        isShared = isShared && (!top || *top == at);
-        top = at;
-    }
+    // Where the placement that every product stands on cannot be read, they still stand right relative to one another:
+    // the world's origin takes its place.
+    const int top = sharedTopPlacement(instances, lines, entityClasses);
     std::string origin;
-    if (top && isShared && isBrokenLine(*top)) {
-        readable.originTaken = *top;
+    if (top && lines.isBroken(top)) {
+        readable.originTaken = top;
         origin = QString("#%1=IFCLOCALPLACEMENT($,#%2);\n#%2=IFCAXIS2PLACEMENT3D(#%3,$,$);\n"
                          "#%3=IFCCARTESIANPOINT((0.,0.,0.));")
-                     .arg(*top)
+                     .arg(top)
                      .arg(highest + 1)
                      .arg(highest + 2)
                      .toStdString();
-        StepInstance standIn;
-        standIn.id = *top;
-        standIn.keyword = "IFCLOCALPLACEMENT";
-        standIn.text = origin;
-        standIn.isSound = true;
-        instances.push_back(standIn);
-        soundAt[*top] = instances.size() - 1;
-        isBroken = brokenLines();
+        lines.replace(top, origin, "IFCLOCALPLACEMENT");
     }
+    readable.isUnitLost = isLengthUnitLost(instances, lines);
 
-    const auto isKept = [&](std::size_t i) {
-        const auto found = soundAt.find(instances[i].id);
-        return found != soundAt.end() && found->second == i;
-    };
-    // Where damage took the length unit IFC++ takes metres, and every product comes in at another scale. Where the
-    // project itself is lost, so is its unit.
-    const auto isUnitLost = [&] {
-        for (std::size_t i = 0; i < instances.size(); ++i) {
-            if (!isKept(i) || !isKeyword(instances[i].keyword, "IFCPROJECT"))
-                continue;
-            const int units = namedAt(instances[i], kProjectUnits);
-            if (!units || !isBrokenLine(units))
-                return false;
-            const auto found = soundAt.find(units);
-            return found == soundAt.end() ||
-                   std::none_of(instances[found->second].references.begin(), instances[found->second].references.end(),
-                                [&](auto unit) {
-                                    return !isBrokenLine(unit.second) && instances[soundAt[unit.second]].text.find(
-                                                                             "LENGTHUNIT") != std::string_view::npos;
-                                });
-        }
-        return true;
-    };
-    readable.isUnitLost = isUnitLost();
     const auto isWhole = [&](std::size_t i) {
         const auto& references = instances[i].references;
-        return isKept(i) && std::none_of(references.begin(), references.end(), [&](auto named) {
-                   return (named.first == kPlacement || named.first == kShape) && isBrokenLine(named.second);
+        return lines.isKept(i) && std::none_of(references.begin(), references.end(), [&](auto named) {
+                   return (named.first == kPlacement || named.first == kShape) && lines.isBroken(named.second);
                });
     };
-    readable.unreadableLines = damage.lineCount;
     readable.text.reserve(contents.size());
     readable.text.append(readable.hasHeader ? data.header : kStandInHeader);
+    std::unordered_set<int> named;
     for (std::size_t i = 0; i < instances.size(); ++i) {
         const QString productClass = entityClasses.productOf(instances[i].keyword);
-        if (!productClass.isEmpty() && !isWhole(i))
+        if (!productClass.isEmpty() && !isWhole(i)) {
             readable.leftOut << QString("%1_%2").arg(productClass).arg(instances[i].id);
-        else if (isKept(i))
+            named.insert(instances[i].id);
+        } else if (lines.isKept(i)) {
             readable.text.append(instances[i].text).append("\n");
+        }
+    }
+    // Those whose lines were damaged before their class.
+    for (const int number : lostObjects(instances, lines, damage.lost)) {
+        if (!named.count(number))
+            readable.leftOut << QString("#%1").arg(number);
     }
     readable.text.append("ENDSEC;\nEND-ISO-10303-21;\n");
     return readable;

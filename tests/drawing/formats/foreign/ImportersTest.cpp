@@ -85,6 +85,12 @@ TEST_F(Importers, ADamagedIfcFileBringsInTheProductsWhoseLinesAreSound)
          replaced("'Box 1',$,$,", "'Box 1',$,$;"),
          {103, 123, 133, 143},
          QString("1 ligne(s) illisible(s), 1%1 : IfcBuildingElementProxy_113").arg(kLeftOut)},
+        // Only the relation that holds it tells what it was.
+        {"a product's own number",
+         replaced("#113=IFCBUILDING", "\x7F"
+                                      "113=IFCBUILDING"),
+         {103, 123, 133, 143},
+         QString("1 ligne(s) illisible(s), 1%1 : #113").arg(kLeftOut)},
         {"a number of a placement",
          replaced("((4.,", "((4\xB7,"),
          {103, 113, 133, 143},
