@@ -689,14 +689,33 @@ constexpr std::string_view kStandInHeader = "ISO-10303-21;\nHEADER;\nFILE_DESCRI
                                             "FILE_NAME('','',(''),(''),'','','');\nFILE_SCHEMA(('IFC2X3'));\nENDSEC;\n"
                                             "DATA;\n";
 
+/// Whether the first parameters of a product, or of a line that places one, are of the kinds that they must be, or
+/// unset: a damaged byte may leave a number in place of a reference, which IFC++ takes for none or for a reason to drop
+/// the line.
+bool hasParametersOfTheirKinds(const StepInstance& instance, EntityClasses& classes)
+{
+    // As the parameter's first character.
+    static const std::pair<const char*, std::string_view> kKinds[] = {
+        {"IFCLOCALPLACEMENT", "##"}, {"IFCAXIS2PLACEMENT3D", "###"}, {"IFCAXIS2PLACEMENT2D", "##"}};
+    std::string_view kinds = classes.productOf(instance.keyword).isEmpty() ? "" : "'#'''##";
+    for (const auto& [keyword, placing] : kKinds)
+        kinds = isKeyword(instance.keyword, keyword) ? placing : kinds;
+    for (std::size_t i = 0; i < kinds.size(); ++i) {
+        if (i >= instance.kinds.size() || (instance.kinds[i] != kinds[i] && instance.kinds[i] != '$'))
+            return false;
+    }
+    return true;
+}
+
 ReadableData readableData(const QByteArray& contents)
 {
     StepData data = scanStepData({contents.constData(), std::size_t(contents.size())});
     std::vector<StepInstance>& instances = data.instances;
-    // A damaged letter may leave a keyword that IFC++ does not know.
+    // A damaged letter may leave a keyword that IFC++ does not know, or a number in place of a reference.
     EntityClasses entityClasses;
     for (StepInstance& instance : instances) {
-        if (instance.isSound && !instance.keyword.empty() && !entityClasses.isKnown(instance.keyword)) {
+        if (instance.isSound && ((!instance.keyword.empty() && !entityClasses.isKnown(instance.keyword)) ||
+                                 !hasParametersOfTheirKinds(instance, entityClasses))) {
             instance.isSound = false;
             instance.references.clear();
         }

@@ -85,7 +85,7 @@ public:
         if (take('(')) {
             do {
                 blanks();
-                if (!keyword() || !(blanks(), take('(')) || !parameters(found.references, 0))
+                if (!keyword() || !(blanks(), take('(')) || !parameters(found, 0))
                     return found;
                 blanks();
             } while (!take(')'));
@@ -98,7 +98,7 @@ public:
             if (!take('('))
                 return found;
             found.keyword = name;
-            if (!parameters(found.references, 0))
+            if (!parameters(found, 0))
                 return found;
         }
         blanks();
@@ -230,7 +230,7 @@ private:
     }
 
     /// After the opening bracket, through the closing one. The places count in the instance's own list alone.
-    bool parameters(std::vector<std::pair<int, int>>& references, int depth)
+    bool parameters(StepInstance& found, int depth)
     {
         if (depth > kDeepestList)
             return false;
@@ -238,10 +238,12 @@ private:
         if (take(')'))
             return true;
         for (int place = 0;; ++place) {
-            if (depth == 0)
-                m_place = place;
             blanks();
-            if (!parameter(references, depth))
+            if (depth == 0) {
+                m_place = place;
+                found.kinds += peek();
+            }
+            if (!parameter(found, depth))
                 return false;
             blanks();
             if (take(')'))
@@ -251,7 +253,7 @@ private:
         }
     }
 
-    bool parameter(std::vector<std::pair<int, int>>& references, int depth)
+    bool parameter(StepInstance& found, int depth)
     {
         const char c = peek();
         if (c == '$' || c == '*') {
@@ -267,12 +269,12 @@ private:
             int id = 0;
             if (!number(id))
                 return false;
-            references.emplace_back(m_place, id);
+            found.references.emplace_back(m_place, id);
             return true;
         }
         if (c == '(') {
             ++m_at;
-            return parameters(references, depth + 1);
+            return parameters(found, depth + 1);
         }
         if (c == '.' && isLetter(m_at + 1 < m_text.size() ? m_text[m_at + 1] : '\0'))
             return enumeration();
@@ -281,7 +283,7 @@ private:
         // A typed value, IFCLABEL('Wall').
         if (keyword()) {
             blanks();
-            return take('(') && parameters(references, depth + 1);
+            return take('(') && parameters(found, depth + 1);
         }
         return false;
     }
@@ -351,6 +353,7 @@ StepData scanStepData(std::string_view file)
             const std::size_t end = nextStart(file, parser.at());
             instance.text = file.substr(at, end - at);
             instance.references.clear();
+            instance.kinds.clear();
             at = end;
         }
         data.instances.push_back(std::move(instance));

@@ -2,6 +2,7 @@
 // the file are damaged the instances round them can still be read.
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -16,6 +17,8 @@ struct StepInstance {
     bool isSound = false;
     /// Of a sound instance, each instance that it names, with the place of the parameter that names it (from 0).
     std::vector<std::pair<int, int>> references;
+    /// Of a sound instance, the first character of each parameter of its own list: "#" for a reference.
+    std::string kinds;
 };
 
 struct StepData {
