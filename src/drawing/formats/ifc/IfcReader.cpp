@@ -435,9 +435,9 @@ struct ReadableData {
                          .arg(sharedNumbers.size())
                          .arg(listed(sharedNumbers));
         if (originTaken)
-            parts << QString("placement de base #%1 illisible, l'origine prise à sa place").arg(originTaken);
+            parts << QString("placement de base #%1 illisible").arg(originTaken);
         if (isUnitLost)
-            parts << "unité de longueur illisible, le mètre pris à sa place";
+            parts << "unité de longueur illisible";
         parts << QString("%1 objet(s) IFC laissé(s) de côté").arg(leftOut.size());
         return parts.join(", ");
     }
@@ -828,6 +828,10 @@ extern "C" void tessarReadForeignModel(const QString&, const QByteArray& content
             return refuse();
         model.warnings << "Fichier IFC endommagé : " + readable.damage() +
                               (readable.leftOut.isEmpty() ? "" : " : " + listed(readable.leftOut));
+        if (readable.originTaken)
+            model.warnings << "Les objets IFC sont placés par rapport à l'origine, faute de placement de base lisible.";
+        if (readable.isUnitLost)
+            model.warnings << "Les longueurs IFC sont lues en mètres, faute d'unité lisible.";
     }
     if (!missing.isEmpty())
         model.warnings << QString("%1 objet(s) IFC dont la forme n'a pas pu être calculée : %2")

@@ -52,10 +52,10 @@ std::map<int, OdGeExtents3d> productsOf(const ImportResult& result)
     return products;
 }
 
+/// With what was taken in place of what was lost.
 QString damageReport(const ImportResult& result)
 {
-    const QStringList reports = result.warnings.filter("Fichier IFC endommagé");
-    return reports.isEmpty() ? QString() : reports.join('\n');
+    return result.warnings.filter(QRegularExpression("^(Fichier IFC endommagé|Les .* IFC)")).join('\n');
 }
 
 } // namespace
@@ -73,6 +73,7 @@ TEST_F(Importers, ADamagedIfcFileBringsInTheProductsWhoseLinesAreSound)
         return damaged.replace(start, end - start, QByteArray(end - start, '\0'));
     };
     constexpr auto kLeftOut = " objet(s) IFC laissé(s) de côté";
+    constexpr auto kOrigin = "Les objets IFC sont placés par rapport à l'origine, faute de placement de base lisible.";
     struct Case {
         const char* name;
         QByteArray file;
@@ -154,17 +155,17 @@ TEST_F(Importers, ADamagedIfcFileBringsInTheProductsWhoseLinesAreSound)
         {"the root placement",
          replaced("#7=IFCLOCALPLACEMENT($,#3);", "#7=IFCLOCALPLACEMENT($\xF7#3);"),
          {103, 113, 123, 133, 143},
-         QString("1 ligne(s) illisible(s), placement de base #7 illisible, l'origine prise à sa place, 0%1")
-             .arg(kLeftOut)},
+         QString("1 ligne(s) illisible(s), placement de base #7 illisible, 0%1\n%2").arg(kLeftOut, kOrigin)},
         {"the root's axes, which are also the context's",
          replaced("#3=IFCAXIS2PLACEMENT3D(#2,$,$);", "#3=IFCAXIS2PLACEMENT3D(#2,$,$)\xF7"),
          {103, 113, 123, 133, 143},
-         QString("1 ligne(s) illisible(s), placement de base #7 illisible, l'origine prise à sa place, 0%1")
-             .arg(kLeftOut)},
+         QString("1 ligne(s) illisible(s), placement de base #7 illisible, 0%1\n%2").arg(kLeftOut, kOrigin)},
         {"the length unit",
          replaced("LENGTHUNIT", "LENGTH\x01UNIT"),
          {103, 113, 123, 133, 143},
-         QString("1 ligne(s) illisible(s), unité de longueur illisible, le mètre pris à sa place, 0%1").arg(kLeftOut)},
+         QString("1 ligne(s) illisible(s), unité de longueur illisible, 0%1\n"
+                 "Les longueurs IFC sont lues en mètres, faute d'unité lisible.")
+             .arg(kLeftOut)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
