@@ -92,6 +92,12 @@ public:
     bool takeIndexedTrueColor() { return std::exchange(m_hasIndexedTrueColor, false); }
     /// Whether kept tags of a newer version than this file's were left out of it since the last call.
     bool takeLeftOutKeptTags() { return std::exchange(m_hasLeftOutKeptTags, false); }
+    /// Said by an object being written of what it holds and the file's version cannot; the writer tells the user.
+    void loseDetail() { m_hasLostDetail = true; }
+    bool takeLostDetail() { return std::exchange(m_hasLostDetail, false); }
+    /// Said by one that keeps data of a newer version than the file's, for want of a form that the file holds.
+    void keepNewerData() { m_hasNewerData = true; }
+    bool takeNewerData() { return std::exchange(m_hasNewerData, false); }
     /// A symbol record by its name. A name that the file does not define is added to the table; an empty one is null.
     bool symbol(int code, OdDbObjectId& id, OdDb::SymbolTable table);
     /// A text cut into pieces of 250 characters under `partCode`, the last one under `code`.
@@ -191,6 +197,8 @@ private:
     bool m_isReading;
     bool m_hasIndexedTrueColor = false;
     bool m_hasLeftOutKeptTags = false;
+    bool m_hasLostDetail = false;
+    bool m_hasNewerData = false;
     /// Those of extended data, from 1000 on, are never out of place.
     static constexpr int kFieldCodes = 1000;
 

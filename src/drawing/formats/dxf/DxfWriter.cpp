@@ -56,6 +56,9 @@ private:
     /// How many objects of each type had true colours written as indexes.
     std::map<QString, int> m_indexedColors;
     std::map<QString, int> m_newerTagsLeftOut;
+    /// How many objects of each type said that they went out simpler, or with data newer than the file.
+    std::map<QString, int> m_simplified;
+    std::map<QString, int> m_newerData;
 };
 
 DrawingWriteResult DxfWriter::write()
@@ -91,6 +94,14 @@ DrawingWriteResult DxfWriter::write()
     if (!newer.isEmpty())
         result.losses << "Données d'une version plus récente de DXF, non enregistrées dans celle-ci : " +
                              newer.join(", ");
+    for (const auto& [what, counts] :
+         {std::pair(kSavedSimpler, &m_simplified), std::pair(kNewerDataKept, &m_newerData)}) {
+        QStringList types;
+        for (const auto& [type, count] : *counts)
+            types << QString("%1 %2").arg(count).arg(type);
+        if (!types.isEmpty())
+            result.losses << QString(what) + " : " + types.join(", ");
+    }
     return result;
 }
 
@@ -198,6 +209,8 @@ void DxfWriter::writeRecord(const OdDbObject& object)
 {
     m_file.takeIndexedTrueColor();
     m_file.takeLeftOutKeptTags();
+    m_file.takeLostDetail();
+    m_file.takeNewerData();
     m_out.write(0, DxfClassWriter::typeOf(object, m_version));
     writeFrameStart(object, m_file);
     m_classes.writeFields(object, m_file);
@@ -209,6 +222,10 @@ void DxfWriter::writeRecord(const OdDbObject& object)
         ++m_indexedColors[object.dxfName()];
     if (m_file.takeLeftOutKeptTags())
         ++m_newerTagsLeftOut[object.dxfName()];
+    if (m_file.takeLostDetail())
+        ++m_simplified[object.dxfName()];
+    if (m_file.takeNewerData())
+        ++m_newerData[object.dxfName()];
 }
 
 } // namespace

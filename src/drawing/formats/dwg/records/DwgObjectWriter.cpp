@@ -226,6 +226,8 @@ void DwgObjectWriter::writeOwnFields(const OdDbObject& object, DwgOutFiler& file
             noteLoss(kTextCut, object);
         if (file.hasLostDetail())
             noteLoss(kSavedSimpler, object);
+        if (file.hasNewerData())
+            noteLoss(kNewerDataKept, object);
         return;
     }
     const OdDbRawRecord& record = proxy->record;
