@@ -38,10 +38,21 @@ std::vector<const Brep::Face*> Brep::faces() const
     return all;
 }
 
+const Brep::Edge* Brep::edgeAt(int index) const
+{
+    if (size_t(index) >= edges.size())
+        return nullptr;
+    const Edge& edge = edges[index];
+    return size_t(edge.start) < vertices.size() && size_t(edge.end) < vertices.size() ? &edge : nullptr;
+}
+
 OdGeCurve3d Brep::curveOf(const Coedge& coedge) const
 {
-    const Edge& edge = edges[coedge.edge];
     OdGeCurve3d curve;
+    const Edge* known = edgeAt(coedge.edge);
+    if (!known)
+        return curve;
+    const Edge& edge = *known;
     if (edge.arc)
         curve.append(*edge.arc);
     else if (!edge.freeFormPoints.empty())
@@ -53,7 +64,7 @@ OdGeCurve3d Brep::curveOf(const Coedge& coedge) const
 
 namespace {
 
-/// Whether the shape has faces, and all of them and all their edges pass.
+/// Whether the shape has faces, lost none, and all of them and all their edges pass.
 template <class FaceTest, class EdgeTest>
 bool isEveryPart(const Brep& brep, FaceTest isFaceKept, EdgeTest isEdgeKept)
 {
@@ -62,11 +73,15 @@ bool isEveryPart(const Brep& brep, FaceTest isFaceKept, EdgeTest isEdgeKept)
         if (!isFaceKept(*face))
             return false;
         for (const Brep::Loop& loop : face->loops) {
-            for (const Brep::Coedge& coedge : loop)
-                isUsed[coedge.edge] = isEdgeKept(brep.edges[coedge.edge]);
+            for (const Brep::Coedge& coedge : loop) {
+                const Brep::Edge* edge = brep.edgeAt(coedge.edge);
+                if (!edge)
+                    return false;
+                isUsed[coedge.edge] = isEdgeKept(*edge);
+            }
         }
     }
-    return !brep.lumps.empty() && std::find(isUsed.begin(), isUsed.end(), false) == isUsed.end();
+    return !brep.lumps.empty() && !brep.hasLostFaces && std::find(isUsed.begin(), isUsed.end(), false) == isUsed.end();
 }
 
 } // namespace
