@@ -175,24 +175,32 @@ TEST(SolidSplines, AFaceOnABlendIsDrawnFromItsSplineWithinItsTolerance)
 TEST(SolidSplines, ASaveInAVersionThatPredatesTheDataWritesItInOneThatTheFileHoldsAndSaysWhatIsLost)
 {
     const struct {
+        OdDbFileFormat format;
+        int newestVersion;
+    } formats[] = {
+        {{OdDb::kDwg, OdDb::kR2000}, PayloadVersion::kR2000},
+        {{OdDb::kDxf, OdDb::kR2000}, PayloadVersion::kR2000},
+        {{OdDb::kDxf, OdDb::kR2013}, PayloadVersion::kR2013},
+    };
+    const struct {
         const char* name;
         QByteArray payload;
         int drawnFaces;
-        int savedVersion;
+        bool isRewritten;
         const char* loss;
     } cases[] = {
-        {"a blend that its spline stands for", roundedBarPayload(), 7, PayloadVersion::kR2000, kSavedSimpler},
-        {"a blend whose spline is left out", roundedBarPayload("summary"), 6, PayloadVersion::kR2018, kNewerDataKept},
+        {"a blend that its spline stands for", roundedBarPayload(), 7, true, kSavedSimpler},
+        {"a blend whose spline is left out", roundedBarPayload("summary"), 6, false, kNewerDataKept},
     };
-    for (const auto& [name, payload, drawnFaces, savedVersion, loss] : cases) {
+    for (const auto& [name, payload, drawnFaces, isRewritten, loss] : cases) {
         SCOPED_TRACE(name);
         const OdDbDatabasePtr drawing = drawingWith(payload);
         const auto solid = solidIn(*drawing);
         ASSERT_EQ(solid->drawnFaces(), std::pair(7, drawnFaces));
         const OdGeExtents3d extents = solid->getGeomExtents();
         ASSERT_LE(extents.max.distanceTo({kLength, kWidth, kHeight}), kFitTolerance);
-        for (const OdDbFileFormat format : {OdDbFileFormat{OdDb::kDwg, OdDb::kR2000}, {OdDb::kDxf, OdDb::kR2000}}) {
-            SCOPED_TRACE(format.type);
+        for (const auto& [format, newestVersion] : formats) {
+            SCOPED_TRACE(QString("%1 %2").arg(format.type).arg(OdDb::versionTag(format.version)).toStdString());
             const DrawingWriteResult written = writeDrawing(*drawing, {format});
             EXPECT_THAT(written.losses, testing::Contains(QString(loss) + " : 1 3DSOLID"));
             const OdDbDatabasePtr back = readDrawing(written.bytes).database;
@@ -200,7 +208,8 @@ TEST(SolidSplines, ASaveInAVersionThatPredatesTheDataWritesItInOneThatTheFileHol
             EXPECT_EQ(found->drawnFaces(), solid->drawnFaces());
             EXPECT_LE(found->getGeomExtents().min.distanceTo(extents.min), 1e-9);
             EXPECT_LE(found->getGeomExtents().max.distanceTo(extents.max), 1e-9);
-            EXPECT_EQ(readPayload(found->payloadFor(format)).version, savedVersion);
+            EXPECT_EQ(readPayload(found->payloadFor(format)).version,
+                      isRewritten ? newestVersion : PayloadVersion::kR2018);
         }
     }
 }

@@ -75,7 +75,13 @@ DrawingWriteResult DxfWriter::write()
     });
     if (m_version >= OdDb::kR13)
         writeSection("OBJECTS", [this] { writeObjects(); });
-    for (const OdDbFileExtras::DxfSection& section : trailingSections(m_database, m_objects, m_version))
+    const auto noteFit = [this](const OdDbObject& solid, PayloadFit fit) {
+        if (fit == PayloadFit::kSimplified)
+            ++m_simplified[solid.dxfName()];
+        else if (fit == PayloadFit::kNewer)
+            ++m_newerData[solid.dxfName()];
+    };
+    for (const OdDbFileExtras::DxfSection& section : trailingSections(m_database, m_objects, m_version, noteFit))
         writeSection(section.name, [&] { m_out.write(section.tags); });
     m_out.write(0, "EOF");
 

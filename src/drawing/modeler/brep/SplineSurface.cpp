@@ -67,7 +67,8 @@ bool SplineSurface::isValid() const
         const std::vector<double>& along = knots[direction];
         if (degree < 1 || degree > kMaxDegree || along.size() < size_t(2 * degree + 2) ||
             !std::ranges::all_of(along, [](double knot) { return std::isfinite(knot); }) ||
-            !std::ranges::is_sorted(along) || !(startParam(direction) < endParam(direction)))
+            !std::ranges::is_sorted(along) || !(startParam(direction) < endParam(direction)) ||
+            !std::isfinite(endParam(direction) - startParam(direction)))
             return false;
         points *= count(direction);
     }
@@ -79,6 +80,8 @@ bool SplineSurface::isValid() const
 
 SplineSurface::Evaluation SplineSurface::evaluate(double u, double v) const
 {
+    u = std::isfinite(u) ? u : startParam(kU);
+    v = std::isfinite(v) ? v : startParam(kV);
     const size_t spanU = spanOf(knots[kU], degrees[kU], count(kU), u);
     const size_t spanV = spanOf(knots[kV], degrees[kV], count(kV), v);
     const Basis alongU = basisAt(knots[kU], degrees[kU], spanU, u);
