@@ -92,8 +92,9 @@ public:
     bool takeIndexedTrueColor() { return std::exchange(m_hasIndexedTrueColor, false); }
     /// Whether kept tags of a newer version than this file's were left out of it since the last call.
     bool takeLeftOutKeptTags() { return std::exchange(m_hasLeftOutKeptTags, false); }
-    /// Said by an object being written of what it holds and the file's version cannot; the writer tells the user.
+    /// Said by a class that writes less than it holds, as this version has no place for the rest.
     void loseDetail() { m_hasLostDetail = true; }
+    /// Whether a class said so since the last call.
     bool takeLostDetail() { return std::exchange(m_hasLostDetail, false); }
     /// Said by one that keeps data of a newer version than the file's, for want of a form that the file holds.
     void keepNewerData() { m_hasNewerData = true; }

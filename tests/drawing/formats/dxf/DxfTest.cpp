@@ -413,6 +413,45 @@ TEST(Dxf, AMultilineTextWithoutDirectionRunsAlongWorldXWhereItsPlaneHoldsIt)
     }
 }
 
+TEST(Dxf, ASaveNamesWhatItSimplifiesAsADwgSaveOfItsVersionDoes)
+{
+    const OdDbDatabasePtr drawing = createDrawing();
+    const auto space = drawing->getModelSpaceId().safeOpen<OdDbBlockTableRecord>();
+    const auto text = [&](const std::function<void(MTextBody&)>& set) {
+        const auto mtext = OdDbMText::createObject();
+        mtext->setContents("Note");
+        set(mtext->edit());
+        space->appendOdDbEntity(mtext);
+    };
+    text([](MTextBody& body) { body.lineSpacingFactor = 1.5; });
+    text([](MTextBody& body) { body.background.flags = MTextBody::Background::kFilled; });
+    text([](MTextBody& body) {
+        body.width = 20;
+        body.columns = {.type = MTextBody::Columns::kStatic, .count = 2, .width = 10, .gutter = 1};
+    });
+
+    const struct {
+        OdDb::DwgVersion version;
+        QStringList simpler;
+    } cases[] = {
+        {OdDb::kR14, {kSavedSimpler + QString(" : 3 MTEXT")}},
+        {OdDb::kR2000, {kSavedSimpler + QString(" : 2 MTEXT")}},
+        {OdDb::kR2004, {kSavedSimpler + QString(" : 1 MTEXT")}},
+        {OdDb::kR2018, {}},
+    };
+    QStringList audits;
+    for (const auto& [version, simpler] : cases) {
+        SCOPED_TRACE(qPrintable(OdDb::versionTag(version)));
+        const DrawingWriteResult dxf = writeDrawing(*drawing, {{OdDb::kDxf, version}});
+        EXPECT_EQ(dxf.losses.filter(kSavedSimpler), simpler);
+        EXPECT_EQ(writeDrawing(*drawing, {{OdDb::kDwg, version}}).losses.filter(kSavedSimpler), simpler);
+        audits << "-" << scratchFile(OdDb::versionTag(version) + "/texts.dxf", dxf.bytes);
+    }
+    const ToolResult audit = runReader("audit_dxf.py", audits);
+    EXPECT_EQ(audit.exitCode, 0) << qPrintable(audit.errors);
+    EXPECT_EQ(audit.output, "");
+}
+
 TEST(Dxf, TheTextOfADimensionIsConvertedForAnOldVersionAsOtherTextsAre)
 {
     // The file names a block that it lacks, as some programs write: the copy made for the old version builds the
@@ -445,6 +484,30 @@ TEST(Dxf, TheTextOfADimensionIsConvertedForAnOldVersionAsOtherTextsAre)
         EXPECT_EQ(texts, QStringList("10.0000"));
     }
     // The source's dimension names no block that it has: that is all ezdxf may find, and only in saves that keep it.
+    const ToolResult audit = runReader("audit_dxf.py", audits);
+    EXPECT_EQ(audit.exitCode, 0) << qPrintable(audit.errors);
+    EXPECT_EQ(audit.output, "");
+}
+
+TEST(Dxf, APageSetupThatCameWithoutItsOwnerIsWrittenUnderTheDictionaryThatHoldsIt)
+{
+    const QByteArray objects = "0|SECTION|2|OBJECTS|0|DICTIONARY|5|C|100|AcDbDictionary|3|ACAD_PLOTSETTINGS|350|D0|"
+                               "0|DICTIONARY|5|D0|330|C|100|AcDbDictionary|3|A4|350|D1|"
+                               "0|PLOTSETTINGS|5|D1|100|AcDbPlotSettings|1|A4|2|none_device|"
+                               "4|ISO_A4_(210.00_x_297.00_MM)|0|ENDSEC|";
+    const OdDbDatabasePtr drawing =
+        readDrawing(dxf("0|SECTION|2|HEADER|9|$ACADVER|1|AC1015|0|ENDSEC|" + objects + "0|EOF")).database;
+    const OdDbHandle pageSetup{0xD1};
+    QStringList audits;
+    for (const OdDbFileFormat format :
+         {OdDbFileFormat{OdDb::kDxf, OdDb::kR2000}, {OdDb::kDxf, OdDb::kLatest}, {OdDb::kDwg, OdDb::kR2000}}) {
+        SCOPED_TRACE(qPrintable(OdDb::versionTag(format.version)));
+        const DrawingWriteResult written = writeDrawing(*drawing, {format});
+        const OdDbDatabasePtr back = readDrawing(written.bytes).database;
+        EXPECT_EQ(back->getOdDbObjectId(pageSetup).safeOpen()->ownerId().handle(), OdDbHandle{0xD0});
+        if (format.type == OdDb::kDxf)
+            audits << "-" << scratchFile(OdDb::versionTag(format.version) + "/page.dxf", written.bytes);
+    }
     const ToolResult audit = runReader("audit_dxf.py", audits);
     EXPECT_EQ(audit.exitCode, 0) << qPrintable(audit.errors);
     EXPECT_EQ(audit.output, "");
