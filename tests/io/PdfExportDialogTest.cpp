@@ -4,14 +4,20 @@
 #include "drawing/database/tables/OdDbBlockTableRecord.h"
 #include "drawing/entities/curves/OdDbLine.h"
 #include "drawing/entities/polylines/OdDbPolyline.h"
+#include "drawing/plot/pdf/PdfExportParams.h"
 #include "io/pdf/CExport2PDFDialog.h"
 #include "io/pdf/CExport2PDFPreview.h"
+#include "support/TestFiles.h"
 #include "toolkit/settings/SettingsSection.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -74,4 +80,47 @@ TEST(PdfExportDialog, OpensOnAPaperThatLiesAsWhatItPlots)
         EXPECT_DOUBLE_EQ(dialog.params().paper.height(), c.height);
     }
     pdf.WriteInt("Format", 0);
+}
+
+TEST(PdfExportDialog, APdfAWithAPasswordIsRefusedBeforeAnythingIsWritten)
+{
+    const OdDbDatabasePtr database = createDrawing();
+    const auto line = OdDbLine::createObject();
+    line->setEndPoint({100, 50, 0});
+    database->getModelSpaceId().safeOpen<OdDbBlockTableRecord>()->appendOdDbEntity(line);
+    CExport2PDFDialog dialog(*database, {database.get()}, {});
+    dialog.show();
+    const QString path = scratchPath("archive.pdf");
+    dialog.findChild<QLineEdit*>("outputFile")->setText(path);
+
+    // Each button opens a dialog of its own, answered once it is up.
+    const auto press = [&](const QString& label, std::function<void(QDialog&)> answer) {
+        QTimer::singleShot(0, [answer] {
+            if (auto* opened = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                answer(*opened);
+        });
+        for (QPushButton* button : dialog.findChildren<QPushButton*>()) {
+            if (button->text() == label)
+                button->click();
+        }
+    };
+    press("Options de sécurité...", [](QDialog& security) {
+        security.findChild<QLineEdit*>("userPassword")->setText("ouvre");
+        security.accept();
+    });
+    press("Autres propriétés...", [](QDialog& more) {
+        more.findChild<QComboBox*>("pdfA")->setCurrentIndex(1);
+        more.accept();
+    });
+    QString said;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        said = box ? box->text() : "no box";
+        if (box)
+            box->close();
+    });
+    dialog.accept();
+    EXPECT_EQ(said, pdfExportErrorText(kPdfArchiveLocked));
+    EXPECT_FALSE(QFileInfo::exists(path));
+    EXPECT_TRUE(dialog.isVisible()) << "it stays open, to be changed";
 }
