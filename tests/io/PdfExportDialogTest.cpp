@@ -21,12 +21,23 @@
 
 #include <gtest/gtest.h>
 
-TEST(PdfExportDialog, TypingAPaperSizeWithThePreviewOpenExportsOnce)
+namespace {
+
+/// A line across, 100 by 50.
+OdDbDatabasePtr drawingOfALine()
 {
     const OdDbDatabasePtr database = createDrawing();
     const auto line = OdDbLine::createObject();
     line->setEndPoint({100, 50, 0});
     database->getModelSpaceId().safeOpen<OdDbBlockTableRecord>()->appendOdDbEntity(line);
+    return database;
+}
+
+} // namespace
+
+TEST(PdfExportDialog, TypingAPaperSizeWithThePreviewOpenExportsOnce)
+{
+    const OdDbDatabasePtr database = drawingOfALine();
 
     CExport2PDFDialog dialog(*database, {database.get()}, {});
     dialog.show();
@@ -84,10 +95,7 @@ TEST(PdfExportDialog, OpensOnAPaperThatLiesAsWhatItPlots)
 
 TEST(PdfExportDialog, APdfAWithAPasswordIsRefusedBeforeAnythingIsWritten)
 {
-    const OdDbDatabasePtr database = createDrawing();
-    const auto line = OdDbLine::createObject();
-    line->setEndPoint({100, 50, 0});
-    database->getModelSpaceId().safeOpen<OdDbBlockTableRecord>()->appendOdDbEntity(line);
+    const OdDbDatabasePtr database = drawingOfALine();
     CExport2PDFDialog dialog(*database, {database.get()}, {});
     dialog.show();
     const QString path = scratchPath("archive.pdf");
