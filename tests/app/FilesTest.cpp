@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QPointer>
 #include <QTreeWidget>
 
@@ -269,4 +270,42 @@ TEST_F(Files, EveryRowOfTheSaveListWritesWhatItNames)
     const ToolResult read = runReader("read_dwg.mjs", QStringList("libredwg") + dwgFiles);
     EXPECT_EQ(read.exitCode, 0) << qPrintable(read.errors.right(500));
     EXPECT_EQ(read.output.count("\"failure\":\"\""), dwgFiles.size()) << qPrintable(read.output);
+}
+
+TEST_F(Files, TheSavedFileIsWhatItsNameSaysWhateverTypeIsChosen)
+{
+    run("type _LINE 0,0 10,0\nkey Esc");
+    using enum OdDb::SaveType;
+    using enum OdDb::DwgVersion;
+    // A name without an extension takes the chosen row's; an extension of the other family takes that family, in the
+    // chosen version or the nearest one it has; any other keeps the chosen row.
+    static constexpr std::array names = {"plan", "plan.dxf", "plan.DWG", "plan.tig", "plan.bak"};
+    struct Case {
+        int row;
+        const char* rowExtension;
+        std::array<OdDbFileFormat, names.size()> saved;
+    };
+    const Case cases[] = {
+        {1, "dxf", {{{kDxf, kR2018}, {kDxf, kR2018}, {kDwg, kR2018}, {kDwg, kR2018}, {kDxf, kR2018}}}},
+        {5, "dxf", {{{kDxf, kR2004}, {kDxf, kR2004}, {kDwg, kR2004}, {kDwg, kR2004}, {kDxf, kR2004}}}},
+        {11, "dxf", {{{kDxf, kR9}, {kDxf, kR9}, {kDwg, kR12}, {kDwg, kR12}, {kDxf, kR9}}}},
+        {12, "dxf", {{{kDxb, kR2013}, {kDxb, kR2013}, {kDwg, kR2013}, {kDwg, kR2013}, {kDxb, kR2013}}}},
+        {20, "dxf", {{{kDxb, kR10}, {kDxb, kR10}, {kDwg, kR12}, {kDwg, kR12}, {kDxb, kR10}}}},
+        {21, "dwg", {{{kDwg, kR2018}, {kDxf, kR2018}, {kDwg, kR2018}, {kDwg, kR2018}, {kDwg, kR2018}}}},
+        {26, "dwg", {{{kDwg, kR2000}, {kDxf, kR2000}, {kDwg, kR2000}, {kDwg, kR2000}, {kDwg, kR2000}}}},
+        {29, "dwg", {{{kDwg, kR12}, {kDxf, kR12}, {kDwg, kR12}, {kDwg, kR12}, {kDwg, kR12}}}},
+        // A new drawing counts as read in the newest version.
+        {30, "tig", {{{kDwg, kR2018}, {kDxf, kR2018}, {kDwg, kR2018}, {kDwg, kR2018}, {kDwg, kR2018}}}},
+    };
+    for (const Case& chosen : cases) {
+        for (std::size_t column = 0; column < names.size(); ++column) {
+            const QString typed = scratch(names[column]);
+            const QString path = column == 0 ? typed + '.' + chosen.rowExtension : typed;
+            SCOPED_TRACE(qPrintable(QString("row %1, %2").arg(chosen.row).arg(QFileInfo(path).fileName())));
+            QFile::remove(path);
+            run({QString("save %1 %2").arg(typed).arg(chosen.row)});
+            ASSERT_TRUE(QFile::exists(path));
+            EXPECT_EQ(readDrawingFile(path).database->originalFormat(), chosen.saved[column]);
+        }
+    }
 }

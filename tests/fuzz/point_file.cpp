@@ -14,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     settings.columns = {1 + (choice >> 4 & 3), 2, 1 + (choice >> 6)};
     try {
         PointFile file(QByteArray(reinterpret_cast<const char*>(data + 1), qsizetype(size - 1)), settings);
-        file.points();
+        file.read().leftOutMessage();
         file.setSettings(settings);
         for (int row = 0; row < std::min(file.table().rowCount(), 50); ++row)
             file.table().line(row);

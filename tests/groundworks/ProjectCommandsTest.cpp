@@ -204,6 +204,28 @@ TEST_F(ProjectCommands, ACommandOfTheTreeThatIsCancelledLeavesTheDrawingUnchange
     EXPECT_FALSE(document().IsModified());
 }
 
+TEST_F(ProjectCommands, AProjectWhoseTargetSolidIsDamagedIsRecoveredWithWhatCanBeDrawn)
+{
+    // The sides of the target, a pyramid, cannot be read, and a line names the sheet for its owner.
+    const OdDbObjectId solid = addZoneAndTarget(true);
+    solid.safeOpenForWrite<OdDb3dSolid>()->setLoadedPayload(
+        fileContents(sourcePath("tests/fuzz/regressions/solid_payload/stale_vertex.sat")));
+    const auto line = OdDbLine::createObject();
+    database().getModelSpaceId().safeOpen<OdDbBlockTableRecord>()->appendOdDbEntity(line);
+    line->setOwnerId(database().getPaperSpaceId());
+    run("save $SCRATCH/damaged.dwg\nclose");
+
+    const QStringList printed = run("recover $SCRATCH/damaged.dwg");
+    EXPECT_THAT(printed, testing::Contains("console: 4 face(s) de 1 solide(s), région(s) ou surface(s) n'ont pas pu "
+                                           "être dessinée(s)."));
+    pane().FillTree(database());
+    EXPECT_TRUE(treeLabels().contains("--S1")) << qPrintable(treeLabels().join('\n'));
+    run({"cell projectTreeItems > Z1 > 1 > Right", "press Créer un réseau d'auréoles", "type 0,0,0", "type",
+         "cell projectTreeItems > Reseau Auréoles 01 > 1 > Right", "press Créer une auréole", "type 0,0", "type 5,5",
+         "type F1", "cell projectTreeItems > Reseau Auréoles 01 > 1 > Right", "press Coupe du réseau"});
+    EXPECT_EQ(entities<OdDb3dSolid>().size(), 2u);
+}
+
 TEST_F(ProjectCommands, FanCommandsRefuseWithoutTheTreesChoice)
 {
     run("new");

@@ -104,8 +104,8 @@ TEST_F(SiteRoad, CapturesTheMapAndEstimatesTheYieldOfARoofOnIt)
     EXPECT_TRUE(QFile::exists(scratch("IMAGE_1.png")));
     EXPECT_TRUE(QFile::exists(scratch("PARCEL_1.png")));
 
-    const UtmPosition southWest = LatLonToUtm(corners[0].toFloat(), corners[1].toFloat());
-    const UtmPosition northEast = LatLonToUtm(corners[2].toFloat(), corners[3].toFloat(), southWest.zone);
+    const UtmPosition southWest = LatLonToUtm(corners[0].toDouble(), corners[1].toDouble());
+    const UtmPosition northEast = LatLonToUtm(corners[2].toDouble(), corners[3].toDouble(), southWest.zone);
     EXPECT_NEAR(images[0]->origin().x, southWest.easting * 1000.0, 1);
     EXPECT_NEAR(images[0]->origin().y, southWest.northing * 1000.0, 1);
     EXPECT_NEAR(images[0]->widthVector().x, (northEast.easting - southWest.easting) * 1000.0, 1);

@@ -3,6 +3,8 @@
 #include "drawing/database/OdDbDatabase.h"
 #include "toolkit/dialogs/FileDialogs.h"
 
+#include <QFileInfo>
+
 #include <algorithm>
 
 namespace {
@@ -66,6 +68,22 @@ int preselectedRow(const OdDbDatabase& database, const QString& name)
     return database.originalFormat().type == OdDb::kDxb ? rowOf(OdDb::kDxb, version).value_or(textRow) : textRow;
 }
 
+/// The newest of the family's versions that is not newer than `wanted`, or else its oldest.
+OdDbFileFormat nearestOf(OdDb::SaveType type, OdDb::DwgVersion wanted)
+{
+    std::optional<OdDb::DwgVersion> newest;
+    std::optional<OdDb::DwgVersion> oldest;
+    for (const SaveFormat& format : kSaveFormats) {
+        if (format.type != type || !format.version)
+            continue;
+        if (*format.version <= wanted && (!newest || *format.version > *newest))
+            newest = format.version;
+        if (!oldest || *format.version < *oldest)
+            oldest = format.version;
+    }
+    return {type, newest.value_or(oldest.value_or(wanted))};
+}
+
 QString cutAtFirstDot(const QString& path)
 {
     return path.left(path.indexOf('.', path.lastIndexOf('/') + 1));
@@ -83,6 +101,18 @@ std::optional<SaveTarget> PromptSaveFileName(const OdDbDatabase& database, const
         ShowSaveFileDialog(filters, "Enregistrer sous", {cutAtFirstDot(name), preselectedRow(database, name)});
     if (!chosen)
         return std::nullopt;
-    const SaveFormat& format = kSaveFormats[chosen->filterIndex];
-    return SaveTarget{chosen->path, {format.type, format.version.value_or(database.originalFormat().version)}};
+    return SaveTarget{chosen->path,
+                      saveFormatFor(chosen->path, chosen->filterIndex, database.originalFormat().version)};
+}
+
+OdDbFileFormat saveFormatFor(const QString& path, int filterIndex, OdDb::DwgVersion readVersion)
+{
+    const SaveFormat& chosen = kSaveFormats[std::clamp(filterIndex, 0, int(std::size(kSaveFormats)) - 1)];
+    const OdDbFileFormat format{chosen.type, chosen.version.value_or(readVersion)};
+    const QString extension = QFileInfo(path).suffix().toLower();
+    if (extension == "dxf" && format.type == OdDb::kDwg)
+        return nearestOf(OdDb::kDxf, format.version);
+    if ((extension == "dwg" || extension == "tig" || extension == "dsf") && format.type != OdDb::kDwg)
+        return nearestOf(OdDb::kDwg, format.version);
+    return format;
 }

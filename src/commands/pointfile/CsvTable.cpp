@@ -51,6 +51,16 @@ int CsvTable::columnCount() const
     return int(most);
 }
 
+int CsvTable::lineNumberOf(int row) const
+{
+    // Empty lines are no rows, so the line breaks before the row are counted: CR LF, LF or CR alone.
+    const std::string_view before(m_contents.cbegin(), m_lines[row + m_firstRow].data());
+    int breaks = 0;
+    for (std::size_t at = 0; at < before.size(); ++at)
+        breaks += before[at] == '\n' || (before[at] == '\r' && (at + 1 == before.size() || before[at + 1] != '\n'));
+    return breaks + 1;
+}
+
 void CsvTable::cells(int row, std::vector<std::string_view>& found) const
 {
     split(m_lines[row + m_firstRow], found);

@@ -25,6 +25,9 @@ public:
     /// Without their quotes and outer blanks. They point into the table.
     void cells(int row, std::vector<std::string_view>& found) const;
     QStringList cellTexts(int row) const;
+    /// The row as the file has it, and the number of its line there, counted from 1 as an editor counts them.
+    QString rowText(int row) const { return line(row + m_firstRow); }
+    int lineNumberOf(int row) const;
 
 private:
     void split(std::string_view line, std::vector<std::string_view>& found) const;

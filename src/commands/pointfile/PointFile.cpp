@@ -2,13 +2,13 @@
 
 #include "app/geometry/LatLonToUtm.h"
 #include "app/settings/AppSettings.h"
+#include "app/text/FormatText.h"
 #include "app/text/NumberText.h"
 #include "toolkit/settings/SettingsSection.h"
 
-#include <QRegularExpression>
-
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 
 namespace {
 
@@ -19,15 +19,24 @@ constexpr const char* kColumnSettings[] = {"ColX", "ColY", "ColZ"};
 constexpr double kNoElevation = -32000;
 constexpr double kSeaElevation = -20;
 
-/// What ParseDouble gives, without making a text of each of millions of cells.
-double numberIn(std::string_view cell)
+/// The whole cell, with "." or "," as decimal mark, without making a text of each of millions of cells.
+std::optional<double> numberIn(std::string_view cell)
 {
     char digits[64];
-    cell = cell.substr(cell.starts_with('+'), sizeof digits);
+    const bool hasPlus = cell.starts_with('+');
+    cell.remove_prefix(hasPlus);
+    if (cell.empty() || cell.size() > sizeof digits || (hasPlus && cell.starts_with('-')))
+        return std::nullopt;
+    const char* const end = std::ranges::replace_copy(cell, digits, ',', '.').out;
     double value = 0;
-    std::from_chars(digits, std::ranges::replace_copy(cell, digits, ',', '.').out, value);
-    return std::isfinite(value) ? value : 0;
+    const auto [stop, error] = std::from_chars(digits, end, value);
+    if (error != std::errc() || stop != end || !std::isfinite(value))
+        return std::nullopt;
+    return value;
 }
+
+/// Long enough to know the line again.
+constexpr int kShownLineLength = 80;
 
 } // namespace
 
@@ -90,23 +99,67 @@ void PointFile::detectSeparator()
 
 void PointFile::detectColumnNames()
 {
-    static const QRegularExpression kNumeric("^[+-]?[0-9.,]*([0-9.,][eE][+-]?[0-9]+)?$");
-    const QStringList cells = m_table.rowCount() > 0 ? m_table.cellTexts(0) : QStringList();
-    const auto exists = [&](int column) { return column >= 1 && column <= cells.size(); };
-    const auto isName = [&](int column) { return !kNumeric.match(cells[column - 1]).hasMatch(); };
-    if (std::ranges::all_of(m_settings.columns, exists) && std::ranges::any_of(m_settings.columns, isName))
+    // Words only make a header. A first line of survey is read, or reported when it is faulty, whatever the last file
+    // was: a header that the settings remember from it would take this file's first point away.
+    if (m_table.rowCount() == 0)
+        return;
+    std::vector<std::string_view> cells;
+    m_table.cells(0, cells);
+    const auto exists = [&](int column) { return column >= 1 && column <= std::ssize(cells); };
+    if (!std::ranges::all_of(m_settings.columns, exists))
+        return;
+    const auto isNumber = [&](int column) { return numberIn(cells[column - 1]).has_value(); };
+    const auto isFilled = [&](int column) { return !cells[column - 1].empty(); };
+    if (std::ranges::none_of(m_settings.columns, isNumber) && std::ranges::any_of(m_settings.columns, isFilled))
         m_settings.hasColumnNames = true;
+    else if (std::ranges::all_of(m_settings.columns, isNumber))
+        m_settings.hasColumnNames = false;
 }
 
-OdGePoint3dArray PointFile::points(const std::function<void(int)>& onRow) const
+QString PointFileReading::leftOutMessage() const
 {
-    OdGePoint3dArray points;
-    points.reserve(m_table.rowCount());
+    if (leftOut == 0)
+        return {};
+    const QString shown =
+        firstLeftOutText.size() > kShownLineLength ? firstLeftOutText.left(kShownLineLength) + "…" : firstLeftOutText;
+    const char* const format = leftOut == 1
+                                   ? "%d ligne écartée, faute des nombres que demandent les colonnes : ligne %d, « %s »"
+                                   : "%d lignes écartées, faute des nombres que demandent les colonnes ; la première : "
+                                     "ligne %d, « %s »";
+    return FormatText(format, leftOut, firstLeftOutLine, shown);
+}
+
+std::optional<OdGePoint3d> PointFile::pointOf(double x, double y, double z, int& zone) const
+{
+    OdGePoint3d point{x, y, z};
+    if (m_settings.isWgs84) {
+        if (std::abs(x) > 90 || std::abs(y) > 180)
+            return std::nullopt;
+        const UtmPosition utm = LatLonToUtm(x, y, zone);
+        zone = utm.zone;
+        point = {utm.easting, utm.northing, z < kNoElevation ? kSeaElevation : z};
+    }
+    point.z = point.z * m_settings.zScale + m_settings.zOffset;
+    return point.isFinite() ? std::optional(point) : std::nullopt;
+}
+
+PointFileReading PointFile::read(const std::function<void(int)>& onRow) const
+{
+    PointFileReading reading;
+    reading.points.reserve(m_table.rowCount());
     std::vector<std::string_view> cells;
     const auto cell = [&](int axis) {
         const std::size_t index = m_settings.columns[axis] - 1;
         return index < cells.size() ? cells[index] : std::string_view();
     };
+    std::optional<int> firstLeftOut;
+    const auto leaveOut = [&](int row) {
+        ++reading.leftOut;
+        firstLeftOut = std::min(row, firstLeftOut.value_or(row));
+    };
+    // Rows read with a Z of 0, kept only if the file turns out to be a plan survey.
+    std::vector<std::pair<int, std::size_t>> withoutZ;
+    bool hasElevations = false;
 
     // The first point chooses the zone for all, or a survey across a zone's border would be torn apart.
     int zone = 0;
@@ -114,17 +167,35 @@ OdGePoint3dArray PointFile::points(const std::function<void(int)>& onRow) const
         if (onRow)
             onRow(row);
         m_table.cells(row, cells);
-        if (cell(0).empty() || cell(1).empty())
+        const bool isZBlank = cell(2).empty();
+        hasElevations |= !isZBlank;
+        const auto x = numberIn(cell(0));
+        const auto y = numberIn(cell(1));
+        const auto z = isZBlank ? std::optional(0.0) : numberIn(cell(2));
+        const auto point = x && y && z ? pointOf(*x, *y, *z, zone) : std::nullopt;
+        if (!point) {
+            leaveOut(row);
             continue;
-        OdGePoint3d point{numberIn(cell(0)), numberIn(cell(1)), numberIn(cell(2))};
-        if (m_settings.isWgs84) {
-            const UtmPosition utm = LatLonToUtm(float(point.x), float(point.y), zone);
-            zone = utm.zone;
-            point = {utm.easting, utm.northing, point.z < kNoElevation ? kSeaElevation : point.z};
         }
-        point.z = point.z * m_settings.zScale + m_settings.zOffset;
-        if (point.isFinite())
-            points.push_back(point);
+        if (isZBlank)
+            withoutZ.emplace_back(row, reading.points.size());
+        reading.points.push_back(*point);
     }
-    return points;
+
+    if (hasElevations && !withoutZ.empty()) {
+        OdGePoint3dArray kept;
+        kept.reserve(reading.points.size() - withoutZ.size());
+        for (std::size_t index = 0, next = 0; index < reading.points.size(); ++index) {
+            if (next < withoutZ.size() && withoutZ[next].second == index)
+                leaveOut(withoutZ[next++].first);
+            else
+                kept.push_back(reading.points[index]);
+        }
+        reading.points = std::move(kept);
+    }
+    if (firstLeftOut) {
+        reading.firstLeftOutLine = m_table.lineNumberOf(*firstLeftOut);
+        reading.firstLeftOutText = m_table.rowText(*firstLeftOut);
+    }
+    return reading;
 }

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
 struct PointFileSettings {
     enum Separator { kTab, kSpace, kSemicolon, kComma };
@@ -23,6 +24,19 @@ struct PointFileSettings {
     void store() const;
 };
 
+/// What a reading of a point file gave.
+struct PointFileReading {
+    OdGePoint3dArray points;
+    /// The lines that did not give the numbers that the columns ask for.
+    int leftOut = 0;
+    /// The first of them, as it stands in the file.
+    int firstLeftOutLine = 0;
+    QString firstLeftOutText;
+
+    /// How many lines were left out, and which came first; empty when every line gave a point.
+    QString leftOutMessage() const;
+};
+
 class PointFile {
 public:
     /// Starts from `settings`, and corrects the separator and the column names by the first two lines.
@@ -32,10 +46,12 @@ public:
     void setSettings(const PointFileSettings& settings);
     const CsvTable& table() const { return m_table; }
 
-    /// A row without an X or a Y is skipped; a cell that is no number is 0.
-    OdGePoint3dArray points(const std::function<void(int row)>& onRow = {}) const;
+    /// A row gives a point when the cells of its columns each hold a number, and nothing else; with WGS84, a latitude
+    /// and a longitude. A blank Z is 0 only in a plan survey, where no row has one.
+    PointFileReading read(const std::function<void(int row)>& onRow = {}) const;
 
 private:
+    std::optional<OdGePoint3d> pointOf(double x, double y, double z, int& zone) const;
     void detectSeparator();
     void detectColumnNames();
 

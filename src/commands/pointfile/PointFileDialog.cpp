@@ -60,6 +60,10 @@ PointFileDialog::PointFileDialog(const QString& path, PointFile& file, QWidget* 
     setWindowTitle("Importe un fichier de points XYZ pour Modèle de terrain.");
     m_preview = new CColorListCtrl;
     m_preview->setObjectName("preview");
+    m_leftOut = new QLabel;
+    m_leftOut->setObjectName("leftOut");
+    m_leftOut->setTextFormat(Qt::PlainText);
+    m_leftOut->setWordWrap(true);
     auto* buttons = new QDialogButtonBox;
     buttons->addButton("Créer", QDialogButtonBox::AcceptRole)->setDefault(true);
     buttons->addButton("Quitter", QDialogButtonBox::RejectRole);
@@ -69,7 +73,8 @@ PointFileDialog::PointFileDialog(const QString& path, PointFile& file, QWidget* 
     layout->addWidget(createSeparatorGroup(), 1, 0);
     layout->addWidget(createColumnGroup(), 1, 1);
     layout->addWidget(m_preview, 2, 0, 1, 2);
-    layout->addWidget(buttons, 3, 0, 1, 2);
+    layout->addWidget(m_leftOut, 3, 0, 1, 2);
+    layout->addWidget(buttons, 4, 0, 1, 2);
     layout->setRowStretch(2, 1);
     resize(680, 640);
 
@@ -77,6 +82,8 @@ PointFileDialog::PointFileDialog(const QString& path, PointFile& file, QWidget* 
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(m_separators, &QButtonGroup::idClicked, this, &PointFileDialog::RefreshPreview);
     connect(m_hasColumnNames, &QCheckBox::toggled, this, &PointFileDialog::RefreshPreview);
+    // Degrees that are no latitude and longitude leave lines out.
+    connect(m_isWgs84, &QCheckBox::toggled, this, &PointFileDialog::RefreshPreview);
     for (QSpinBox* column : m_columns)
         connect(column, &QSpinBox::valueChanged, this, &PointFileDialog::RefreshPreview);
     RefreshPreview();
@@ -181,6 +188,9 @@ void PointFileDialog::RefreshPreview()
     }
     for (int axis = 0; axis < 3; ++axis)
         m_preview->SetColumnColor(kAxes[axis].color, m_file.settings().columns[axis]);
+    const QString leftOut = m_file.read().leftOutMessage();
+    m_leftOut->setText(leftOut);
+    m_leftOut->setVisible(!leftOut.isEmpty());
 }
 
 void PointFileDialog::accept()
@@ -215,5 +225,8 @@ std::optional<PointFile> askForPointFile()
 OdGePoint3dArray readPoints(CTsCommandCommon& command, const PointFile& file)
 {
     command.StartProgress("Read points", 0, file.table().rowCount());
-    return file.points([&](int row) { command.SetProgress(row); });
+    PointFileReading reading = file.read([&](int row) { command.SetProgress(row); });
+    if (reading.leftOut > 0)
+        command.Print(reading.leftOutMessage());
+    return std::move(reading.points);
 }

@@ -12,6 +12,7 @@ class CTsCommandCommon;
 class CTsNumEdit;
 class QButtonGroup;
 class QCheckBox;
+class QLabel;
 class QLineEdit;
 class QSpinBox;
 
@@ -38,9 +39,11 @@ private:
     CTsNumEdit* m_zScale = nullptr;
     CTsNumEdit* m_zOffset = nullptr;
     CColorListCtrl* m_preview = nullptr;
+    /// The lines that the settings would leave out.
+    QLabel* m_leftOut = nullptr;
 };
 
 /// Asks for a file, shows the dialog and stores its settings. Nothing when the user gives up or the file can't be read.
 std::optional<PointFile> askForPointFile();
-/// With the command's progress bar.
+/// With the command's progress bar; the console says which lines were left out.
 OdGePoint3dArray readPoints(CTsCommandCommon& command, const PointFile& file);

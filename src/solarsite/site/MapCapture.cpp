@@ -88,12 +88,11 @@ MapCapture insertMapCapture(OdDbDatabase& database, OdDbObjectId space, const Ma
         throw OdError(eInvalidInput, "Enregistrer votre dessin avant.");
 
     // Both corners in the zone of the south-west one, or a site across a zone border is hundreds of kilometres wide.
-    const UtmPosition southWest = LatLonToUtm(float(message.southWestLat), float(message.southWestLng));
-    const UtmPosition northEast = LatLonToUtm(float(message.northEastLat), float(message.northEastLng), southWest.zone);
-    const OdGePoint3d lowerLeft(double(southWest.easting) * kMillimetresPerMetre,
-                                double(southWest.northing) * kMillimetresPerMetre, 0);
-    const double width = (double(northEast.easting) - double(southWest.easting)) * kMillimetresPerMetre;
-    const double height = (double(northEast.northing) - double(southWest.northing)) * kMillimetresPerMetre;
+    const UtmPosition southWest = LatLonToUtm(message.southWestLat, message.southWestLng);
+    const UtmPosition northEast = LatLonToUtm(message.northEastLat, message.northEastLng, southWest.zone);
+    const OdGePoint3d lowerLeft(southWest.easting * kMillimetresPerMetre, southWest.northing * kMillimetresPerMetre, 0);
+    const double width = (northEast.easting - southWest.easting) * kMillimetresPerMetre;
+    const double height = (northEast.northing - southWest.northing) * kMillimetresPerMetre;
 
     // Both files first, so that a failed write leaves the drawing as it was.
     const WrittenPicture map = writePicture(folder, "IMAGE_", message.mapPicture);

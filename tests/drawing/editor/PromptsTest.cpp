@@ -66,6 +66,20 @@ TEST_F(Prompts, BadAnswersAreAskedAgain)
     EXPECT_THROW(io.getFilePath({}, "dwg", true), OdEdCancel);
 }
 
+TEST_F(Prompts, AnIncompleteRelativePointIsAskedAgain)
+{
+    io.setLastPoint({5, 5, 0});
+    const QStringList incomplete = {"@10<", "@<45", "@5,", "@,3", "@10<45,3", "@10<x", "@1,2,", "@"};
+    answers.assign(incomplete.begin(), incomplete.end());
+    answers.push_back("@3,4");
+    EXPECT_THAT(io.getPoint({}), IsAt(8, 9, 0));
+    EXPECT_EQ(messages.filter("Invalid point.").size(), incomplete.size());
+    // At a distance prompt too, the missing angle is refused, not taken as 0.
+    answers = {"@10<", "@0<90"};
+    EXPECT_EQ(io.getDist({}, kFromLastPoint), 0);
+    EXPECT_EQ(messages.filter("Requires numeric distance or second point.").size(), 1);
+}
+
 TEST_F(Prompts, WhatIsNoValueIsThrown)
 {
     answers = {"", "", "45", "u", "", "o"};

@@ -95,13 +95,24 @@ const QByteArray kTorus = "torus-surface $-1 -1 $-1 0 0 0 0 0 1 20 5 1 0 0 forwa
 /// Without loops a cone is unbounded.
 const QByteArray kCylinder = "cone-surface $-1 -1 $-1 0 0 0 0 0 1 3 0 0 1 I I 0 1 3 forward I I I I #";
 
+enum class SolidLines {
+    kOneForEachLine,
+    /// As a design program of 2010 files them: after a line that ends a record, the next record in a group 3 of
+    /// that line, then an empty line.
+    kNextRecordContinued,
+};
+
 /// A DXF of 2010 whose model space holds a solid of that payload, its carets filed as "^ " the way its writers do.
-QByteArray dxfWithSolid(const QByteArray& payload)
+QByteArray dxfWithSolid(const QByteArray& payload, SolidLines form = SolidLines::kOneForEachLine)
 {
     QByteArray dxf = "0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\nAC1024\n0\nENDSEC\n0\nSECTION\n2\nENTITIES\n"
                      "0\n3DSOLID\n5\n2F\n100\nAcDbEntity\n8\n0\n100\nAcDbModelerGeometry\n70\n1\n";
-    for (const QByteArray& line : cipherPayload(payload).trimmed().split('\n'))
-        dxf += "1\n" + QByteArray(line).replace('^', "^ ") + '\n';
+    bool isContinued = false;
+    for (const QByteArray& line : payload.trimmed().split('\n')) {
+        const QByteArray filed = cipherPayload(line).replace('^', "^ ");
+        dxf += isContinued ? "3\n" + filed + "\n1\n\n" : "1\n" + filed + '\n';
+        isContinued = !isContinued && form == SolidLines::kNextRecordContinued && line.endsWith('#');
+    }
     return dxf + "100\nAcDb3dSolid\n350\n0\n0\nENDSEC\n0\nEOF\n";
 }
 
@@ -241,6 +252,10 @@ TEST(Solids, WhatCanBeDrawnOfABodyIsDrawnAndTheRestIsSaidOnOpening)
          payloadWithFaces(badSurface),
          {2, 1},
          {{-25, -25, -5}, {25, 25, 5}}},
+        {"a pyramid whose apex names a surface for its point, of which only the base can be drawn",
+         fileContents(sourcePath("tests/fuzz/regressions/solid_payload/stale_vertex.sat")),
+         {5, 1},
+         {{-5, -5, 0}, {5, 5, 0}}},
         {"a body whose lump cannot be read, of which only its points are known",
          payloadWithFaces(QByteArray(wholeFace(kTorus)) + "point $-1 -1 $-1 40 50 60 #\npoint $-1 -1 $-1 -1 -2 -3 #\n")
              .replace("body $-1 -1 $-1 $2", "body $-1 -1 $-1 $8"),
@@ -263,5 +278,25 @@ TEST(Solids, WhatCanBeDrawnOfABodyIsDrawnAndTheRestIsSaidOnOpening)
             EXPECT_THAT(note, testing::ElementsAre(QString("%1 face(s) de 1 solide(s), région(s) ou surface(s) n'ont "
                                                            "pas pu être dessinée(s).")
                                                        .arg(drawnFaces.first - drawnFaces.second)));
+    }
+}
+
+TEST(Solids, ARecordThatRunsOnIntoTheNextLineOfTheDxfIsReadWhole)
+{
+    // Every other record comes after the "#" of the one before it, which no longer ends the line.
+    const QByteArray payload = payloadWithFaces(
+        wholeFace(kTorus, 4, 8) +
+        wholeFace("sphere-surface $-1 -1 $-1 1 2 3 8 1 0 0 0 0 1 forward_v I I I I #", 8, 12) + wholeFace(kTorus, 12));
+    const OdDbDatabasePtr drawing = readDrawing(dxfWithSolid(payload, SolidLines::kNextRecordContinued)).database;
+    for (const OdDbFileFormat& format : {OdDbFileFormat{OdDb::kDxf, OdDb::kR2010}, {OdDb::kDwg, OdDb::kR2010}}) {
+        SCOPED_TRACE(qPrintable(fileName(format)));
+        const OdDbDatabasePtr back = readDrawing(writeDrawing(*drawing, {format}).bytes).database;
+        for (const OdDbDatabase* read : {drawing.get(), back.get()}) {
+            EXPECT_EQ(solidIn(*read)->drawnFaces(), std::pair(3, 3));
+            const OdGeExtents3d found = solidIn(*read)->getGeomExtents();
+            EXPECT_LE(found.min.distanceTo({-25, -25, -5}), 1e-6);
+            EXPECT_LE(found.max.distanceTo({25, 25, 11}), 1e-6);
+            EXPECT_THAT(undrawnShapesOf(*read), testing::IsEmpty());
+        }
     }
 }

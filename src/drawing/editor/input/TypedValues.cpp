@@ -5,12 +5,6 @@
 
 namespace {
 
-double leadingNumberOrZero(const QString& text)
-{
-    const auto number = parseLeadingNumber(text);
-    return number ? number->value : 0;
-}
-
 /// Exact on the axes, so that "@10<90" is vertical to the last digit.
 OdGeVector2d directionOf(double degrees)
 {
@@ -51,19 +45,18 @@ std::optional<double> parseTypedReal(const QString& text)
 
 std::optional<OdGeVector2d> ParsePolarInput(const QString& text)
 {
-    const qsizetype separator = text.indexOf(u'<');
-    if (!text.contains(u'@') || separator < 0)
+    const auto polar = text.startsWith(u'@') ? numbersOf(text.mid(1), u'<') : std::vector<double>();
+    if (polar.size() != 2)
         return std::nullopt;
-    return directionOf(leadingNumberOrZero(text.mid(separator + 1))) * leadingNumberOrZero(text.mid(1));
+    return directionOf(polar[1]) * polar[0];
 }
 
 std::optional<OdGeVector2d> ParseRelativeXY(const QString& text)
 {
-    const qsizetype at = text.indexOf(u'@');
-    const qsizetype separator = at < 0 ? -1 : text.indexOf(u',', at);
-    if (separator < 0)
+    const auto step = text.startsWith(u'@') ? numbersOf(text.mid(1), u',') : std::vector<double>();
+    if (step.size() != 2)
         return std::nullopt;
-    return OdGeVector2d{leadingNumberOrZero(text.mid(at + 1)), leadingNumberOrZero(text.mid(separator + 1))};
+    return OdGeVector2d{step[0], step[1]};
 }
 
 std::optional<OdGePoint3d> parseTypedPoint(const QString& text, const OdGeMatrix3d& ucsToWorld,

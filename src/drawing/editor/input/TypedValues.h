@@ -18,7 +18,8 @@ struct LeadingNumber {
 /// "2.5x" gives 2.5 and "x".
 std::optional<LeadingNumber> parseLeadingNumber(const QString& text);
 
-/// "@10<45", as the displacement that it stands for. In both relative forms, a number that cannot be read is 0.
+/// "@10<45", as the displacement that it stands for. In both relative forms each number must be there and whole, as in
+/// the absolute ones: "@10<" is no point.
 std::optional<OdGeVector2d> ParsePolarInput(const QString& text);
 /// "@5,3"
 std::optional<OdGeVector2d> ParseRelativeXY(const QString& text);

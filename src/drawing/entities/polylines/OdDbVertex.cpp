@@ -57,14 +57,17 @@ OdResult OdDbVertex::subTransformBy(const OdGeMatrix3d& matrix)
 void OdDb2dVertex::fileDwg(OdDbDwgFiler& file)
 {
     OdDbVertex::fileDwg(file);
-    // A negative start width stands for both.
-    double width = m_startWidth > 0 && m_startWidth == m_endWidth ? -m_startWidth : startWidth();
-    file(width);
-    m_startWidth = std::abs(width);
-    if (width < 0)
-        m_endWidth = m_startWidth;
-    else
-        file(m_endWidth);
+    // A negative start width stands for both. Writing leaves the widths alone: while a DXF file is read they may
+    // still stand for the polyline's defaults, and a recovery images every object before those are known.
+    double start = m_startWidth > 0 && m_startWidth == m_endWidth ? -m_startWidth : startWidth();
+    double end = endWidth();
+    file(start);
+    if (start >= 0)
+        file(end);
+    if (file.isReading()) {
+        m_startWidth = std::abs(start);
+        m_endWidth = start < 0 ? m_startWidth : end;
+    }
     file(m_bulge);
     if (file.since(OdDb::kR2010))
         file(m_id);

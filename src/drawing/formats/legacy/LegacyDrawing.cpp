@@ -15,6 +15,8 @@ namespace {
 
 /// An exploded part that still needs converting is exploded again, to this depth.
 constexpr int kMaxDepth = 6;
+/// Converting, then converting what the settled changes built: an entity that builds anew each time stops here.
+constexpr int kMaxPasses = 3;
 
 struct LegacyEntity {
     const char* dxfName;
@@ -188,8 +190,12 @@ LegacyDrawing legacyCopyOf(const OdDbDatabasePtr& copy, OdDbFileFormat format)
     Converter converter(*copy, format);
     if (isLegacyVersion(format.version))
         converter.countObjects();
-    for (const auto& block : openTable(*copy, OdDb::kBlockTable)->records<OdDbBlockTableRecord>())
-        converter.convertBlock(*block, true);
-    copy->flushChanges();
+    // An entity opened for write may build what it shows once the changes settle (a dimension without its block builds
+    // one, of texts that this version may lack): what that adds is converted in turn.
+    for (int pass = 0; pass < kMaxPasses && (pass == 0 || needsLegacyCopy(*copy, format)); ++pass) {
+        for (const auto& block : openTable(*copy, OdDb::kBlockTable)->records<OdDbBlockTableRecord>())
+            converter.convertBlock(*block, true);
+        copy->flushChanges();
+    }
     return {copy, converter.notes()};
 }

@@ -33,10 +33,21 @@ std::vector<const Brep::Face*> Brep::faces() const
     return all;
 }
 
+const Brep::Edge* Brep::edgeAt(int index) const
+{
+    if (size_t(index) >= edges.size())
+        return nullptr;
+    const Edge& edge = edges[index];
+    return size_t(edge.start) < vertices.size() && size_t(edge.end) < vertices.size() ? &edge : nullptr;
+}
+
 OdGeCurve3d Brep::curveOf(const Coedge& coedge) const
 {
-    const Edge& edge = edges[coedge.edge];
     OdGeCurve3d curve;
+    const Edge* known = edgeAt(coedge.edge);
+    if (!known)
+        return curve;
+    const Edge& edge = *known;
     if (edge.arc)
         curve.append(*edge.arc);
     else if (!edge.freeFormPoints.empty())
@@ -53,11 +64,15 @@ bool Brep::isExact() const
         if (face->surface.kind == BrepSurface::kFreeForm)
             return false;
         for (const Loop& loop : face->loops) {
-            for (const Coedge& coedge : loop)
-                isUsed[coedge.edge] = edges[coedge.edge].freeFormPoints.empty();
+            for (const Coedge& coedge : loop) {
+                const Edge* edge = edgeAt(coedge.edge);
+                if (!edge)
+                    return false;
+                isUsed[coedge.edge] = edge->freeFormPoints.empty();
+            }
         }
     }
-    return !lumps.empty() && std::find(isUsed.begin(), isUsed.end(), false) == isUsed.end();
+    return !lumps.empty() && !hasLostFaces && std::find(isUsed.begin(), isUsed.end(), false) == isUsed.end();
 }
 
 Brep Brep::transformedBy(const OdGeMatrix3d& matrix) const

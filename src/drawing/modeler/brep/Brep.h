@@ -51,11 +51,15 @@ struct Brep {
     OdGePoint3dArray vertices;
     std::vector<Edge> edges;
     std::vector<Lump> lumps;
+    /// Some faces of the payload that it was read from could not be read: it is not all here.
+    bool hasLostFaces = false;
 
     std::vector<const Face*> faces() const;
+    /// Null unless the edge and both its ends are here: a shape read from a damaged file is checked before use.
+    const Edge* edgeAt(int index) const;
     /// Empty for the tip of a cone.
     OdGeCurve3d curveOf(const Coedge& coedge) const;
-    /// Whether it is all here: no free-form face or edge, and no edge outside every face.
+    /// Whether it is all here: no lost or free-form face, no free-form edge, and no edge outside every face.
     bool isExact() const;
     /// The matrix keeps shapes.
     Brep transformedBy(const OdGeMatrix3d& matrix) const;

@@ -6,8 +6,13 @@
 
 namespace {
 
-OdGePoint3dArray pointsAlong(const Brep& brep, const Brep::Edge& edge)
+/// Empty for an edge whose ends are not in the shape.
+OdGePoint3dArray pointsAlong(const Brep& brep, int index)
 {
+    const Brep::Edge* known = brep.edgeAt(index);
+    if (!known)
+        return {};
+    const Brep::Edge& edge = *known;
     if (!edge.freeFormPoints.empty())
         return edge.freeFormPoints;
     OdGePoint3dArray points{brep.vertices[edge.start]};
@@ -25,7 +30,7 @@ class Mesher {
 public:
     Mesher(const Brep& brep, BrepMesh& mesh) : m_mesh(mesh)
     {
-        for (const Brep::Edge& edge : brep.edges)
+        for (int edge = 0; edge < int(brep.edges.size()); ++edge)
             m_edgePoints.push_back(pointsAlong(brep, edge));
         std::vector<bool> isShown(brep.edges.size());
         for (const Brep::Face* face : brep.faces()) {
@@ -38,7 +43,7 @@ public:
             }
         }
         for (size_t edge = 0; edge < isShown.size(); ++edge) {
-            if (!isShown[edge])
+            if (!isShown[edge] && !m_edgePoints[edge].empty())
                 mesh.wires.push_back(m_edgePoints[edge]);
         }
     }
@@ -79,9 +84,19 @@ private:
         return loops;
     }
 
+    /// Whether each of its coedges names an edge that has points.
+    bool isBounded(const Brep::Face& face) const
+    {
+        return std::ranges::all_of(face.loops, [&](const Brep::Loop& loop) {
+            return std::ranges::all_of(loop, [&](const Brep::Coedge& coedge) {
+                return size_t(coedge.edge) < m_edgePoints.size() && !m_edgePoints[coedge.edge].empty();
+            });
+        });
+    }
+
     bool addFace(const Brep::Face& face)
     {
-        if (face.surface.kind == BrepSurface::kFreeForm)
+        if (face.surface.kind == BrepSurface::kFreeForm || !isBounded(face))
             return false;
         m_face = &face;
         const std::vector<OdGePoint3dArray> border = borderOf(face);

@@ -65,8 +65,12 @@ public:
         });
         if (firstWire >= 0 || m_hasUnreadParts) {
             for (int index = 0; index < int(m_payload.records.size()); ++index) {
-                if (m_payload.records[index].baseType() == "edge")
-                    edgeAt(index);
+                try {
+                    if (m_payload.records[index].baseType() == "edge")
+                        edgeAt(index);
+                } catch (const OdError&) {
+                    // A loose edge that cannot be read costs only itself.
+                }
             }
         }
         return m_brep.transformedBy(transformAt(m_payload, transform));
@@ -99,9 +103,11 @@ private:
                 try {
                     shell.push_back(readFace(face));
                 } catch (const OdError&) {
+                    m_brep.hasLostFaces = true;
                 }
             });
         } catch (const OdError&) {
+            m_brep.hasLostFaces = true;
         }
         return shell;
     }
@@ -189,36 +195,38 @@ private:
         face.isReversed ^= side < 0;
     }
 
+    // A place in the shape's lists is given only to a record that was read whole: a face that fails takes nothing
+    // with it that a later face could reach.
     int vertexAt(int index)
     {
-        const auto [entry, isNew] = m_vertices.try_emplace(index, int(m_brep.vertices.size()));
-        if (isNew) {
-            FieldCursor in(m_payload, index, "vertex");
-            in.skipPointers(1).takeIf(PayloadField::kInteger);
-            m_brep.vertices.push_back(FieldCursor(m_payload, in.pointer(), "point").point());
-        }
-        return entry->second;
+        if (const auto known = m_vertices.find(index); known != m_vertices.end())
+            return known->second;
+        FieldCursor in(m_payload, index, "vertex");
+        in.skipPointers(1).takeIf(PayloadField::kInteger);
+        m_brep.vertices.push_back(FieldCursor(m_payload, in.pointer(), "point").point());
+        return m_vertices[index] = int(m_brep.vertices.size()) - 1;
     }
 
     int edgeAt(int index)
     {
-        const auto [entry, isNew] = m_edges.try_emplace(index, int(m_brep.edges.size()));
-        if (isNew) {
-            FieldCursor in(m_payload, index, "edge");
-            Brep::Edge edge{vertexAt(in.pointer())};
-            in.takeIf(PayloadField::kReal);
-            edge.end = vertexAt(in.pointer());
-            in.takeIf(PayloadField::kReal);
-            if (const int curve = in.skipPointers(1).pointer(); curve >= 0)
-                readCurve(curve, in.logical(), edge);
-            m_brep.edges.push_back(std::move(edge));
-        }
-        return entry->second;
+        if (const auto known = m_edges.find(index); known != m_edges.end())
+            return known->second;
+        FieldCursor in(m_payload, index, "edge");
+        Brep::Edge edge{vertexAt(in.pointer())};
+        in.takeIf(PayloadField::kReal);
+        edge.end = vertexAt(in.pointer());
+        in.takeIf(PayloadField::kReal);
+        if (const int curve = in.skipPointers(1).pointer(); curve >= 0)
+            readCurve(curve, in.logical(), edge);
+        m_brep.edges.push_back(std::move(edge));
+        return m_edges[index] = int(m_brep.edges.size()) - 1;
     }
 
     void readCurve(int index, bool isReversed, Brep::Edge& edge) const
     {
         FieldCursor in(m_payload, index, "curve");
+        if (size_t(edge.start) >= m_brep.vertices.size() || size_t(edge.end) >= m_brep.vertices.size())
+            throw OdError(eDamagedFile);
         const OdGePoint3d &start = m_brep.vertices[edge.start], &end = m_brep.vertices[edge.end];
         if (in.type() == "ellipse-curve") {
             const OdGePoint3d centre = in.point();

@@ -16,11 +16,14 @@ public:
         return m_at;
     }
 
-    /// Empty at the end.
+    /// Empty at the end. Outside a counted string a "#" ends a record wherever it stands, so it is a word of its
+    /// own: a record may run on into the next without a blank, as where a DXF continues a line.
     QByteArray word()
     {
         const qsizetype start = skipBlanks();
-        while (m_at < m_text.size() && !isBlank(m_text[m_at]))
+        const bool isEnd = m_at < m_text.size() && m_text[m_at] == '#';
+        m_at += isEnd;
+        while (!isEnd && m_at < m_text.size() && !isBlank(m_text[m_at]) && m_text[m_at] != '#')
             ++m_at;
         return since(start);
     }

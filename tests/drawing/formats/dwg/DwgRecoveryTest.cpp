@@ -6,6 +6,7 @@
 #include "drawing/entities/annotation/OdDbLeader.h"
 #include "drawing/entities/blocks/OdDbBlockReference.h"
 #include "drawing/entities/curves/OdDbLine.h"
+#include "drawing/entities/polylines/OdDb2dPolyline.h"
 #include "drawing/entities/text/OdDbText.h"
 #include "drawing/formats/dwg/DwgDamage.h"
 #include "drawing/formats/dwg/container/DwgContainer.h"
@@ -270,4 +271,30 @@ TEST(DxfRecovery, WhatLiesOutsideEverySectionIsReported)
                                              "ligne 1158 | fin de section hors de toute section | Ignorée",
                                              "ROMANS | Sans définition, utilisé par 63 objet(s) | Créé"}));
     EXPECT_EQ(modelSpaceCounts(*read.database), "LINE=1441 TEXT=63");
+}
+
+TEST(DrawingRecovery, APolylineWhoseVerticesTakeItsDefaultWidthsKeepsThem)
+{
+    // A round pad: two vertices half a turn apart, 0.6 wide all round, a width said once on the polyline as boards
+    // are drawn. An R12 DWG leaves the widths out of its vertices as DXF does.
+    const QByteArray dxf =
+        "0\nSECTION\n2\nENTITIES\n0\nPOLYLINE\n8\n0\n66\n1\n10\n0\n20\n0\n30\n0\n70\n1\n40\n0.6\n41\n"
+        "0.6\n0\nVERTEX\n8\n0\n10\n-0.5\n20\n0\n30\n0\n42\n1\n0\nVERTEX\n8\n0\n10\n0.5\n20\n0\n30\n0\n"
+        "42\n1\n0\nSEQEND\n8\n0\n0\nENDSEC\n0\nEOF\n";
+    const QByteArray dwg = dwgBytes(*readDrawing(dxf).database, OdDb::kR12);
+    for (const auto& [format, bytes] : {std::pair("DXF", dxf), std::pair("DWG", dwg)}) {
+        for (const bool recover : {false, true}) {
+            SCOPED_TRACE(QString("%1, %2").arg(format, recover ? "recovered" : "opened").toStdString());
+            const OdDbDatabasePtr drawing = readDrawing(bytes, {}, {.recover = recover}).database;
+            const auto polylines =
+                drawing->getModelSpaceId().safeOpen<OdDbBlockTableRecord>()->entities<OdDb2dPolyline>();
+            ASSERT_EQ(polylines.size(), 1u);
+            const FlatPolyline shape = polylines[0]->shape();
+            ASSERT_EQ(shape.vertices.size(), 2u);
+            for (const FlatPolyline::Vertex& vertex : shape.vertices) {
+                EXPECT_EQ(vertex.startWidth, 0.6);
+                EXPECT_EQ(vertex.endWidth, 0.6);
+            }
+        }
+    }
 }

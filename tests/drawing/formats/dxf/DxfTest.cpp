@@ -6,6 +6,7 @@
 #include "drawing/entities/curves/OdDbEllipse.h"
 #include "drawing/entities/curves/OdDbLine.h"
 #include "drawing/entities/curves/OdDbUnboundedLine.h"
+#include "drawing/entities/dimensions/OdDbDimension.h"
 #include "drawing/entities/meshes/OdDbFace.h"
 #include "drawing/entities/polylines/OdDb2dPolyline.h"
 #include "drawing/entities/polylines/OdDbPolyline.h"
@@ -410,4 +411,41 @@ TEST(Dxf, AMultilineTextWithoutDirectionRunsAlongWorldXWhereItsPlaneHoldsIt)
             EXPECT_TRUE(texts[0]->direction().isEqualTo(direction)) << codes.toStdString();
         }
     }
+}
+
+TEST(Dxf, TheTextOfADimensionIsConvertedForAnOldVersionAsOtherTextsAre)
+{
+    // The file names a block that it lacks, as some programs write: the copy made for the old version builds the
+    // dimension's block, and its text must become one that the version knows as well.
+    const QByteArray vertical =
+        "0|DIMENSION|5|A0|100|AcDbEntity|8|0|100|AcDbDimension|2|*D1|10|0|20|10|30|0|11|-5|21|5|"
+        "31|0|70|32|100|AcDbAlignedDimension|13|0|23|0|33|0|14|0|24|10|34|0|50|90|"
+        "100|AcDbRotatedDimension|";
+    const QByteArray note = "0|MTEXT|5|A1|100|AcDbEntity|8|0|100|AcDbMText|10|20|20|0|30|0|40|1|1|Note|";
+    const QByteArray source = withEntities(vertical + note, "9|$ACADVER|1|AC1015|");
+    const OdDbDatabasePtr drawing = readDrawing(source).database;
+
+    const QString sourcePath = scratchFile("dimension.dxf", source);
+    QStringList audits;
+    for (const OdDb::DwgVersion version : {OdDb::kR12, OdDb::kR2000, OdDb::kLatest}) {
+        SCOPED_TRACE(qPrintable(OdDb::versionTag(version)));
+        const DrawingWriteResult written = writeDrawing(*drawing, {{OdDb::kDxf, version}});
+        audits << sourcePath << scratchFile(OdDb::versionTag(version) + "/dimension.dxf", written.bytes);
+        if (version != OdDb::kR12)
+            continue;
+        EXPECT_FALSE(written.bytes.contains("MTEXT"));
+        EXPECT_THAT(written.losses,
+                    testing::Contains("Objets convertis en entités que cette version connaît : 2 MTEXT"));
+        const OdDbDatabasePtr back = readDrawing(written.bytes).database;
+        const auto dimensions = back->getModelSpaceId().safeOpen<OdDbBlockTableRecord>()->entities<OdDbDimension>();
+        ASSERT_EQ(dimensions.size(), 1u);
+        QStringList texts;
+        for (const auto& text : dimensions[0]->dimBlockId().safeOpen<OdDbBlockTableRecord>()->entities<OdDbText>())
+            texts << text->textString();
+        EXPECT_EQ(texts, QStringList("10.0000"));
+    }
+    // The source's dimension names no block that it has: that is all ezdxf may find, and only in saves that keep it.
+    const ToolResult audit = runReader("audit_dxf.py", audits);
+    EXPECT_EQ(audit.exitCode, 0) << qPrintable(audit.errors);
+    EXPECT_EQ(audit.output, "");
 }
