@@ -2,9 +2,12 @@
 #include "support/ToolTips.h"
 #include "toolkit/propertygrid/TypedProperties.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -43,7 +46,16 @@ TEST(PropertyGrid, ValuesKeepTheirTypeAndRefuseWhatTheyCannotHold)
 
     EXPECT_TRUE(number.enter(number.valueText()));
     EXPECT_EQ(number.GetValue(), 1.23456789) << "an edit left as it was must not round the value";
+    // Text that is no number is refused with a word, not dropped.
+    QString said;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        said = box ? box->text() : "no box";
+        if (box)
+            box->close();
+    });
     EXPECT_FALSE(number.enter("x"));
+    EXPECT_EQ(said, "Number : « x » n'est pas un nombre");
     EXPECT_FALSE(count.enter("12345"));
     EXPECT_FALSE(list.enter("c"));
     EXPECT_EQ(changes, 0);
