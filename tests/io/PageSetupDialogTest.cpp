@@ -137,3 +137,26 @@ TEST(PageSetupDialog, ASheetWithoutPaperOffersItsOwnAndKeepsNoneUntilChanged)
         EXPECT_TRUE(sheet->hasPaper()) << "a changed set-up keeps its paper";
     }
 }
+
+TEST(PageSetupDialog, ASheetNeverSetUpOffersANewLayoutsPaperAndKeepsNoneUntilChanged)
+{
+    struct Case {
+        const char* fixture;
+        const char* own;
+    };
+    for (const Case& c : {Case{"inches", "none_user_media (8.50 x 11.00 inches)"},
+                          Case{"millimetres", "none_user_media (210.00 x 297.00 mm)"}}) {
+        SCOPED_TRACE(c.fixture);
+        const SheetFixture& fixture = *std::ranges::find_if(
+            sheetFixtures(), [&](const SheetFixture& f) { return f.name == std::string(c.fixture); });
+        const OdDbDatabasePtr database = drawingWithoutPaper(fixture, kSheetFormats[1]);
+        setCurrentLayout(*database, "Layout2");
+        const auto sheet = currentLayoutId(*database).safeOpenForWrite<OdDbLayout>();
+        const OdDbPlotSettings::Data opened = sheet->plotSettings();
+        CPageSetupDlg dialog(*sheet);
+        EXPECT_EQ(dialog.findChild<QComboBox*>("paper")->currentText(), c.own);
+        EXPECT_TRUE(dialog.findChild<QRadioButton*>("landscape")->isChecked());
+        dialog.accept();
+        EXPECT_EQ(sheet->plotSettings(), opened) << "OK without a change stores no paper";
+    }
+}

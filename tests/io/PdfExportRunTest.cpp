@@ -68,3 +68,27 @@ TEST_F(PdfExportRun, APreviewLeavesTheDrawingAsItWas)
     EXPECT_EQ(modelPage().canonicalMediaName, before.canonicalMediaName);
     EXPECT_EQ(modelPage().styleSheet, "monochrome.ctb");
 }
+
+TEST_F(PdfExportRun, AModelWithoutPaperIsFittedUnlessItIsTheActiveLayoutAlone)
+{
+    findLayoutNamed(*database, kModelLayoutName).safeOpenForWrite<OdDbLayout>()->editPlotSettings().paperSize = {};
+    PdfExportParams ownSetUps;
+    ownSetUps.flags &= ~PdfExportParams::kZoomToExtents;
+    struct Case {
+        PdfExportChoice choice;
+        int result;
+        QStringList fitted;
+    };
+    for (const Case& c :
+         {Case{{.layouts = PdfExportChoice::kAll}, kPdfOk, {"Model"}},
+          Case{{.layouts = PdfExportChoice::kSelected, .selectedLayouts = {"Model"}}, kPdfOk, {"Model"}},
+          Case{{.layouts = PdfExportChoice::kAllButModel}, kPdfOk, {}},
+          Case{{.layouts = PdfExportChoice::kActive}, kPdfNoPaper, {}}}) {
+        SCOPED_TRACE(c.choice.layouts);
+        QStringList fitted;
+        EXPECT_EQ(runPdfExport(*database, {}, ownSetUps, c.choice, scratchPath("fitted.pdf"), false, &fitted),
+                  c.result);
+        EXPECT_EQ(fitted, c.fitted);
+        EXPECT_FALSE(findLayoutNamed(*database, kModelLayoutName).safeOpen<OdDbLayout>()->hasPaper());
+    }
+}

@@ -2,6 +2,7 @@
 #include "io/pdf/CCustomPDFPropertiesDialog.h"
 #include "io/pdf/CPDFSecurityOptionsDialog.h"
 #include "io/pdf/PlotStampWMarkDialog.h"
+#include "support/Modals.h"
 #include "support/TestFiles.h"
 
 #include <QApplication>
@@ -14,23 +15,12 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <numbers>
 
 namespace {
-
-/// Runs `answer` on the next modal window, once it is up.
-void onNextModal(std::function<void(QWidget&)> answer)
-{
-    QTimer::singleShot(0, [answer] {
-        if (QWidget* window = QApplication::activeModalWidget())
-            answer(*window);
-    });
-}
 
 template <class Widget>
 Widget* childWithText(const QWidget& dialog, const QString& text)

@@ -6,6 +6,7 @@
 #include "drawing/database/tables/OdDbLayerTableRecord.h"
 #include "drawing/database/tables/OdDbSymbolTable.h"
 #include "drawing/database/views/OdDbViewport.h"
+#include "drawing/entities/curves/OdDbCircle.h"
 #include "drawing/entities/polylines/OdDbPolyline.h"
 #include "drawing/entities/text/OdDbText.h"
 #include "drawing/formats/DrawingFile.h"
@@ -43,7 +44,24 @@ const std::vector<SheetFixture>& sheetFixtures()
     return fixtures;
 }
 
-OdDbDatabasePtr sheetWithoutPaper(const SheetFixture& fixture, OdDbFileFormat format)
+namespace {
+
+/// What the building-design program writes: no device, no paper, the layout plotted at 1:1.
+void clearPlotSettings(OdDbPlotSettings& layout)
+{
+    OdDbPlotSettings::Data empty;
+    empty.deviceName.clear();
+    empty.paperUnits = OdDbPlotSettings::kInches;
+    empty.plotType = OdDbPlotSettings::kLayout;
+    layout.editPlotSettings() = empty;
+}
+
+OdDbDatabasePtr readBack(OdDbDatabase& database, OdDbFileFormat format)
+{
+    return readDrawing(writeDrawing(database, {format}).bytes).database;
+}
+
+OdDbDatabasePtr buildSheetWithoutPaper(const SheetFixture& fixture)
 {
     const OdDbDatabasePtr database = createDrawing();
     database->editHeader().insunits = std::int16_t(fixture.units);
@@ -51,12 +69,7 @@ OdDbDatabasePtr sheetWithoutPaper(const SheetFixture& fixture, OdDbFileFormat fo
     renameLayout(*database, layoutsOf(*database).at(1)->getLayoutName(), "Layout1");
     setCurrentLayout(*database, "Layout1");
     const auto layout = currentLayoutId(*database).safeOpenForWrite<OdDbLayout>();
-    // What the building-design program writes: no device, no paper, the layout plotted at 1:1.
-    OdDbPlotSettings::Data empty;
-    empty.deviceName.clear();
-    empty.paperUnits = OdDbPlotSettings::kInches;
-    empty.plotType = OdDbPlotSettings::kLayout;
-    layout->editPlotSettings() = empty;
+    clearPlotSettings(*layout);
     const OdDbSpaceVariables unset;
     OdDbSpaceVariables& space = database->editHeader().paper;
     space.limmin = fixture.setsLimits ? fixture.sheet.min : unset.limmin;
@@ -93,7 +106,35 @@ OdDbDatabasePtr sheetWithoutPaper(const SheetFixture& fixture, OdDbFileFormat fo
     frame->editView().camera.height = 216 * unit;
     block->appendOdDbEntity(frame);
     frame->setLayer(addLayer(*database, "G-ANNO-NPLT", false));
+    return database;
+}
 
-    const QByteArray bytes = writeDrawing(*database, {format}).bytes;
-    return readDrawing(bytes).database;
+} // namespace
+
+OdDbDatabasePtr sheetWithoutPaper(const SheetFixture& fixture, OdDbFileFormat format)
+{
+    return readBack(*buildSheetWithoutPaper(fixture), format);
+}
+
+OdDbDatabasePtr drawingWithoutPaper(const SheetFixture& fixture, OdDbFileFormat format)
+{
+    const OdDbDatabasePtr database = buildSheetWithoutPaper(fixture);
+    const double unit = fixture.sheet.diagonal().x / 42;
+    const auto model = database->getModelSpaceId().safeOpen<OdDbBlockTableRecord>();
+    addFrame(*model, {{0, 0}, {60 * unit, 20 * unit}});
+    const auto room = OdDbCircle::createObject();
+    room->setCenter({45 * unit, 10 * unit, 0});
+    room->setRadius(5 * unit);
+    model->appendOdDbEntity(room);
+    clearPlotSettings(*findLayoutNamed(*database, kModelLayoutName).safeOpenForWrite<OdDbLayout>());
+
+    // Never set up, and never shown: nothing in its block, not even its own viewport.
+    renameLayout(*database, layoutsOf(*database).at(2)->getLayoutName(), "Layout2");
+    const auto never = findLayoutNamed(*database, "Layout2").safeOpenForWrite<OdDbLayout>();
+    clearPlotSettings(*never);
+    const OdDbSpaceVariables unset;
+    never->edit().space.limmin = unset.limmin;
+    never->edit().space.limmax = unset.limmax;
+    setCurrentLayout(*database, kModelLayoutName);
+    return readBack(*database, format);
 }

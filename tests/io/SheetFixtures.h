@@ -28,6 +28,11 @@ const std::vector<SheetFixture>& sheetFixtures();
 /// The drawing saved in that format and read back. Its sheet is "Layout1", which is current.
 OdDbDatabasePtr sheetWithoutPaper(const SheetFixture& fixture, OdDbFileFormat format);
 
+/// That sheet as "Layout1", beside a model whose set-up names no paper either and that holds a plan 60 by 20 of the
+/// sheet's forty-seconds, and "Layout2", never set up: no paper, no limits, and nothing on it, not even its own
+/// viewport. The model is current.
+OdDbDatabasePtr drawingWithoutPaper(const SheetFixture& fixture, OdDbFileFormat format);
+
 /// DWG 2013 and DXF 2013.
 inline const OdDbFileFormat kSheetFormats[] = {{OdDb::kDwg, OdDb::kR2013}, {OdDb::kDxf, OdDb::kR2013}};
 

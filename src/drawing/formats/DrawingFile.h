@@ -44,6 +44,8 @@ struct DrawingWriteResult {
 
 /// Said of a save that kept objects in a simpler form, followed by " : " and how many of each type.
 inline constexpr char kSavedSimpler[] = "Objets enregistrés sous une forme plus simple";
+/// Said of a save that put entities of another program, whose records are of another version, into proxies.
+inline constexpr char kKeptAsProxies[] = "Entités inconnues d'une autre version, enregistrées comme proxy";
 /// Said of a save before 2004, which holds colours only as indexes, that gave true colours their nearest indexes.
 inline constexpr char kTrueColorsIndexed[] = "Couleurs vraies remplacées par la couleur indexée la plus proche";
 /// Whether the colours of an object that such a file holds as indexes are worth a word: programs of those versions

@@ -485,7 +485,9 @@ void CExport2PDFDialog::accept()
         !PlotSettingsValidator::instance().plotStyleSheetList().contains(monochromeTableName(m_database)))
         ShowErrorBox("monochrome.ctb introuvable", "PDF error");
     std::vector<const OdDbDatabase*> drawings(m_drawings.begin(), m_drawings.end());
-    const int result = runPdfExport(m_database, drawings, params(), chosen, path, false);
+    const PdfExportParams asked = params();
+    QStringList fitted;
+    const int result = runPdfExport(m_database, drawings, asked, chosen, path, false, &fitted);
     if (result != kPdfOk) {
         QString text = QString("Error number : 0x%1. \n %2").arg(result, 0, 16).arg(pdfExportErrorText(result));
         if (result == kPdfNoPaper)
@@ -493,7 +495,16 @@ void CExport2PDFDialog::accept()
                     "pour la mise en page dans la boîte de dialogue de configuration de page.";
         ShowErrorBox(text, "PDF error");
     } else {
-        ShowMessageBox(QString("Fichier Pdf Créé : %1").arg(path), {}, QMessageBox::NoIcon);
+        QString text = QString("Fichier Pdf Créé : %1").arg(path);
+        if (!fitted.isEmpty()) {
+            const QSizeF paper = exportedPaper(asked);
+            text += QString("\nSans papier dans leur mise en page, exportées sur leurs limites et ajustées au papier "
+                            "de %1 x %2 mm : %3")
+                        .arg(paper.width(), 0, 'f', 2)
+                        .arg(paper.height(), 0, 'f', 2)
+                        .arg(fitted.join(", "));
+        }
+        ShowMessageBox(text, {}, QMessageBox::NoIcon);
         QDesktopServices::openUrl(QUrl::fromLocalFile(path));
     }
     pdfSection().WriteInt("Format", m_format->currentIndex());

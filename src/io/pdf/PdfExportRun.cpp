@@ -6,6 +6,8 @@
 #include "drawing/plot/PlotSettingsValidator.h"
 #include "drawing/plot/pdf/PdfExporter.h"
 
+#include <QFileInfo>
+
 namespace {
 
 constexpr double kPreviewDpi = 72;
@@ -59,13 +61,18 @@ std::vector<PdfExportParams::Page> collectLayouts(const OdDbDatabase& active,
     return pages;
 }
 
+QSizeF exportedPaper(const PdfExportParams& params)
+{
+    return params.paper.width() > 1e-10 && params.paper.height() > 1e-10 ? params.paper : QSizeF(210, 297);
+}
+
 QString monochromeTableName(const OdDbDatabase& database)
 {
     return database.header().pstylemode ? QStringLiteral("monochrome.ctb") : QStringLiteral("monochrome.stb");
 }
 
 int runPdfExport(OdDbDatabase& active, const std::vector<const OdDbDatabase*>& drawings, PdfExportParams params,
-                 const PdfExportChoice& choice, const QString& path, bool isPreview)
+                 const PdfExportChoice& choice, const QString& path, bool isPreview, QStringList* fitted)
 {
     if (!(params.flags & PdfExportParams::kLayers))
         params.flags &= ~PdfExportParams::kOffLayers;
@@ -82,8 +89,9 @@ int runPdfExport(OdDbDatabase& active, const std::vector<const OdDbDatabase*>& d
         params.ownerPassword.clear();
     }
     params.pages = collectLayouts(active, drawings, choice);
-    if (!(params.paper.width() > 1e-10 && params.paper.height() > 1e-10))
-        params.paper = {210, 297};
+    params.paper = exportedPaper(params);
+    // Of an export of more than the active layout, one page that cannot plot by its own set-up costs no other.
+    params.fitsPagesWithoutPaper = choice.layouts != PdfExportChoice::kActive || params.pages.size() > 1;
 
     // Every exported layout plots on the PDF device, keeping its paper, and with the monochrome table if chosen.
     const PlotSettingsValidator& validator = PlotSettingsValidator::instance();
@@ -94,6 +102,8 @@ int runPdfExport(OdDbDatabase& active, const std::vector<const OdDbDatabase*>& d
         const auto layout = id.open<OdDbLayout>();
         if (!layout)
             continue;
+        if (fitted && !(params.flags & PdfExportParams::kZoomToExtents) && plotsExtentsOnPaper(*layout, params))
+            *fitted << (page.database ? page.layout + " - " + QFileInfo(database.filename()).fileName() : page.layout);
         kept.push_back({id, layout->plotSettings()});
         const auto writable = id.safeOpenForWrite<OdDbLayout>();
         const QString device = layout->plotSettings().deviceName;

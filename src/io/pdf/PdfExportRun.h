@@ -21,10 +21,15 @@ std::vector<PdfExportParams::Page> collectLayouts(const OdDbDatabase& active,
                                                   const std::vector<const OdDbDatabase*>& drawings,
                                                   const PdfExportChoice& choice);
 
+/// The paper that the export fits extents to: the one asked, or A4 upright when none is.
+QSizeF exportedPaper(const PdfExportParams& params);
+
 /// The table of the monochrome policy for that drawing: ".ctb" when it plots by colour.
 QString monochromeTableName(const OdDbDatabase& database);
 
 /// A preview leaves the drawings as they were; an export leaves the layouts on the PDF device, and on the monochrome
-/// table when it is chosen. Returns a PdfExportResult.
+/// table when it is chosen. In an export of more than the active layout, a page whose set-up names no paper and that
+/// has no sheet to take one from plots its extents fitted to the export's paper, and is named in `fitted` (its layout,
+/// and the drawing's file when several are exported). Returns a PdfExportResult.
 int runPdfExport(OdDbDatabase& active, const std::vector<const OdDbDatabase*>& drawings, PdfExportParams params,
-                 const PdfExportChoice& choice, const QString& path, bool isPreview);
+                 const PdfExportChoice& choice, const QString& path, bool isPreview, QStringList* fitted = nullptr);

@@ -92,6 +92,10 @@ public:
     bool takeIndexedTrueColor() { return std::exchange(m_hasIndexedTrueColor, false); }
     /// Whether kept tags of a newer version than this file's were left out of it since the last call.
     bool takeLeftOutKeptTags() { return std::exchange(m_hasLeftOutKeptTags, false); }
+    /// Said by a class that writes less than it holds, as this version has no place for the rest.
+    void loseDetail() { m_hasLostDetail = true; }
+    /// Whether a class said so since the last call.
+    bool takeLostDetail() { return std::exchange(m_hasLostDetail, false); }
     /// A symbol record by its name. A name that the file does not define is added to the table; an empty one is null.
     bool symbol(int code, OdDbObjectId& id, OdDb::SymbolTable table);
     /// A text cut into pieces of 250 characters under `partCode`, the last one under `code`.
@@ -191,6 +195,7 @@ private:
     bool m_isReading;
     bool m_hasIndexedTrueColor = false;
     bool m_hasLeftOutKeptTags = false;
+    bool m_hasLostDetail = false;
     /// Those of extended data, from 1000 on, are never out of place.
     static constexpr int kFieldCodes = 1000;
 

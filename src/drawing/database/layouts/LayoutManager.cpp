@@ -71,7 +71,7 @@ OdDbObjectId addLayoutFor(OdDbObjectId blockId, const QString& name)
     OdDbDatabase& database = *blockId.database();
     const bool isModel = blockId == database.getModelSpaceId();
     const auto layout = OdDbLayout::createObject();
-    OdDbPlotSettings::Data& plot = layout->editPlotSettings() = OdDbPlotSettings::landscapeA4();
+    OdDbPlotSettings::Data& plot = layout->editPlotSettings() = OdDbPlotSettings::newSheet(database.header());
     OdDbLayout::Data& data = layout->edit();
     data.name = name;
     data.block = blockId;

@@ -11,7 +11,8 @@ std::vector<OdSmartPtr<const OdDbLayout>> layoutsOf(const OdDbDatabase& database
 OdDbObjectId findLayoutNamed(const OdDbDatabase& database, const QString& name);
 OdDbObjectId currentLayoutId(const OdDbDatabase& database);
 
-/// An empty A4 sheet behind the last tab. Throws eInvalidInput or eDuplicateKey for a name that will not do.
+/// An empty sheet behind the last tab, on the paper of a new layout in the drawing's units (`newSheet`). Throws
+/// eInvalidInput or eDuplicateKey for a name that will not do.
 OdDbObjectId createLayout(OdDbDatabase& database, const QString& name);
 /// Copies a sheet of this or of another drawing, with all that is on it. The tab order 0 puts it last.
 OdDbObjectId cloneLayout(OdDbDatabase& database, OdDbObjectId sourceId, const QString& name, int tabOrder = 0);

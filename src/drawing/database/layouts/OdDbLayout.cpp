@@ -49,6 +49,33 @@ OdDbPlotSettings::Data onSheet(OdDbPlotSettings::Data own, const OdGeExtents2d& 
     return own;
 }
 
+/// A new layout's paper under the page set-up `own`: what that says of the device, the plot styles and the
+/// lineweights stays.
+OdDbPlotSettings::Data onNewSheet(const OdDbPlotSettings::Data& own, OdDbPlotSettings::Data sheet)
+{
+    sheet.pageSetupName = own.pageSetupName;
+    sheet.deviceName = own.deviceName;
+    sheet.styleSheet = own.styleSheet;
+    sheet.plotsPlotStyles = own.plotsPlotStyles;
+    sheet.showsPlotStyles = own.showsPlotStyles;
+    sheet.printsLineweights = own.printsLineweights;
+    sheet.scalesLineweights = own.scalesLineweights;
+    sheet.drawsViewportsFirst = own.drawsViewportsFirst;
+    sheet.plotsViewportBorders = own.plotsViewportBorders;
+    sheet.plotsHidden = own.plotsHidden;
+    sheet.otherFlags = own.otherFlags;
+    sheet.shadePlotMode = own.shadePlotMode;
+    sheet.shadePlotResolution = own.shadePlotResolution;
+    sheet.shadePlotDpi = own.shadePlotDpi;
+    sheet.shadePlotStyle = own.shadePlotStyle;
+    return sheet;
+}
+
+bool hasArea(const OdGeExtents2d& box)
+{
+    return box.isValid() && box.diagonal().x > 0 && box.diagonal().y > 0;
+}
+
 } // namespace
 
 bool OdDbLayout::isModelLayout() const
@@ -68,28 +95,40 @@ std::optional<OdDbPlotSettings::Data> OdDbLayout::plottedSettings() const
 {
     if (hasPaper() || !database() || isModelLayout())
         return OdDbPlotSettings::plottedSettings();
+    const OdDbHeaderVariables& header = database()->header();
     const OdDbSpaceVariables& space = spaceVariables();
-    const OdGeExtents2d sheet =
-        areLimitsSet(space) ? OdGeExtents2d{space.limmin, space.limmax} : plottedExtents().convert2d();
-    if (!sheet.isValid() || !(sheet.diagonal().x > 0 && sheet.diagonal().y > 0))
-        return std::nullopt;
-    return onSheet(plotSettings(), sheet, sheetUnitOf(database()->header()));
+    if (areLimitsSet(space))
+        return onSheet(plotSettings(), {space.limmin, space.limmax}, sheetUnitOf(header));
+    const PlottedContent content = plottedContent();
+    const OdGeExtents2d sheet = content.extents.convert2d();
+    const OdDbPlotSettings::Data fresh = onNewSheet(plotSettings(), newSheet(header));
+    const OdGeExtents2d freshPaper = paperAreaOf(fresh);
+    if (!hasArea(sheet) ||
+        (content.holdsOnlyViewports && freshPaper.contains(sheet.min) && freshPaper.contains(sheet.max)))
+        return fresh;
+    return onSheet(plotSettings(), sheet, sheetUnitOf(header));
 }
 
 OdGeExtents3d OdDbLayout::plottedExtents() const
 {
-    OdGeExtents3d extents;
+    return plottedContent().extents;
+}
+
+OdDbLayout::PlottedContent OdDbLayout::plottedContent() const
+{
+    PlottedContent content;
     const auto block = m_data.block.open<OdDbBlockTableRecord>();
     if (!block || isModelLayout())
-        return extents;
+        return content;
     const OdDbObjectId overall = overallVportId();
     for (const auto& entity : block->entities()) {
         const auto layer = entity->layerId().open<OdDbLayerTableRecord>();
         if (entity->objectId() == overall || !entity->isVisible() || (layer && !layer->isPlotted()))
             continue;
-        extents.addExt(entity->getGeomExtents());
+        content.extents.addExt(entity->getGeomExtents());
+        content.holdsOnlyViewports = content.holdsOnlyViewports && entity->isKindOf(OdDbViewport::desc());
     }
-    return extents;
+    return content;
 }
 
 OdDbObjectIdArray OdDbLayout::viewportIds() const

@@ -33,8 +33,9 @@ class OdDbLayout : public OdDbPlotSettings {
     /// The limits, extents and UCS of its space: the header holds those of the model and of the current sheet.
     const OdDbSpaceVariables& spaceVariables() const;
     /// A sheet whose set-up gives no paper, as files of other programs leave it, plots on the sheet itself: its
-    /// limits where they are set, else the extents of what plots on it, at 1:1 in the drawing's units. Nothing of
-    /// that is stored.
+    /// limits where they are set, else the extents of what plots on it, at 1:1 in the drawing's units. A sheet that
+    /// was never set up, with nothing on it but the viewports that showing it laid on a new layout's paper, plots on
+    /// that paper (`newSheet`), as a new layout does. Nothing of that is stored.
     std::optional<OdDbPlotSettings::Data> plottedSettings() const override;
     /// The extents of what a plot of the sheet shows, in paper space: its floating viewports and entities, but for
     /// those on layers that are off, frozen or do not plot. Invalid for an empty sheet and for the model.
@@ -51,6 +52,12 @@ class OdDbLayout : public OdDbPlotSettings {
     void afterLoad() override;
 
 private:
+    struct PlottedContent {
+        OdGeExtents3d extents;
+        bool holdsOnlyViewports = true;
+    };
+    PlottedContent plottedContent() const;
+
     Data m_data;
     /// While loading: the viewport that the file names as the sheet's own.
     OdDbObjectId m_loadedOverall;

@@ -1,5 +1,6 @@
 #include "drawing/database/layouts/OdDbPlotSettings.h"
 
+#include "drawing/database/InsertUnits.h"
 #include "drawing/database/OdDbDatabase.h"
 #include "drawing/database/filing/FlagBits.h"
 #include "drawing/database/tables/OdDbSymbolTableRecord.h"
@@ -48,6 +49,23 @@ OdDbPlotSettings::Data OdDbPlotSettings::landscapeA4()
     return plot;
 }
 
+OdDbPlotSettings::Data OdDbPlotSettings::landscapeLetter()
+{
+    Data plot;
+    plot.canonicalMediaName = "ANSI_A_(8.50_x_11.00_Inches)";
+    plot.paperSize = {8.5 * kMillimetresPerInch, 11 * kMillimetresPerInch};
+    plot.leftMargin = plot.rightMargin = 0.25 * kMillimetresPerInch;
+    plot.bottomMargin = plot.topMargin = 0.75 * kMillimetresPerInch;
+    plot.paperUnits = kInches;
+    plot.rotation = k90degrees;
+    return plot;
+}
+
+OdDbPlotSettings::Data OdDbPlotSettings::newSheet(const OdDbHeaderVariables& header)
+{
+    return sheetUnitOf(header).isImperial ? landscapeLetter() : landscapeA4();
+}
+
 OdDbPlotSettings::Data& OdDbPlotSettings::editPlotSettings()
 {
     assertWriteEnabled();
@@ -68,6 +86,13 @@ void OdDbPlotSettings::setPlotTransparency(bool plots)
 std::optional<OdDbPlotSettings::Data> OdDbPlotSettings::plottedSettings() const
 {
     return hasPaper() ? std::optional(m_plot) : std::nullopt;
+}
+
+OdDbPlotSettings::Data OdDbPlotSettings::shownSettings() const
+{
+    if (std::optional<Data> plotted = plottedSettings())
+        return *std::move(plotted);
+    return database() ? newSheet(database()->header()) : landscapeA4();
 }
 
 double OdDbPlotSettings::unitsPerMillimetreOf(const Data& plot)

@@ -6,6 +6,8 @@
 
 #include <optional>
 
+struct OdDbHeaderVariables;
+
 class OdDbPlotSettings : public OdDbObject {
     ODRX_DECLARE(OdDbPlotSettings)
 
@@ -65,8 +67,12 @@ class OdDbPlotSettings : public OdDbObject {
         bool operator==(const Data&) const = default;
     };
 
-    /// The page of a new layout.
+    /// The page of a new layout in a drawing with that header: A4 across in millimetres, or, where the drawing
+    /// measures in inches, feet and the like, Letter across in inches. Either plots at 1:1, so that a unit of the
+    /// sheet is a millimetre or an inch of paper.
+    static Data newSheet(const OdDbHeaderVariables& header);
     static Data landscapeA4();
+    static Data landscapeLetter();
 
     const Data& plotSettings() const { return m_plot; }
     Data& editPlotSettings();
@@ -79,14 +85,14 @@ class OdDbPlotSettings : public OdDbObject {
     /// (see OdDbLayout); none otherwise.
     virtual std::optional<Data> plottedSettings() const;
 
-    /// Where the sheet and its printable area lie in paper space, by the set-up as it plots; an A4 sheet across
-    /// when it has no paper.
+    /// Where the sheet and its printable area lie in paper space, by the set-up as it plots; a new layout's paper
+    /// when it has none.
     OdGeExtents2d paperArea() const { return paperAreaOf(shownSettings()); }
     OdGeExtents2d printableArea() const { return printableAreaOf(shownSettings()); }
     /// Paper-space units to a millimetre of paper, by the paper's units and the scale of the sheet.
     double unitsPerMillimetre() const { return unitsPerMillimetreOf(shownSettings()); }
     /// The same for a set-up that is already at hand, so that a sheet is measured once.
-    Data shownSettings() const { return plottedSettings().value_or(landscapeA4()); }
+    Data shownSettings() const;
     static OdGeExtents2d paperAreaOf(const Data& plot) { return sheetAreaOf(plot, false); }
     static OdGeExtents2d printableAreaOf(const Data& plot) { return sheetAreaOf(plot, true); }
     static double unitsPerMillimetreOf(const Data& plot);

@@ -151,6 +151,8 @@ void OdDbRasterImage::fileDxf(OdDbDxfFiler& file)
     file(283, m_data.fade);
     if (file.since(OdDb::kR2010))
         file(290, m_data.isClipInverted);
+    else if (m_data.isClipInverted)
+        file.loseDetail();
     file(360, m_reactor);
 
     // Unlike DWG, DXF repeats a polygon's first point.

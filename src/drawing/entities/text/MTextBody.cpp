@@ -193,6 +193,14 @@ bool MTextBody::transformBy(const OdGeMatrix3d& matrix, bool staysReadable)
     return true;
 }
 
+bool MTextBody::losesDetailIn(OdDb::DwgVersion version) const
+{
+    // Columns come with 2018, a background with 2004 and line spacing with 2000.
+    return (version < OdDb::kR2018 && columns.type != Columns::kNone) ||
+           (version < OdDb::kR2004 && background.flags != 0) ||
+           (version < OdDb::kR2000 && (lineSpacingStyle != OdDb::kAtLeast || lineSpacingFactor != 1));
+}
+
 void MTextBody::fileDwg(OdDbDwgFiler& file)
 {
     file(location, normal, direction, width);
@@ -202,11 +210,7 @@ void MTextBody::fileDwg(OdDbDwgFiler& file)
     file.bitShort(attachment);
     file(flowDirection, storedSize.y, storedSize.x, contents);
     file.hardPointer(style);
-    // Columns come with 2018, a background with 2004 and line spacing with 2000.
-    if (file.isWriting() &&
-        ((file.before(OdDb::kR2018) && columns.type != Columns::kNone) ||
-         (file.before(OdDb::kR2004) && background.flags != 0) ||
-         (file.before(OdDb::kR2000) && (lineSpacingStyle != OdDb::kAtLeast || lineSpacingFactor != 1))))
+    if (file.isWriting() && losesDetailIn(file.version()))
         file.loseDetail();
     if (file.before(OdDb::kR2000))
         return;
@@ -228,6 +232,8 @@ void MTextBody::fileDwg(OdDbDwgFiler& file)
 
 void MTextBody::fileDxf(OdDbDxfFiler& file)
 {
+    if (file.isWriting() && losesDetailIn(file.version()))
+        file.loseDetail();
     file(10, location);
     file(40, textHeight);
     file(41, width);

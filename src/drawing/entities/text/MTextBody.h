@@ -79,6 +79,8 @@ struct MTextBody {
     /// `staysReadable` says what a mirror does. Returns false, and changes nothing, if the text would be flattened.
     bool transformBy(const OdGeMatrix3d& matrix, bool staysReadable);
 
+    /// Whether a DWG or DXF file of that version lacks a place for some of it.
+    bool losesDetailIn(OdDb::DwgVersion version) const;
     void fileDwg(OdDbDwgFiler& file);
     void fileDxf(OdDbDxfFiler& file);
     void fileDxfColumns(OdDbDxfFiler& file);

@@ -2,18 +2,22 @@
 #include "drawing/formats/dxf/Dxf.h"
 
 #include "drawing/database/OdDbHeaderVariables.h"
+#include "drawing/database/OdDbProxy.h"
 #include "drawing/database/OdDbSubEntities.h"
 #include "drawing/database/filing/OdDbSimplifiable.h"
 #include "drawing/database/tables/OdDbBlockTableRecord.h"
 #include "drawing/database/tables/OdDbSymbolTable.h"
+#include "drawing/formats/SaveLosses.h"
 #include "drawing/formats/dxf/DxfClasses.h"
 #include "drawing/formats/dxf/DxfDataSection.h"
 #include "drawing/formats/dxf/DxfTagWriter.h"
 
 #include <algorithm>
-#include <map>
 
 namespace {
+
+constexpr char kOwnFieldsLost[] = "Données propres que le format DXF ne conserve pas, non enregistrées";
+constexpr char kNewerTagsLost[] = "Données d'une version plus récente de DXF, non enregistrées dans celle-ci";
 
 /// Linetypes come before the layers that name them.
 constexpr std::pair<OdDb::SymbolTable, OdDb::DwgVersion> kTableOrder[] = {
@@ -51,11 +55,7 @@ private:
     DxfClassWriter m_classes;
     OdDbDxfFiler m_file;
     DxfTagWriter m_out;
-    /// How many objects of each of our own classes were written without their fields.
-    std::map<QString, int> m_stripped;
-    /// How many objects of each type had true colours written as indexes.
-    std::map<QString, int> m_indexedColors;
-    std::map<QString, int> m_newerTagsLeftOut;
+    SaveLosses m_losses;
 };
 
 DrawingWriteResult DxfWriter::write()
@@ -76,22 +76,7 @@ DrawingWriteResult DxfWriter::write()
         writeSection(section.name, [&] { m_out.write(section.tags); });
     m_out.write(0, "EOF");
 
-    DrawingWriteResult result{m_out.takeBytes()};
-    for (const auto& [type, count] : m_stripped)
-        result.losses
-            << QString("Le format DXF ne conserve pas les données propres de %1 objet(s) %2.").arg(count).arg(type);
-    QStringList indexed;
-    for (const auto& [type, count] : m_indexedColors)
-        indexed << QString("%1 %2").arg(count).arg(type);
-    if (!indexed.isEmpty())
-        result.losses << kTrueColorsIndexed + QString(" : ") + indexed.join(", ");
-    QStringList newer;
-    for (const auto& [type, count] : m_newerTagsLeftOut)
-        newer << QString("%1 %2").arg(count).arg(type);
-    if (!newer.isEmpty())
-        result.losses << "Données d'une version plus récente de DXF, non enregistrées dans celle-ci : " +
-                             newer.join(", ");
-    return result;
+    return {m_out.takeBytes(), m_losses.lines()};
 }
 
 void DxfWriter::writeSection(const QString& name, const std::function<void()>& writeContents)
@@ -130,7 +115,7 @@ void DxfWriter::writeHeader()
         return tag.code == 9 && tag.text() != "$ACADMAINTVER" && tag.text() != "$LASTSAVEDBY";
     };
     if (m_file.takeLeftOutKeptTags() && std::ranges::any_of(kept.tags, isDrawingData))
-        ++m_newerTagsLeftOut["HEADER"];
+        m_losses.note(kNewerTagsLost, "HEADER");
 }
 
 void DxfWriter::writeTables()
@@ -198,17 +183,24 @@ void DxfWriter::writeRecord(const OdDbObject& object)
 {
     m_file.takeIndexedTrueColor();
     m_file.takeLeftOutKeptTags();
+    m_file.takeLostDetail();
     m_out.write(0, DxfClassWriter::typeOf(object, m_version));
     writeFrameStart(object, m_file);
     m_classes.writeFields(object, m_file);
     writeFrameEnd(object, m_file);
     flush();
-    if (object.isA()->info().isCustom || isSimplifiedInFile(object, {OdDb::kDxf, m_version}))
-        ++m_stripped[object.dxfName()];
+    // The same words as a DWG save's, for the same simplifications.
+    if (object.isA()->info().isCustom)
+        m_losses.note(kOwnFieldsLost, object);
+    if (m_file.takeLostDetail() || isSimplifiedInFile(object, {OdDb::kDxf, m_version}))
+        m_losses.note(kSavedSimpler, object);
+    if (const OdDbProxyData* proxy = proxyDataOf(object);
+        proxy && proxy->hasDwgRecord && proxy->originalClass->isEntity && proxy->record.version != m_version)
+        m_losses.note(kKeptAsProxies, object);
     if (m_file.takeIndexedTrueColor() && isIndexedColorSeen(object))
-        ++m_indexedColors[object.dxfName()];
+        m_losses.note(kTrueColorsIndexed, object);
     if (m_file.takeLeftOutKeptTags())
-        ++m_newerTagsLeftOut[object.dxfName()];
+        m_losses.note(kNewerTagsLost, object);
 }
 
 } // namespace

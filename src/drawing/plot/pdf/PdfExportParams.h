@@ -81,6 +81,9 @@ struct PdfExportParams {
     std::vector<Page> pages;
     /// Of every page, in millimetres, when the extents are plotted.
     QSizeF paper{210, 297};
+    /// A page whose set-up names no paper and that has no sheet to take one from, such as a model of another
+    /// program, plots its extents on `paper` as if kZoomToExtents were set, in place of failing the export.
+    bool fitsPagesWithoutPaper = false;
 
     enum class Colours { AsTheyAre, Monochrome, Greyscale };
     Colours colours = Colours::AsTheyAre;

@@ -59,7 +59,7 @@ public:
     {
         const auto layout = layoutId.safeOpen<OdDbLayout>();
         PlotOverrides overrides;
-        if (m_params.flags & PdfExportParams::kZoomToExtents)
+        if (plotsExtentsOnPaper(*layout, m_params))
             overrides.extentsOnPaper = m_params.paper;
         overrides.hidesLines = m_params.flags & PdfExportParams::kHiddenLines;
         LayoutPlot plot(database, layoutId, overrides);
@@ -487,6 +487,12 @@ int exported(const OdDbDatabase& database, const PdfExportParams& params,
 }
 
 } // namespace
+
+bool plotsExtentsOnPaper(const OdDbLayout& layout, const PdfExportParams& params)
+{
+    return (params.flags & PdfExportParams::kZoomToExtents) ||
+           (params.fitsPagesWithoutPaper && !layout.plottedSettings());
+}
 
 int exportPdf(const OdDbDatabase& database, const PdfExportParams& params, QByteArray& out)
 {

@@ -4,8 +4,12 @@
 
 #include "drawing/plot/pdf/PdfExportParams.h"
 
+class OdDbLayout;
+
 /// The current layout of `database` when the parameters name no pages. Returns a PdfExportResult. The file is written
 /// through a temporary beside it, so a failure leaves the file that was there.
 int exportPdf(const OdDbDatabase& database, const PdfExportParams& params, const QString& path);
 /// The same, into memory; empty unless it succeeds.
 int exportPdf(const OdDbDatabase& database, const PdfExportParams& params, QByteArray& out);
+/// Whether the export plots that layout's extents fitted to the paper asked, in place of its page set-up.
+bool plotsExtentsOnPaper(const OdDbLayout& layout, const PdfExportParams& params);

@@ -189,6 +189,24 @@ TEST_F(DwgCustomClasses, WhatAVersionCannotCarryIsNamed)
     EXPECT_TRUE(read.findings.empty());
 }
 
+TEST_F(DwgCustomClasses, ADxfSaveNamesTheEntitiesThatItKeepsAsProxiesAsADwgSaveDoes)
+{
+    setRegistered(false);
+    const OdDbDatabasePtr other = reopened(*drawing, OdDb::kR2018);
+    QStringList audits;
+    for (const OdDb::DwgVersion version : {OdDb::kR2000, OdDb::kR2018}) {
+        SCOPED_TRACE(version);
+        const DrawingWriteResult dxf = writeDrawing(*other, {{OdDb::kDxf, version}});
+        const QStringList named = dxf.losses.filter(kKeptAsProxies);
+        EXPECT_EQ(named, writeDrawing(*other, {{OdDb::kDwg, version}}).losses.filter(kKeptAsProxies));
+        EXPECT_EQ(named, version == OdDb::kR2018 ? QStringList() : QStringList(kKeptAsProxies + QString(" : 1 FENCE")));
+        audits << "-" << scratchFile(OdDb::versionTag(version) + "/fence.dxf", dxf.bytes);
+    }
+    const ToolResult audit = runReader("audit_dxf.py", audits);
+    EXPECT_EQ(audit.exitCode, 0) << qPrintable(audit.errors);
+    EXPECT_EQ(audit.output, "");
+}
+
 TEST(DwgProxyGraphics, ThoseOfAnotherProgramCoverWhatTheEntityDraws)
 {
     REQUIRE_SAMPLES();

@@ -413,6 +413,45 @@ TEST(Dxf, AMultilineTextWithoutDirectionRunsAlongWorldXWhereItsPlaneHoldsIt)
     }
 }
 
+TEST(Dxf, ASaveNamesWhatItSimplifiesAsADwgSaveOfItsVersionDoes)
+{
+    const OdDbDatabasePtr drawing = createDrawing();
+    const auto space = drawing->getModelSpaceId().safeOpen<OdDbBlockTableRecord>();
+    const auto text = [&](const std::function<void(MTextBody&)>& set) {
+        const auto mtext = OdDbMText::createObject();
+        mtext->setContents("Note");
+        set(mtext->edit());
+        space->appendOdDbEntity(mtext);
+    };
+    text([](MTextBody& body) { body.lineSpacingFactor = 1.5; });
+    text([](MTextBody& body) { body.background.flags = MTextBody::Background::kFilled; });
+    text([](MTextBody& body) {
+        body.width = 20;
+        body.columns = {.type = MTextBody::Columns::kStatic, .count = 2, .width = 10, .gutter = 1};
+    });
+
+    const struct {
+        OdDb::DwgVersion version;
+        QStringList simpler;
+    } cases[] = {
+        {OdDb::kR14, {kSavedSimpler + QString(" : 3 MTEXT")}},
+        {OdDb::kR2000, {kSavedSimpler + QString(" : 2 MTEXT")}},
+        {OdDb::kR2004, {kSavedSimpler + QString(" : 1 MTEXT")}},
+        {OdDb::kR2018, {}},
+    };
+    QStringList audits;
+    for (const auto& [version, simpler] : cases) {
+        SCOPED_TRACE(qPrintable(OdDb::versionTag(version)));
+        const DrawingWriteResult dxf = writeDrawing(*drawing, {{OdDb::kDxf, version}});
+        EXPECT_EQ(dxf.losses.filter(kSavedSimpler), simpler);
+        EXPECT_EQ(writeDrawing(*drawing, {{OdDb::kDwg, version}}).losses.filter(kSavedSimpler), simpler);
+        audits << "-" << scratchFile(OdDb::versionTag(version) + "/texts.dxf", dxf.bytes);
+    }
+    const ToolResult audit = runReader("audit_dxf.py", audits);
+    EXPECT_EQ(audit.exitCode, 0) << qPrintable(audit.errors);
+    EXPECT_EQ(audit.output, "");
+}
+
 TEST(Dxf, TheTextOfADimensionIsConvertedForAnOldVersionAsOtherTextsAre)
 {
     // The file names a block that it lacks, as some programs write: the copy made for the old version builds the

@@ -18,7 +18,6 @@ namespace {
 
 constexpr char kKnownOnlyAsDxf[] = "Objets inconnus lus en DXF, non enregistrés en DWG";
 constexpr char kNoPlaceInVersion[] = "Objets que cette version ne peut pas contenir, non enregistrés";
-constexpr char kWrapped[] = "Entités inconnues d'une autre version, enregistrées comme proxy";
 constexpr char kTextCut[] = "Textes trop longs, tronqués";
 constexpr char kExtendedDataLost[] = "Données étendues non enregistrées";
 constexpr char kDxfTagsLost[] = "Données lues en DXF que ce format ne garde pas, non enregistrées";
@@ -90,7 +89,7 @@ bool DwgObjectWriter::canHold(const OdDbObject& object)
     const bool fitsVersion = (m_format.version >= OdDb::kR2000 || proxy->record.version == m_format.version) &&
                              (m_format.version >= OdDb::kR2013 || proxy->record.solidPayload.isEmpty());
     if (!proxy->hasDwgRecord || !fitsVersion)
-        noteLoss(proxy->hasDwgRecord ? kNoPlaceInVersion : kKnownOnlyAsDxf, object);
+        m_losses.note(proxy->hasDwgRecord ? kNoPlaceInVersion : kKnownOnlyAsDxf, object);
     return proxy->hasDwgRecord && fitsVersion;
 }
 
@@ -113,23 +112,6 @@ void DwgObjectWriter::linkNeighbours(OdDbObjectIdArray ids)
         if (neighbours.previous.handle().value != handle - 1 || neighbours.next.handle().value != handle + 1)
             m_neighbours[ids[i]] = neighbours;
     }
-}
-
-void DwgObjectWriter::noteLoss(const char* what, const OdDbObject& object)
-{
-    ++m_losses[what][object.dxfName()];
-}
-
-QStringList DwgObjectWriter::losses() const
-{
-    QStringList lines;
-    for (const auto& [what, counts] : m_losses) {
-        QStringList names;
-        for (const auto& [name, count] : counts)
-            names << QString("%1 %2").arg(count).arg(name);
-        lines << what + " : " + names.join(", ");
-    }
-    return lines;
 }
 
 void DwgObjectWriter::write(DwgContainer& container)
@@ -171,7 +153,7 @@ int DwgObjectWriter::typeNumber(const OdDbObject& object, const OdDbProxyData* p
     const OdDbSimplifiable* simplifiable = simplifiableOf(object);
     const OdRxClass* filedClass = simplifiable ? simplifiable->classIn(format) : object.isA();
     if (simplifiable && simplifiable->losesDetailIn(format))
-        noteLoss(kSavedSimpler, object);
+        m_losses.note(kSavedSimpler, object);
     const OdRxClassInfo& info = proxy ? proxy->originalClass->info : filedClass->info();
     if (hasFixedType(info, m_format.version))
         return info.dwgType;
@@ -223,9 +205,9 @@ void DwgObjectWriter::writeOwnFields(const OdDbObject& object, DwgOutFiler& file
         file.setCustom(object.isA()->info().isCustom);
         object.dwgOutFields(file);
         if (file.hasCutText())
-            noteLoss(kTextCut, object);
+            m_losses.note(kTextCut, object);
         if (file.hasLostDetail())
-            noteLoss(kSavedSimpler, object);
+            m_losses.note(kSavedSimpler, object);
         return;
     }
     const OdDbRawRecord& record = proxy->record;
@@ -234,7 +216,7 @@ void DwgObjectWriter::writeOwnFields(const OdDbObject& object, DwgOutFiler& file
                        std::uint32_t(record.version), std::uint32_t(record.maintenanceRelease), record.isFromDxf}
             .fileDwg(file, object.isA()->info().dwgType);
         if (proxy->originalClass->isEntity && record.version != m_format.version)
-            noteLoss(kWrapped, object);
+            m_losses.note(kKeptAsProxies, object);
     }
     file.writeRawRecord(record);
 }
@@ -262,7 +244,7 @@ std::uint64_t DwgObjectWriter::fileRecord(const OdDbObject& object)
         reserveSize();
     out.handle({0, handle});
     if (!writeExtendedData(out, extendedDataOf(object, version), m_format, m_database))
-        noteLoss(kExtendedDataLost, object);
+        m_losses.note(kExtendedDataLost, object);
     if (entity)
         writeGraphics(*entity);
     if (version < OdDb::kR2000)
@@ -280,9 +262,9 @@ std::uint64_t DwgObjectWriter::fileRecord(const OdDbObject& object)
     const OdDbSimplifiable* simplifiable = simplifiableOf(object);
     if (!object.attachments().keptTags.tags.empty() &&
         !(simplifiable && simplifiable->losesDetailIn({OdDb::kDwg, version})))
-        noteLoss(kDxfTagsLost, object);
+        m_losses.note(kDxfTagsLost, object);
     if (file.hasIndexedTrueColor() && isIndexedColorSeen(object))
-        noteLoss(kTrueColorsIndexed, object);
+        m_losses.note(kTrueColorsIndexed, object);
     if (version >= OdDb::kR2013 && !file.filedSolidPayload().isEmpty()) {
         m_payloads[handle] = file.filedSolidPayload();
         out.patchBit(storedDataFlag);

@@ -1,6 +1,7 @@
 // Writes the objects of a drawing as records, and numbers their classes on the way.
 #pragma once
 
+#include "drawing/formats/SaveLosses.h"
 #include "drawing/formats/dwg/records/DwgOutFiler.h"
 #include "drawing/formats/dwg/sections/DwgClasses.h"
 #include "drawing/formats/dwg/sections/DwgDataStore.h"
@@ -24,7 +25,7 @@ public:
     const std::vector<DwgClassEntry>& classes() const { return m_classes; }
     const DwgSolidPayloads& solidPayloads() const { return m_payloads; }
     /// For the console.
-    QStringList losses() const;
+    QStringList losses() const { return m_losses.lines(); }
 
 private:
     struct Neighbours {
@@ -35,7 +36,6 @@ private:
     bool canHold(const OdDbObject& object);
     void leaveOut(std::unordered_set<OdDbObjectId> ids);
     void linkNeighbours(OdDbObjectIdArray ids);
-    void noteLoss(const char* what, const OdDbObject& object);
 
     int classNumber(const OdDbForeignClass& description);
     int typeNumber(const OdDbObject& object, const OdDbProxyData* proxy);
@@ -61,6 +61,5 @@ private:
     DwgSolidPayloads m_payloads;
     DwgOutStreams m_streams;
     DwgBitWriter m_sizes;
-    /// For each kind of loss, the number of objects by their DXF name.
-    std::map<QString, std::map<QString, int>> m_losses;
+    SaveLosses m_losses;
 };
