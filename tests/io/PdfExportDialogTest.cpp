@@ -7,6 +7,7 @@
 #include "drawing/plot/pdf/PdfExportParams.h"
 #include "io/pdf/CExport2PDFDialog.h"
 #include "io/pdf/CExport2PDFPreview.h"
+#include "support/Modals.h"
 #include "support/TestFiles.h"
 #include "toolkit/settings/SettingsSection.h"
 
@@ -17,7 +18,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -103,9 +103,9 @@ TEST(PdfExportDialog, APdfAWithAPasswordIsRefusedBeforeAnythingIsWritten)
 
     // Each button opens a dialog of its own, answered once it is up.
     const auto press = [&](const QString& label, std::function<void(QDialog&)> answer) {
-        QTimer::singleShot(0, [answer] {
-            if (auto* opened = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
-                answer(*opened);
+        onNextModal([answer](QWidget& opened) {
+            if (auto* dialog = qobject_cast<QDialog*>(&opened))
+                answer(*dialog);
         });
         for (QPushButton* button : dialog.findChildren<QPushButton*>()) {
             if (button->text() == label)
@@ -121,11 +121,10 @@ TEST(PdfExportDialog, APdfAWithAPasswordIsRefusedBeforeAnythingIsWritten)
         more.accept();
     });
     QString said;
-    QTimer::singleShot(0, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        said = box ? box->text() : "no box";
-        if (box)
-            box->close();
+    onNextModal([&](QWidget& window) {
+        auto* box = qobject_cast<QMessageBox*>(&window);
+        said = box ? box->text() : "another window";
+        window.close();
     });
     dialog.accept();
     EXPECT_EQ(said, pdfExportErrorText(kPdfArchiveLocked));

@@ -1,13 +1,12 @@
 #include "toolkit/propertygrid/PropertyGrid.h"
+#include "support/Modals.h"
 #include "support/ToolTips.h"
 #include "toolkit/propertygrid/TypedProperties.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTest>
-#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -48,11 +47,10 @@ TEST(PropertyGrid, ValuesKeepTheirTypeAndRefuseWhatTheyCannotHold)
     EXPECT_EQ(number.GetValue(), 1.23456789) << "an edit left as it was must not round the value";
     // Text that is no number is refused with a word, not dropped.
     QString said;
-    QTimer::singleShot(0, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        said = box ? box->text() : "no box";
-        if (box)
-            box->close();
+    onNextModal([&](QWidget& window) {
+        auto* box = qobject_cast<QMessageBox*>(&window);
+        said = box ? box->text() : "another window";
+        window.close();
     });
     EXPECT_FALSE(number.enter("x"));
     EXPECT_EQ(said, "Number : « x » n'est pas un nombre");
