@@ -92,4 +92,7 @@ TEST(PointFile, AColumnLeftEmptyIsStillAColumn)
         EXPECT_EQ(reading.leftOut, 0) << text;
     }
     EXPECT_EQ(PointFile("1 2 \n3 4\n", {}).table().columnCount(), 2) << "blanks after the last cell are none";
+    const PointFileReading withComment = PointFile("X;Y;Z\n1;2;\n# relevé;du;lundi\n3;4;\n", {}).read();
+    EXPECT_EQ(withComment.points, (OdGePoint3dArray{{1, 2, 0}, {3, 4, 0}})) << "a faulty line gives no elevation";
+    EXPECT_EQ(withComment.leftOut, 1);
 }

@@ -1,6 +1,7 @@
 #include "app/layers/LayerHelpers.h"
 #include "drawing/database/NewDrawing.h"
 #include "drawing/database/tables/OdDbLayerTableRecord.h"
+#include "drawing/database/tables/OdDbLinetypeTableRecord.h"
 #include "drawing/database/tables/OdDbSymbolTable.h"
 #include "drawing/entities/blocks/OdDbBlockReference.h"
 #include "drawing/entities/curves/OdDbCircle.h"
@@ -137,4 +138,46 @@ TEST_F(Xref, AnOverlayShowsOnlyInTheDrawingThatNamesIt)
     const OdDbObjectId outer = attachXref(database(), scratch("refs/site.dxf"), "site");
     EXPECT_EQ(xrefStatus(outer), XrefStatus::kUnreferenced);
     EXPECT_TRUE(block(database(), "site|door")->entityIds().empty());
+}
+
+TEST_F(Xref, OneThatIsNotFoundKeepsTheLayersAndLinetypesThatCameWithItInEverySave)
+{
+    // As another program leaves them: records of the reference, set by the user, while its file is missing.
+    const OdDbDatabasePtr host = createDrawing();
+    const OdDbObjectId plan = referenceOf(*host, "refs/plan.dwg", "plan");
+    const auto dashed = OdDbLinetypeTableRecord::createObject();
+    dashed->setName("plan|dashed");
+    dashed->setDependent(plan);
+    dashed->edit().dashes = {{.length = 2}, {.length = -1}};
+    const auto walls = OdDbLayerTableRecord::createObject();
+    walls->setName("plan|walls");
+    walls->setDependent(plan);
+    walls->setColorIndex(3);
+    walls->edit().isFrozen = true;
+    walls->setLinetypeObjectId(openTableForWrite(*host, OdDb::kLinetypeTable)->add(dashed));
+    openTableForWrite(*host, OdDb::kLayerTable)->add(walls);
+    saveDrawingFile(*host, scratch("host.dwg"));
+
+    EXPECT_THAT(run("open $SCRATCH/host.dwg"),
+                testing::Contains("console: Référence externe introuvable : plan (refs/plan.dwg)"));
+    EXPECT_EQ(xrefStatus(block(database(), "plan")->objectId()), XrefStatus::kNotFound);
+    QStringList audits;
+    for (const auto& [name, row] :
+         {std::pair{"saved.dwg", 21}, {"saved2000.dwg", 26}, {"saved.dxf", 1}, {"saved2000.dxf", 6}}) {
+        SCOPED_TRACE(name);
+        run(QString("save $SCRATCH/%1 %2").arg(name).arg(row));
+        const OdDbDatabasePtr saved = readDrawingFile(scratch(name)).database;
+        const auto layer = openTable(*saved, OdDb::kLayerTable)->getAt("plan|walls").open<OdDbLayerTableRecord>();
+        ASSERT_TRUE(layer);
+        EXPECT_TRUE(layer->isDependent());
+        EXPECT_TRUE(layer->isFrozen());
+        EXPECT_EQ(layer->color().colorIndex(), 3);
+        EXPECT_EQ(symbolName(layer->data().linetype), "plan|dashed");
+        EXPECT_TRUE(layer->data().linetype.safeOpen<OdDbLinetypeTableRecord>()->isDependent());
+        if (QString(name).endsWith(".dxf"))
+            audits << "-" << scratch(name);
+    }
+    const ToolResult audit = runReader("audit_dxf.py", audits);
+    EXPECT_EQ(audit.exitCode, 0) << qPrintable(audit.errors);
+    EXPECT_EQ(audit.output, "");
 }

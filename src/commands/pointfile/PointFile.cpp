@@ -157,7 +157,7 @@ PointFileReading PointFile::read(const std::function<void(int)>& onRow) const
         ++reading.leftOut;
         firstLeftOut = std::min(row, firstLeftOut.value_or(row));
     };
-    // Rows read with a Z of 0, kept only if the file turns out to be a plan survey.
+    // Rows read with a Z of 0, kept only if the file turns out to be a plan survey: no point of it has a Z.
     std::vector<std::pair<int, std::size_t>> withoutZ;
     bool hasElevations = false;
 
@@ -168,7 +168,6 @@ PointFileReading PointFile::read(const std::function<void(int)>& onRow) const
             onRow(row);
         m_table.cells(row, cells);
         const bool isZBlank = cell(2).empty();
-        hasElevations |= !isZBlank;
         const auto x = numberIn(cell(0));
         const auto y = numberIn(cell(1));
         const auto z = isZBlank ? std::optional(0.0) : numberIn(cell(2));
@@ -179,6 +178,7 @@ PointFileReading PointFile::read(const std::function<void(int)>& onRow) const
         }
         if (isZBlank)
             withoutZ.emplace_back(row, reading.points.size());
+        hasElevations |= !isZBlank;
         reading.points.push_back(*point);
     }
 

@@ -85,8 +85,9 @@ XrefNode loadInto(OdDbObjectId blockId, LoadingChain& chain)
     OdDbDatabase& host = *block->database();
     XrefNode node{block->getName(), block->data().xrefPath, XrefStatus::kNotFound, blockId, block->data().isOverlay};
     eraseContents(*block);
-    eraseDependents(blockId);
 
+    // Until the file is read, the layers, linetypes and styles that came with the reference are all that the drawing
+    // has of it, with what the user set on them: a reference that is not found keeps them as they came.
     const QString path = odHostAppServices().findFile(block->data().xrefPath, &host, OdDbHostAppServices::kXRefDrawing);
     if (path.isEmpty())
         return node;
@@ -103,6 +104,7 @@ XrefNode loadInto(OdDbObjectId blockId, LoadingChain& chain)
         node.status = XrefStatus::kUnresolved;
         return node;
     }
+    eraseDependents(blockId);
     chain.push_back(canonical);
     node.children = loadNested(*source, chain);
     chain.pop_back();

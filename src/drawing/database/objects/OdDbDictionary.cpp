@@ -1,6 +1,7 @@
 #include "drawing/database/objects/OdDbDictionary.h"
 
 #include "drawing/database/OdDbDatabase.h"
+#include "drawing/database/OdDbEntity.h"
 
 #include <algorithm>
 
@@ -120,4 +121,17 @@ void OdDbDictionary::fileDxf(OdDbDxfFiler& file)
         if (!file(m_isHardOwner ? 360 : 350, entry.id))
             file(m_isHardOwner ? 350 : 360, entry.id);
     });
+}
+
+void OdDbDictionary::afterLoad()
+{
+    // Some programs leave out the owner of a page set-up or a style that a dictionary holds; written as it came,
+    // other readers take it for lost. An entity belongs to a block, and the root to nobody.
+    for (const Entry& entry : m_entries) {
+        if (entry.id == objectId() || entry.id == database()->getNamedObjectsDictionaryId())
+            continue;
+        if (const OdDbObjectPtr object = entry.id.openForWrite();
+            object && !object->ownerId() && !object->isKindOf(OdDbEntity::desc()))
+            object->setOwnerId(objectId());
+    }
 }

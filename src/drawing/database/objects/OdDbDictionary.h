@@ -32,6 +32,8 @@ class OdDbDictionary : public OdDbObject {
 
     void fileDwg(OdDbDwgFiler& file) override;
     void fileDxf(OdDbDxfFiler& file) override;
+    /// Takes the entries that came without an owner.
+    void afterLoad() override;
 
 private:
     std::vector<Entry> m_entries;

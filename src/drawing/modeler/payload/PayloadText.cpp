@@ -16,14 +16,19 @@ public:
         return m_at;
     }
 
-    /// Empty at the end. Outside a counted string a "#" ends a record wherever it stands, so it is a word of its
-    /// own: a record may run on into the next without a blank, as where a DXF continues a line.
+    /// Where strings are marked, a "#" outside one ends a record wherever it stands, so it is a word of its own: a
+    /// record may run on into the next without a blank, as where a DXF continues a line. An older text does not mark
+    /// its strings, which may hold a "#".
+    void setStringsMarked(bool isMarked) { m_endsAnywhere = isMarked; }
+
+    /// Empty at the end.
     QByteArray word()
     {
         const qsizetype start = skipBlanks();
-        const bool isEnd = m_at < m_text.size() && m_text[m_at] == '#';
-        m_at += isEnd;
-        while (!isEnd && m_at < m_text.size() && !isBlank(m_text[m_at]) && m_text[m_at] != '#')
+        const auto isEnd = [&] { return m_endsAnywhere && m_at < m_text.size() && m_text[m_at] == '#'; };
+        if (isEnd())
+            return m_text.mid(m_at++, 1);
+        while (m_at < m_text.size() && !isBlank(m_text[m_at]) && !isEnd())
             ++m_at;
         return since(start);
     }
@@ -67,6 +72,7 @@ private:
 
     const QByteArray& m_text;
     qsizetype m_at = 0;
+    bool m_endsAnywhere = false;
 };
 
 QByteArray realText(double number)
@@ -114,6 +120,7 @@ Payload readTextPayload(const QByteArray& bytes)
     Payload payload{.encoding = PayloadEncoding::kText, .version = in.word().toInt()};
     if (payload.version <= 0)
         throw OdError(eUnsupportedFileFormat);
+    in.setStringsMarked(payload.version >= PayloadVersion::kIdentifiers);
     in.word(); // the number of records, which may be left at 0
     payload.topLevelCount = in.word().toInt();
     payload.flags = in.word().toInt();

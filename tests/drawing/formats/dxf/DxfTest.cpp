@@ -488,3 +488,27 @@ TEST(Dxf, TheTextOfADimensionIsConvertedForAnOldVersionAsOtherTextsAre)
     EXPECT_EQ(audit.exitCode, 0) << qPrintable(audit.errors);
     EXPECT_EQ(audit.output, "");
 }
+
+TEST(Dxf, APageSetupThatCameWithoutItsOwnerIsWrittenUnderTheDictionaryThatHoldsIt)
+{
+    const QByteArray objects = "0|SECTION|2|OBJECTS|0|DICTIONARY|5|C|100|AcDbDictionary|3|ACAD_PLOTSETTINGS|350|D0|"
+                               "0|DICTIONARY|5|D0|330|C|100|AcDbDictionary|3|A4|350|D1|"
+                               "0|PLOTSETTINGS|5|D1|100|AcDbPlotSettings|1|A4|2|none_device|"
+                               "4|ISO_A4_(210.00_x_297.00_MM)|0|ENDSEC|";
+    const OdDbDatabasePtr drawing =
+        readDrawing(dxf("0|SECTION|2|HEADER|9|$ACADVER|1|AC1015|0|ENDSEC|" + objects + "0|EOF")).database;
+    const OdDbHandle pageSetup{0xD1};
+    QStringList audits;
+    for (const OdDbFileFormat format :
+         {OdDbFileFormat{OdDb::kDxf, OdDb::kR2000}, {OdDb::kDxf, OdDb::kLatest}, {OdDb::kDwg, OdDb::kR2000}}) {
+        SCOPED_TRACE(qPrintable(OdDb::versionTag(format.version)));
+        const DrawingWriteResult written = writeDrawing(*drawing, {format});
+        const OdDbDatabasePtr back = readDrawing(written.bytes).database;
+        EXPECT_EQ(back->getOdDbObjectId(pageSetup).safeOpen()->ownerId().handle(), OdDbHandle{0xD0});
+        if (format.type == OdDb::kDxf)
+            audits << "-" << scratchFile(OdDb::versionTag(format.version) + "/page.dxf", written.bytes);
+    }
+    const ToolResult audit = runReader("audit_dxf.py", audits);
+    EXPECT_EQ(audit.exitCode, 0) << qPrintable(audit.errors);
+    EXPECT_EQ(audit.output, "");
+}
