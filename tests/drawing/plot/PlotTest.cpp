@@ -11,6 +11,7 @@
 #include "drawing/database/views/OdDbViewTableRecord.h"
 #include "drawing/database/views/OdDbViewport.h"
 #include "drawing/entities/blocks/OdDbBlockReference.h"
+#include "drawing/entities/curves/OdDbCircle.h"
 #include "drawing/entities/curves/OdDbLine.h"
 #include "drawing/entities/hatch/OdDbHatch.h"
 #include "drawing/entities/polylines/OdDbPolyline.h"
@@ -775,4 +776,37 @@ TEST(PdfExport, CopiesOfABlockShareOneFormAndReferencesAreFormsWhenAsked)
     }
     EXPECT_GT(inked, 100);
     EXPECT_LE(differing, inked / 50) << "the forms draw what the copies drew, where they drew it";
+}
+
+TEST(PdfExport, RoundPadsTakeAboutWhatCirclesOfTheirSizeTake)
+{
+    // 2,000 pads of a board, solid and 1.6 across, on a grid of 2.54 mm; then as many circles as large.
+    const auto pdfOf = [](const std::function<OdDbEntityPtr()>& make) {
+        const OdDbDatabasePtr database = createDrawing();
+        const auto space = database->getModelSpaceId().safeOpen<OdDbBlockTableRecord>();
+        for (int i = 0; i < 2000; ++i) {
+            const OdDbEntityPtr entity = make();
+            entity->transformBy(OdGeMatrix3d::translation({i % 50 * 2.54, i / 50 * 2.54, 0}));
+            space->appendOdDbEntity(entity);
+        }
+        PdfExportParams params = plainPdf();
+        params.flags |= PdfExportParams::kZoomToExtents;
+        params.paper = {297, 210};
+        QByteArray pdf;
+        EXPECT_EQ(exportPdf(*database, params, pdf), kPdfOk);
+        return pdf;
+    };
+    const QByteArray pads = pdfOf([] {
+        const auto pad = OdDbPolyline::createObject();
+        pad->setCenterLine({{{{-0.4, 0}, 1}, {{0.4, 0}, 1}}, true});
+        pad->setConstantWidth(0.8);
+        return pad;
+    });
+    const QByteArray circles = pdfOf([] {
+        const auto circle = OdDbCircle::createObject();
+        circle->setRadius(0.8);
+        return circle;
+    });
+    // The pad's outer edge is cut as the circle is, and its inner edge is its centre.
+    EXPECT_LT(pads.size(), circles.size() * 5 / 4);
 }

@@ -24,7 +24,8 @@ const OdDbMlineStyle::Data& styleData(OdDbObjectId styleId)
     return style ? style->data() : kPlain;
 }
 
-/// The colour and linetype of one line, where the style gives it its own.
+/// The colour and linetype of one line, as the style gives them: by layer is the layer's, whatever the multiline's
+/// own, and by block is the multiline's.
 template <class SetColor, class SetLinetype>
 void applyLook(OdDbObjectId styleId, std::size_t line, SetColor setColor, SetLinetype setLinetype)
 {
@@ -32,10 +33,9 @@ void applyLook(OdDbObjectId styleId, std::size_t line, SetColor setColor, SetLin
     if (line >= elements.size())
         return;
     const OdDbMlineStyle::Element& element = elements[line];
-    const OdDbHeaderVariables& header = styleId.database()->header();
-    if (!element.color.isByLayer() && !element.color.isByBlock())
+    if (!element.color.isByBlock())
         setColor(element.color);
-    if (element.linetype && element.linetype != header.linetypeByLayer && element.linetype != header.linetypeByBlock)
+    if (element.linetype && element.linetype != styleId.database()->header().linetypeByBlock)
         setLinetype(element.linetype);
 }
 
@@ -203,7 +203,7 @@ bool OdDbMline::subWorldDraw(OdGiWorldDraw& sink) const
     const OdGiTraits own = sink.traits();
     const OdDbMlineStyle::Data& style = styleData(m_style);
     if (style.isFilled && lineCount() > 1 && m_style.database()->header().fillmode) {
-        if (!style.fillColor.isByLayer() && !style.fillColor.isByBlock())
+        if (!style.fillColor.isByBlock())
             sink.traits().color = style.fillColor;
         drawFill(sink);
     }
