@@ -198,6 +198,18 @@ void OdDbMline::drawFill(OdGiWorldDraw& sink) const
     }
 }
 
+void OdDbMline::afterLoad()
+{
+    OdDbEntity::afterLoad();
+    // Some programs name the style alone.
+    const QString name = std::exchange(m_loadedStyleName, {});
+    if (!m_style.open<OdDbMlineStyle>() && !name.isEmpty()) {
+        if (const OdDbObjectId named = findNamedEntry(*database(), "ACAD_MLINESTYLE", name);
+            named.open<OdDbMlineStyle>())
+            m_style = named;
+    }
+}
+
 bool OdDbMline::subWorldDraw(OdGiWorldDraw& sink) const
 {
     const OdGiTraits own = sink.traits();
@@ -310,7 +322,10 @@ void OdDbMline::fileDxf(OdDbDxfFiler& file)
 {
     OdDbEntity::fileDxf(file);
     file.subclass("AcDbMline");
-    file.constant(2, namedEntryKey(m_style));
+    if (file.isReading())
+        file(2, m_loadedStyleName);
+    else
+        file.constant(2, namedEntryKey(m_style));
     file(340, m_style);
     file(40, m_scale);
     file(70, m_justification);
