@@ -1,3 +1,5 @@
+#include "ProjectSample.h"
+#include "drawing/database/NewDrawing.h"
 #include "drawing/database/OdDbHeaderVariables.h"
 #include "drawing/database/objects/OdDbDictionary.h"
 #include "drawing/database/tables/OdDbLayerTableRecord.h"
@@ -167,6 +169,39 @@ TEST_F(ProjectCommands, ATargetMarkedValidInThePropertiesIsCut)
     app().mainFrame()->propertiesPane().ShowSelection(OdDbSelectionSet({solid}));
     run({"set Valide VALID", "cell projectTreeItems > Reseau Auréoles 01 > 1 > Right", "press Coupe du réseau"});
     EXPECT_EQ(entities<OdDb3dPolyline>().size(), 1u);
+}
+
+TEST_F(ProjectCommands, ACommandOfTheTreeThatIsCancelledLeavesTheDrawingUnchanged)
+{
+    // A project as it came, with settings of an older release; and a zone of a drawing that has no settings yet.
+    app();
+    const QString project = scratchFile("project.dwg", writeProjectDrawing(*createDrawing()));
+    addZoneAndTarget(true);
+    run("save " + scratch("zone.dwg"));
+    const struct {
+        QString drawing;
+        const char* zone;
+    } cases[] = {{project, "zonedata"}, {scratch("zone.dwg"), "Z1"}};
+    for (const auto& row : cases) {
+        run("open " + row.drawing);
+        app().mainFrame()->ShowPane(PaneId::ProjectTree, true);
+        pane().FillTree(database());
+        ASSERT_FALSE(document().IsModified()) << row.zone;
+        const bool couldUndo = database().hasUndo();
+        run({QString("cell projectTreeItems > %1 > 1 > Right").arg(row.zone), "press Créer un réseau d'auréoles",
+             "key Esc"});
+        EXPECT_FALSE(document().IsModified()) << row.zone;
+        EXPECT_EQ(database().hasUndo(), couldUndo) << row.zone << ": a step with nothing in it";
+    }
+
+    // Settings made for a command that went through go with it on one Ctrl+Z.
+    run({"cell projectTreeItems > Z1 > 1 > Right", "press Créer un réseau d'auréoles", "type 0,0,0", "type"});
+    EXPECT_EQ(entities<CReseauAureolesEntity>().size(), 1u);
+    EXPECT_TRUE(CProjetDatas::find(database()));
+    run("key Ctrl+Z");
+    EXPECT_TRUE(entities<CReseauAureolesEntity>().empty());
+    EXPECT_FALSE(CProjetDatas::find(database()));
+    EXPECT_FALSE(document().IsModified());
 }
 
 TEST_F(ProjectCommands, AProjectWhoseTargetSolidIsDamagedIsRecoveredWithWhatCanBeDrawn)

@@ -20,6 +20,8 @@
 #include "ui/controls/CTsViewTree.h"
 #include "ui/properties/CTsProprieteView.h"
 
+#include <QLineEdit>
+#include <QTest>
 #include <QTreeWidgetItemIterator>
 
 namespace {
@@ -262,15 +264,6 @@ TEST_F(PropertyWriteBack, AnEditReachesOnlyTheElementsOfItsRow)
 
 TEST_F(PropertyWriteBack, WhatCannotBeStoredIsRefusedAndChangesNothing)
 {
-    show({m_fans});
-    // A text height must be above 0; a number row takes numbers only.
-    const double height = fans()->height();
-    const QStringList refused = run("set Hauteur 0");
-    EXPECT_EQ(refused.filter("box: Hauteur du texte 0").size(), 1) << qPrintable(refused.join('\n'));
-    EXPECT_EQ(fans()->height(), height);
-    EXPECT_EQ(shown("Hauteur"), QString::number(height, 'f'));
-    EXPECT_THAT(tryRun({"set Longueur abc"}).last().toStdString(), testing::StartsWith("error: "));
-
     show({m_fan});
     const QStringList position = run("set \"Sleeves Position\" LEFT");
     EXPECT_EQ(position.filter("box: ").size(), 1) << qPrintable(position.join('\n'));
@@ -286,6 +279,77 @@ TEST_F(PropertyWriteBack, WhatCannotBeStoredIsRefusedAndChangesNothing)
     circle->setRadius(1);
     show({append(circle)});
     EXPECT_THAT(tryRun({"set Rayon 5"}).last().toStdString(), testing::StartsWith("error: "));
+}
+
+TEST_F(PropertyWriteBack, ASizeThatCannotBeOrTextThatIsNoNumberIsRefusedWithAMessage)
+{
+    m_borehole.safeOpenForWrite<CForageEntity>()->setDiameter(0.25);
+    const struct {
+        OdDbObjectId element;
+        const char* row;
+        const char* entered;
+        const char* said;
+        std::function<double()> stored;
+    } cases[] = {
+        {m_borehole, "Diameter", "-0.3", "Diameter -0.3 : la valeur doit être plus grande que 0",
+         [this] { return borehole()->getDiameter(); }},
+        {m_borehole, "Diameter", "0", "Diameter 0 : la valeur doit être plus grande que 0",
+         [this] { return borehole()->getDiameter(); }},
+        {m_borehole, "Anchor length", "-2", "Anchor length -2 : la valeur ne peut pas être négative",
+         [this] { return borehole()->getAnchorLength(); }},
+        {m_borehole, "Sleeves height", "-0,5", "Sleeves height -0.5 : la valeur ne peut pas être négative",
+         [this] { return borehole()->getSleevesHeight(); }},
+        {m_fan, "Anchor Length", "-1", "Anchor Length -1 : la valeur ne peut pas être négative",
+         [this] { return fan()->getAnchorLength(); }},
+        {m_fan, "Distance Beetwen Fans", "1e11", "Distance Beetwen Fans 1e+11 : la valeur doit rester entre",
+         [this] { return fan()->getDistanceBetweenFans(); }},
+        // Its corners would be infinite, and the array would vanish from the view.
+        {m_fans, "Longueur", "1e308", "Longueur 1e+308 : la valeur doit rester entre -10000000000 et 10000000000",
+         [this] { return fans()->getRectangleLength(); }},
+        {m_fans, "Largeur", "-4", "Largeur -4 : la valeur ne peut pas être négative",
+         [this] { return fans()->getRectangleWidth(); }},
+        {m_fans, "Hauteur", "0", "Hauteur 0 : la valeur doit être plus grande que 0",
+         [this] { return fans()->height(); }},
+        // Text that is no number, whether the row shows one value or several.
+        {m_fans, "Longueur", "12 m", "Longueur : « 12 m » n'est pas un nombre",
+         [this] { return fans()->getRectangleLength(); }},
+        {m_fan, "Max. Radius Effect", "deux", "Max. Radius Effect : « deux » n'est pas un nombre",
+         [this] { return fan()->getMaxRadiusEffect(); }},
+    };
+    for (const auto& row : cases) {
+        show({row.element});
+        const double before = row.stored();
+        const QString shownBefore = shown(row.row);
+        // Through the pane's own row: the photovoltaic pane has a "Longueur" too.
+        const QStringList said = run({[&] { pane().grid().FindItem(row.row)->enter(row.entered); }});
+        EXPECT_EQ(said.filter(QString("box: ") + row.said).size(), 1) << row.row << "\n" << qPrintable(said.join("|"));
+        EXPECT_EQ(row.stored(), before) << row.row;
+        EXPECT_EQ(shown(row.row), shownBefore) << row.row;
+    }
+
+    // Typed into the cell, as a person would: said once, though the box takes the focus from the cell.
+    show({m_fan});
+    const QStringList typed = run({[&] {
+        PropertyGridItem* item = pane().grid().FindItem("Max. Radius Effect");
+        QTreeWidget& rows = *item->treeWidget();
+        rows.scrollToItem(item);
+        rows.editItem(item, PropertyGrid::kValueColumn);
+        auto* cell = rows.viewport()->findChild<QLineEdit*>();
+        ASSERT_TRUE(cell);
+        QTest::keyClicks(cell, "deux");
+        QTest::keyClick(cell, Qt::Key_Return);
+    }});
+    EXPECT_EQ(typed.filter("box: ").size(), 1) << qPrintable(typed.join('\n'));
+    EXPECT_EQ(typed.filter("« deux » n'est pas un nombre").size(), 1) << qPrintable(typed.join('\n'));
+    EXPECT_EQ(fan()->getMaxRadiusEffect(), 0);
+
+    // What can be is taken: a thickness is a signed offset, and a length of 0 means that there is none.
+    show({m_fan});
+    run("set \"Start Thickness, Front\" -0.5");
+    EXPECT_EQ(fan()->getStartThicknessFront(), -0.5);
+    show({m_borehole});
+    run({"set \"Anchor length\" 2", "set \"Anchor length\" 0"});
+    EXPECT_EQ(borehole()->getAnchorLength(), 0);
 }
 
 TEST_F(PropertyWriteBack, EveryNameOfAFanIsReadableInThePane)

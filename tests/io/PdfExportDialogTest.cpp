@@ -4,23 +4,40 @@
 #include "drawing/database/tables/OdDbBlockTableRecord.h"
 #include "drawing/entities/curves/OdDbLine.h"
 #include "drawing/entities/polylines/OdDbPolyline.h"
+#include "drawing/plot/pdf/PdfExportParams.h"
 #include "io/pdf/CExport2PDFDialog.h"
 #include "io/pdf/CExport2PDFPreview.h"
+#include "support/Modals.h"
+#include "support/TestFiles.h"
 #include "toolkit/settings/SettingsSection.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
-TEST(PdfExportDialog, TypingAPaperSizeWithThePreviewOpenExportsOnce)
+namespace {
+
+/// A line across, 100 by 50.
+OdDbDatabasePtr drawingOfALine()
 {
     const OdDbDatabasePtr database = createDrawing();
     const auto line = OdDbLine::createObject();
     line->setEndPoint({100, 50, 0});
     database->getModelSpaceId().safeOpen<OdDbBlockTableRecord>()->appendOdDbEntity(line);
+    return database;
+}
+
+} // namespace
+
+TEST(PdfExportDialog, TypingAPaperSizeWithThePreviewOpenExportsOnce)
+{
+    const OdDbDatabasePtr database = drawingOfALine();
 
     CExport2PDFDialog dialog(*database, {database.get()}, {});
     dialog.show();
@@ -74,4 +91,43 @@ TEST(PdfExportDialog, OpensOnAPaperThatLiesAsWhatItPlots)
         EXPECT_DOUBLE_EQ(dialog.params().paper.height(), c.height);
     }
     pdf.WriteInt("Format", 0);
+}
+
+TEST(PdfExportDialog, APdfAWithAPasswordIsRefusedBeforeAnythingIsWritten)
+{
+    const OdDbDatabasePtr database = drawingOfALine();
+    CExport2PDFDialog dialog(*database, {database.get()}, {});
+    dialog.show();
+    const QString path = scratchPath("archive.pdf");
+    dialog.findChild<QLineEdit*>("outputFile")->setText(path);
+
+    // Each button opens a dialog of its own, answered once it is up.
+    const auto press = [&](const QString& label, std::function<void(QDialog&)> answer) {
+        onNextModal([answer](QWidget& opened) {
+            if (auto* dialog = qobject_cast<QDialog*>(&opened))
+                answer(*dialog);
+        });
+        for (QPushButton* button : dialog.findChildren<QPushButton*>()) {
+            if (button->text() == label)
+                button->click();
+        }
+    };
+    press("Options de sécurité...", [](QDialog& security) {
+        security.findChild<QLineEdit*>("userPassword")->setText("ouvre");
+        security.accept();
+    });
+    press("Autres propriétés...", [](QDialog& more) {
+        more.findChild<QComboBox*>("pdfA")->setCurrentIndex(1);
+        more.accept();
+    });
+    QString said;
+    onNextModal([&](QWidget& window) {
+        auto* box = qobject_cast<QMessageBox*>(&window);
+        said = box ? box->text() : "another window";
+        window.close();
+    });
+    dialog.accept();
+    EXPECT_EQ(said, pdfExportErrorText(kPdfArchiveLocked));
+    EXPECT_FALSE(QFileInfo::exists(path));
+    EXPECT_TRUE(dialog.isVisible()) << "it stays open, to be changed";
 }

@@ -197,6 +197,36 @@ TEST(PdfSecurityOptions, OkRewritesTheSevenBitsShownAndKeepsTheOthers)
     EXPECT_EQ(user, "lecteur");
 }
 
+TEST(PdfSecurityOptions, APasswordThatNoReaderCouldTakeIsRefusedAndTheDialogStays)
+{
+    QString user = "lecteur";
+    QString owner;
+    std::uint32_t permissions = 41;
+    CPDFSecurityOptionsDialog dialog(user, owner, permissions);
+    dialog.show();
+    // 128 bytes of UTF-8, though 64 characters.
+    for (const char* field : {"userPassword", "ownerPassword"}) {
+        setField(dialog, field, QString(64, QChar(0xE9)));
+        QString box;
+        onNextModal([&](QWidget& window) {
+            auto* message = qobject_cast<QMessageBox*>(&window);
+            box = message ? message->text() : "another window";
+            window.close();
+        });
+        dialog.accept();
+        QApplication::processEvents();
+        EXPECT_TRUE(box.startsWith("Un mot de passe PDF tient en 127 octets au plus")) << field << qPrintable(box);
+        EXPECT_NE(dialog.result(), QDialog::Accepted) << field;
+        EXPECT_EQ(user, "lecteur");
+        EXPECT_EQ(owner, "");
+        setField(dialog, field, {});
+    }
+    setField(dialog, "userPassword", QString(63, QChar(0xE9)) + "a");
+    dialog.accept();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(user, QString(63, QChar(0xE9)) + "a");
+}
+
 TEST(PdfStamp, ValuesAreBoundedAndTheRotationFollowsThePlace)
 {
     struct Case {

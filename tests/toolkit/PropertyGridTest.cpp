@@ -1,9 +1,11 @@
 #include "toolkit/propertygrid/PropertyGrid.h"
+#include "support/Modals.h"
 #include "support/ToolTips.h"
 #include "toolkit/propertygrid/TypedProperties.h"
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -43,7 +45,15 @@ TEST(PropertyGrid, ValuesKeepTheirTypeAndRefuseWhatTheyCannotHold)
 
     EXPECT_TRUE(number.enter(number.valueText()));
     EXPECT_EQ(number.GetValue(), 1.23456789) << "an edit left as it was must not round the value";
+    // Text that is no number is refused with a word, not dropped.
+    QString said;
+    onNextModal([&](QWidget& window) {
+        auto* box = qobject_cast<QMessageBox*>(&window);
+        said = box ? box->text() : "another window";
+        window.close();
+    });
     EXPECT_FALSE(number.enter("x"));
+    EXPECT_EQ(said, "Number : « x » n'est pas un nombre");
     EXPECT_FALSE(count.enter("12345"));
     EXPECT_FALSE(list.enter("c"));
     EXPECT_EQ(changes, 0);

@@ -197,6 +197,12 @@ void OdDbDatabase::mergeUndoSince(OdDbUndoMark mark)
     m_history->mergeSince(mark);
 }
 
+bool OdDbDatabase::hasChangesSince(OdDbUndoMark mark)
+{
+    undoCheckpoint();
+    return m_history->stateSerial() > mark.serial;
+}
+
 bool OdDbDatabase::hasUndo()
 {
     undoCheckpoint();

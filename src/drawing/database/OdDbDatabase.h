@@ -97,6 +97,8 @@ public:
     void rollback(OdDbUndoMark mark);
     /// Makes one step of all that changed since the mark, whatever marks came between.
     void mergeUndoSince(OdDbUndoMark mark);
+    /// Whether a change made after the mark is still there: false once each was rolled back or undone.
+    bool hasChangesSince(OdDbUndoMark mark);
     bool hasUndo();
     bool hasRedo();
     /// They do nothing when there is no step.

@@ -44,6 +44,8 @@ struct DrawingWriteResult {
 
 /// Said of a save that kept objects in a simpler form, followed by " : " and how many of each type.
 inline constexpr char kSavedSimpler[] = "Objets enregistrés sous une forme plus simple";
+/// Of one that kept objects with data of a newer version than the file's, which its readers may not understand.
+inline constexpr char kNewerDataKept[] = "Objets enregistrés avec des données d'une version plus récente que ce format";
 /// Said of a save that put entities of another program, whose records are of another version, into proxies.
 inline constexpr char kKeptAsProxies[] = "Entités inconnues d'une autre version, enregistrées comme proxy";
 /// Said of a save before 2004, which holds colours only as indexes, that gave true colours their nearest indexes.

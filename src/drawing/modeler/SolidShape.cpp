@@ -94,8 +94,13 @@ const BrepMesh& SolidShape::mesh() const
     return *m_mesh;
 }
 
-QByteArray SolidShape::payloadFor(OdDbFileFormat format, const OdGeMatrix3d& placement) const
+QByteArray SolidShape::payloadFor(OdDbFileFormat format, const OdGeMatrix3d& placement, PayloadFit* fit) const
 {
+    const auto say = [fit](PayloadFit what) {
+        if (fit)
+            *fit = what;
+    };
+    say(PayloadFit::kWhole);
     Payload payload;
     try {
         payload = readPayload(m_payload);
@@ -105,15 +110,19 @@ QByteArray SolidShape::payloadFor(OdDbFileFormat format, const OdGeMatrix3d& pla
     const PayloadEncoding encoding = encodingIn(format, payload.encoding);
     const int newest = newestPayloadIn(format.version);
     const bool isMoved = placement != OdGeMatrix3d::kIdentity;
+    const bool isTooNew = payload.version > newest;
     // The attributes in a text cannot all be typed, and many readers pass over the scale of a transform.
-    const bool isBetterRebuilt = payload.version > newest ||
-                                 (encoding == PayloadEncoding::kBinary && payload.encoding != encoding) ||
+    const bool isBetterRebuilt = isTooNew || (encoding == PayloadEncoding::kBinary && payload.encoding != encoding) ||
                                  (isMoved && (!hasExtras(payload) || std::abs(placement.scale() - 1) > 1e-12));
-    if (isBetterRebuilt && brep() && brep()->isExact()) {
+    if (isBetterRebuilt && brep() && (brep()->isExact() || (isTooNew && brep()->hasSplines()))) {
+        if (isTooNew && (brep()->isApproximate() || hasExtras(payload)))
+            say(PayloadFit::kSimplified);
         Payload rebuilt = payloadOf(brep()->transformedBy(placement), std::min<int>(newest, PayloadVersion::kR2013));
         rebuilt.measures = payload.measures;
         return writePayload(rebuilt, encoding);
     }
+    if (isTooNew)
+        say(PayloadFit::kNewer);
     if (isMoved)
         transformPayload(payload, placement);
     return isMoved || encoding != payload.encoding ? writePayload(payload, encoding) : m_payload;

@@ -11,6 +11,16 @@
 
 #include <mutex>
 
+/// What a payload written for a file holds of the shape.
+enum class PayloadFit {
+    kWhole,
+    /// In the file's version, simpler: splines for the free-form surfaces and curves that they stand for, and no
+    /// attributes but colours.
+    kSimplified,
+    /// Kept in its own version, which is newer than the file's: no spline stands for some of its faces or edges.
+    kNewer,
+};
+
 class SolidShape {
 public:
     explicit SolidShape(QByteArray payload) : m_payload(std::move(payload)) {}
@@ -27,8 +37,9 @@ public:
     OdGeExtents3d pointExtents() const;
 
     /// The payload for a file of that format, with the shape where `placement` puts it. As far as the format allows it
-    /// is the one that came, or that with another transform; a free-form shape always keeps its own version.
-    QByteArray payloadFor(OdDbFileFormat format, const OdGeMatrix3d& placement) const;
+    /// is the one that came, or that with another transform. A version that the format does not hold is rewritten
+    /// from the shape, in a simpler form if it must be, and kept only where no spline stands for what it holds.
+    QByteArray payloadFor(OdDbFileFormat format, const OdGeMatrix3d& placement, PayloadFit* fit = nullptr) const;
 
 private:
     QByteArray m_payload;

@@ -374,6 +374,9 @@ void CBrenvikTreeView::startOn(QTreeWidgetItem* context, const QString& commandL
         if (const OdDbObjectId id = m_tree->GetItemObjectId(m_solids->child(i)))
             solids.push_back(id);
     }
+    // A drawing without project settings gets them here, for the command to find its context in. They belong to the
+    // command's step: one Ctrl+Z takes back both, and they go with a command that is cancelled or changes nothing.
+    const OdDbUndoMark before = database.startUndoRecord();
     try {
         const auto settings = CProjetDatas::GetProjetDatasId(database).safeOpen<CProjetDatas>();
         if (isCutView) {
@@ -385,8 +388,14 @@ void CBrenvikTreeView::startOn(QTreeWidgetItem* context, const QString& commandL
             settings->ContextSolidIds = solids;
         }
     } catch (const OdError& error) {
+        database.rollback(before);
         theApp().ReportError({}, error);
         return;
     }
+    const OdDbUndoMark prepared = database.undoCheckpoint();
     m_document->ExecuteCommand(commandLine);
+    if (database.hasChangesSince(prepared))
+        database.mergeUndoSince(before);
+    else
+        database.rollback(before);
 }

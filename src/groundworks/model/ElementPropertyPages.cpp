@@ -7,6 +7,7 @@
 #include "groundworks/model/ElementDatas.h"
 #include "groundworks/model/GroundworksClass.h"
 
+#include <cmath>
 #include <type_traits>
 
 namespace {
@@ -25,6 +26,39 @@ PropertyItem edited(const QString& group, const QString& name, const QString& de
                     const QString& options = {})
 {
     return {group, name, description, std::move(value), options, true, std::move(write)};
+}
+
+/// What a number row may hold. A signed offset may be anything; a length may be 0, where 0 means that there is none;
+/// a diameter or a text height of 0 would be nothing.
+enum class Range { kAny, kZeroOrMore, kAboveZero };
+
+/// Twice the farthest site, whose coordinates reach 5e9 drawing units: no ground work is larger, and sums and products
+/// of such values stay far from the limits of doubles (1e308 made a rectangle's corners infinite).
+constexpr double kLargestNumber = 1e10;
+
+/// The value typed into the row `name`, refused with a message that says why when it cannot be one of its range.
+double checkedNumber(const QString& name, double value, Range range)
+{
+    const auto refuse = [&](const QString& why) {
+        throw OdError(eInvalidInput, QString("%1 %2 : %3").arg(name, QString::number(value), why));
+    };
+    if (!(std::abs(value) <= kLargestNumber))
+        refuse(QString("la valeur doit rester entre -%1 et %1").arg(kLargestNumber, 0, 'f', 0));
+    if (range == Range::kAboveZero && !(value > 0))
+        refuse("la valeur doit être plus grande que 0");
+    if (range == Range::kZeroOrMore && value < 0)
+        refuse("la valeur ne peut pas être négative");
+    return value;
+}
+
+/// A number row that the user can edit: what is typed passes `checkedNumber` before `write` stores it.
+PropertyItem number(const QString& group, const QString& name, const QString& description, double value, Range range,
+                    Writer write, const QString& options = {})
+{
+    Writer checked = [name, range, write = std::move(write)](OdDbObjectId entity, const Value& typed) {
+        write(entity, checkedNumber(name, std::get<double>(typed), range));
+    };
+    return edited(group, name, description, value, std::move(checked), options);
 }
 
 /// The data under the key, of that class; eNotThatKindOfClass otherwise.
@@ -141,23 +175,16 @@ void setLabelRotation(CReseauAureolesEntity& fans, double rotation)
     fans.setRotation(rotation);
 }
 
-void setTextHeight(CReseauAureolesEntity& fans, double height)
-{
-    if (!(height > 0))
-        throw OdError(eInvalidInput, QString("Hauteur du texte %1 : elle doit être plus grande que 0").arg(height));
-    fans.setHeight(height);
-}
-
 /// The names, then the spacings of boreholes and fans, that a target solid and a geology both carry.
 template <class Datas>
 PropertyItems spacedPage(const QString& group, const Datas& datas)
 {
     PropertyItems items;
     addNames(items, group, datas);
-    items.push_back(edited(group, "Distance entre forages", "Distance entre forages", datas.GetBoreholeSpacing(),
-                           sets<Datas>(&Datas::SetBoreholeSpacing)));
-    items.push_back(edited(group, "Distance entre auréoles", "Distance entre auréoles", datas.GetFanSpacing(),
-                           sets<Datas>(&Datas::SetFanSpacing)));
+    items.push_back(number(group, "Distance entre forages", "Distance entre forages", datas.GetBoreholeSpacing(),
+                           Range::kZeroOrMore, sets<Datas>(&Datas::SetBoreholeSpacing)));
+    items.push_back(number(group, "Distance entre auréoles", "Distance entre auréoles", datas.GetFanSpacing(),
+                           Range::kZeroOrMore, sets<Datas>(&Datas::SetFanSpacing)));
     return items;
 }
 
@@ -205,10 +232,10 @@ PropertyItems AddGeologieProperties(const OdDbEntity& entity)
     const auto datas = datasOf<Datas>(entity);
     const QString group = "Paramètres Géologie";
     PropertyItems items = spacedPage(group, *datas);
-    items.push_back(edited(group, "Max. Radius effect", "Max. Radius effect", datas->GetMaxRadiusEffect(),
-                           sets<Datas>(&Datas::SetMaxRadiusEffect)));
-    items.push_back(
-        edited(group, "Void Ratio", "Void Ratio", datas->GetVoidRatio(), sets<Datas>(&Datas::SetVoidRatio)));
+    items.push_back(number(group, "Max. Radius effect", "Max. Radius effect", datas->GetMaxRadiusEffect(),
+                           Range::kZeroOrMore, sets<Datas>(&Datas::SetMaxRadiusEffect)));
+    items.push_back(number(group, "Void Ratio", "Void Ratio", datas->GetVoidRatio(), Range::kZeroOrMore,
+                           sets<Datas>(&Datas::SetVoidRatio)));
     return items;
 }
 
@@ -231,35 +258,36 @@ PropertyItems AddFanProperties(const OdDbEntity& entity)
                "STRONG;WEAK"),
         edited(group, "Thickness Automatic", "Fan, Thickness Automatic", fan.getThicknessAutomatic(),
                sets<Fan>(&Fan::setThicknessAutomatic), "NO;YES"),
-        edited(group, "Start Thickness, Front", "Fan, Start Thickness, Front", fan.getStartThicknessFront(),
-               sets<Fan>(&Fan::setStartThicknessFront)),
-        edited(group, "End Thickness, Front", "Fan, End Thickness, Front", fan.getEndThicknessFront(),
+        number(group, "Start Thickness, Front", "Fan, Start Thickness, Front", fan.getStartThicknessFront(),
+               Range::kAny, sets<Fan>(&Fan::setStartThicknessFront)),
+        number(group, "End Thickness, Front", "Fan, End Thickness, Front", fan.getEndThicknessFront(), Range::kAny,
                sets<Fan>(&Fan::setEndThicknessFront)),
-        edited(group, "Start Thickness, Back", "Fan, Start Thickness, Back", fan.getStartThicknessBack(),
+        number(group, "Start Thickness, Back", "Fan, Start Thickness, Back", fan.getStartThicknessBack(), Range::kAny,
                sets<Fan>(&Fan::setStartThicknessBack)),
-        edited(group, "End Thickness, Back", "Fan, End Thickness, Back", fan.getEndThicknessBack(),
+        number(group, "End Thickness, Back", "Fan, End Thickness, Back", fan.getEndThicknessBack(), Range::kAny,
                sets<Fan>(&Fan::setEndThicknessBack)),
-        edited(group, "Distance Beetwen Fans", "Fan, Distance Beetwen Fans", fan.getDistanceBetweenFans(),
-               sets<Fan>(&Fan::setDistanceBetweenFans)),
-        edited(group, "Max. Radius Effect", "Fan, Max. Radius Effect", fan.getMaxRadiusEffect(),
+        number(group, "Distance Beetwen Fans", "Fan, Distance Beetwen Fans", fan.getDistanceBetweenFans(),
+               Range::kZeroOrMore, sets<Fan>(&Fan::setDistanceBetweenFans)),
+        number(group, "Max. Radius Effect", "Fan, Max. Radius Effect", fan.getMaxRadiusEffect(), Range::kZeroOrMore,
                sets<Fan>(&Fan::setMaxRadiusEffect)),
-        edited(group, "Anchor Length", "Fan, Anchor Length", fan.getAnchorLength(), sets<Fan>(&Fan::setAnchorLength)),
-        edited(group, "Sleeves height", "Fan, Sleeves Height", fan.getSleevesHeight(),
+        number(group, "Anchor Length", "Fan, Anchor Length", fan.getAnchorLength(), Range::kZeroOrMore,
+               sets<Fan>(&Fan::setAnchorLength)),
+        number(group, "Sleeves height", "Fan, Sleeves Height", fan.getSleevesHeight(), Range::kZeroOrMore,
                sets<Fan>(&Fan::setSleevesHeight)),
         edited(group, "Sleeves Numerotation", "Fan, Sleeves Numerotation", fan.getSleevesNumbering() == "C",
                sets(&setSleevesFromBottom), "FROM BOTTOM TO TOP;FROM TOP TO BOTTOM"),
         edited(group, "Sleeves Position", "Fan, Sleeves Position", sleevesPosition(fan.getSleevesPosition()),
                sets(&setSleevesPosition), "TOP;MIDLE;BOTTOM"),
-        edited(group, "X Width", "Fan, Rectangle Size - X Width", fan.getRectangleSizeX(),
+        number(group, "X Width", "Fan, Rectangle Size - X Width", fan.getRectangleSizeX(), Range::kZeroOrMore,
                sets<Fan>(&Fan::setRectangleSizeX)),
-        edited(group, "Y Width", "Fan, Rectangle Size - Y Width", fan.getRectangleSizeY(),
+        number(group, "Y Width", "Fan, Rectangle Size - Y Width", fan.getRectangleSizeY(), Range::kZeroOrMore,
                sets<Fan>(&Fan::setRectangleSizeY)),
-        edited(group, "Rotate View X", "Fan, Rotate View X", fan.getRotateViewX(), sets<Fan>(&Fan::setRotateViewX),
-               rotations),
-        edited(group, "Rotate View Y", "Fan, Rotate View Y", fan.getRotateViewY(), sets<Fan>(&Fan::setRotateViewY),
-               rotations),
-        edited(group, "Rotate View Z", "Fan, Rotate View Z", fan.getRotateViewZ(), sets<Fan>(&Fan::setRotateViewZ),
-               rotations),
+        number(group, "Rotate View X", "Fan, Rotate View X", fan.getRotateViewX(), Range::kAny,
+               sets<Fan>(&Fan::setRotateViewX), rotations),
+        number(group, "Rotate View Y", "Fan, Rotate View Y", fan.getRotateViewY(), Range::kAny,
+               sets<Fan>(&Fan::setRotateViewY), rotations),
+        number(group, "Rotate View Z", "Fan, Rotate View Z", fan.getRotateViewZ(), Range::kAny,
+               sets<Fan>(&Fan::setRotateViewZ), rotations),
         edited(group, "Neighbor", "Fan, equip. with neighbor fans", fan.getEquipWithNeighbours(),
                sets<Fan>(&Fan::setEquipWithNeighbours), "YES;NO"),
     };
@@ -297,10 +325,11 @@ PropertyItems AddBoreholeProperties(const OdDbEntity& entity)
                "Borehole, Actif or unActif\n when you calculate the sleeves of a neighboring borehole if the one if "
                "it is not active it will not make any border",
                borehole.isActive(), sets<Borehole>(&Borehole::setActive), "ACTIF;UNACTIF"),
-        edited(group, "Diameter", "Borehole, Diameter", borehole.getDiameter(), sets<Borehole>(&Borehole::setDiameter)),
-        edited(group, "Sleeves height", "Borehole, Sleeves Height", borehole.getSleevesHeight(),
+        number(group, "Diameter", "Borehole, Diameter", borehole.getDiameter(), Range::kAboveZero,
+               sets<Borehole>(&Borehole::setDiameter)),
+        number(group, "Sleeves height", "Borehole, Sleeves Height", borehole.getSleevesHeight(), Range::kZeroOrMore,
                sets<Borehole>(&Borehole::setSleevesHeight)),
-        edited(group, "Anchor length", "Borehole, Anchor length", borehole.getAnchorLength(),
+        number(group, "Anchor length", "Borehole, Anchor length", borehole.getAnchorLength(), Range::kZeroOrMore,
                sets<Borehole>(&Borehole::setAnchorLength)),
     };
     // In the user's coordinates.
@@ -352,17 +381,18 @@ PropertyItems AddFanArrayProperties(const OdDbEntity& entity)
         edited(group, "Plan Nom Long", "Plan Nom Long", fans.getPlanLongName(), sets<Fans>(&Fans::setPlanLongName)),
         edited(group, "Plan Description", "Plan Description de l'entité", fans.getPlanDescription(),
                sets<Fans>(&Fans::setPlanDescription)),
-        edited(group, "Longueur", "Longueur du rectangle", fans.getRectangleLength(),
+        number(group, "Longueur", "Longueur du rectangle", fans.getRectangleLength(), Range::kZeroOrMore,
                sets<Fans>(&Fans::setRectangleLength)),
-        edited(group, "Largeur", "Largeur du rectangle", fans.getRectangleWidth(),
+        number(group, "Largeur", "Largeur du rectangle", fans.getRectangleWidth(), Range::kZeroOrMore,
                sets<Fans>(&Fans::setRectangleWidth)),
-        edited(group, "Hauteur", "Hauteur du texte", fans.height(), sets(&setTextHeight)),
-        edited(group, "Rotation", "Rotation de la vue du reseau", fans.rotation(), sets(&setLabelRotation), rotations),
-        edited(views, "Rotation vue X", "Rotation vue X de l'auréole", fans.getRotateViewX(),
+        number(group, "Hauteur", "Hauteur du texte", fans.height(), Range::kAboveZero, sets<Fans>(&Fans::setHeight)),
+        number(group, "Rotation", "Rotation de la vue du reseau", fans.rotation(), Range::kAny, sets(&setLabelRotation),
+               rotations),
+        number(views, "Rotation vue X", "Rotation vue X de l'auréole", fans.getRotateViewX(), Range::kAny,
                sets<Fans>(&Fans::setRotateViewX), rotations),
-        edited(views, "Rotation vue Y", "Rotation vue Y de l'auréole", fans.getRotateViewY(),
+        number(views, "Rotation vue Y", "Rotation vue Y de l'auréole", fans.getRotateViewY(), Range::kAny,
                sets<Fans>(&Fans::setRotateViewY), rotations),
-        edited(views, "Rotation vue Z", "Rotation vue Z de l'auréole", fans.getRotateViewZ(),
+        number(views, "Rotation vue Z", "Rotation vue Z de l'auréole", fans.getRotateViewZ(), Range::kAny,
                sets<Fans>(&Fans::setRotateViewZ), rotations),
     };
 }

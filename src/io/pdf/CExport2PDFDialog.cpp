@@ -464,6 +464,11 @@ void CExport2PDFDialog::accept()
         ShowMessageBox("Page size cannot exceed PDF limits", "Size reset");
         return;
     }
+    // Said before anything is written, while the dialog can still be changed.
+    if (const int refused = refusedPdfSecurity(params())) {
+        ShowErrorBox(pdfExportErrorText(refused), "PDF error");
+        return;
+    }
     const QString path = m_output->text();
     if (path.isEmpty() || !QFileInfo(path).absoluteDir().exists() ||
         (QFileInfo::exists(path) && !QFileInfo(path).isWritable())) {

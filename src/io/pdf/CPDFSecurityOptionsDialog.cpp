@@ -1,5 +1,8 @@
 #include "io/pdf/CPDFSecurityOptionsDialog.h"
 
+#include "drawing/plot/pdf/PdfExportParams.h"
+#include "toolkit/dialogs/MessageBox.h"
+
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -55,6 +58,15 @@ CPDFSecurityOptionsDialog::CPDFSecurityOptionsDialog(QString& userPassword, QStr
 
 void CPDFSecurityOptionsDialog::accept()
 {
+    // Refused here, where it can be mended, rather than cut short: the user would not know the password that opens.
+    for (QLineEdit* edit : {m_user, m_owner}) {
+        if (isPdfPasswordTooLong(edit->text())) {
+            ShowErrorBox(pdfExportErrorText(kPdfPasswordTooLong), windowTitle());
+            edit->setFocus();
+            edit->selectAll();
+            return;
+        }
+    }
     m_userPassword = m_user->text();
     m_ownerPassword = m_owner->text();
     std::uint32_t bits = m_permissions & ~kShownBits;

@@ -1,6 +1,7 @@
 #include "toolkit/propertygrid/PropertyGridItem.h"
 
 #include "toolkit/controls/CTsNumEdit.h"
+#include "toolkit/dialogs/MessageBox.h"
 #include "toolkit/propertygrid/PropertyGrid.h"
 
 #include <QLineEdit>
@@ -59,13 +60,22 @@ std::optional<QVariant> PropertyGridItem::parse(const QString& text)
     case QMetaType::Bool:
         return text == kYes;
     case QMetaType::Double:
-        return CTsNumEdit::readNumber(text);
+        if (const std::optional<double> number = CTsNumEdit::readNumber(text))
+            return *number;
+        // Letters in a number would otherwise vanish without a word.
+        ShowErrorBox(notANumberText(m_name, text));
+        return std::nullopt;
     case QMetaType::QString:
         return text;
     default:
         QVariant value = text.trimmed();
         return value.convert(m_value.metaType()) ? std::optional(value) : std::nullopt;
     }
+}
+
+QString PropertyGridItem::notANumberText(const QString& name, const QString& text)
+{
+    return QString("%1 : « %2 » n'est pas un nombre").arg(name, text);
 }
 
 QString PropertyGridItem::valueText() const

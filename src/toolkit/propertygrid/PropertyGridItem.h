@@ -52,6 +52,9 @@ public:
     /// Takes what the user typed or chose. False, with no change, when the item cannot take that text.
     bool enter(const QString& text);
 
+    /// What the grid says of a text typed into a number row that reads as no number.
+    static QString notANumberText(const QString& name, const QString& text);
+
     virtual QString valueText() const;
     virtual QIcon optionIcon(const QString& /*option*/) const { return {}; }
     virtual QLineEdit* createEdit(QWidget* parent) const;

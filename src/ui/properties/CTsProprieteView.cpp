@@ -12,6 +12,7 @@
 #include "toolkit/controls/CTsNumEdit.h"
 #include "toolkit/dialogs/MessageBox.h"
 #include "toolkit/propertygrid/PropertyGrid.h"
+#include "toolkit/propertygrid/PropertyGridItem.h"
 #include "ui/controls/CTsPropertyGridColor.h"
 #include "ui/properties/EntityProperties.h"
 #include "ui/properties/PropertyMerger.h"
@@ -250,8 +251,7 @@ void CTsProprieteView::writeRow(const PropertyMerger::Row& row, const QVariant& 
 {
     const std::optional<PropertyItem::Value> value = enteredValue(row, entered);
     if (!value) {
-        ShowErrorBox(CTessarIVApp::Translate("%1 : « %2 » n'est pas un nombre")
-                         .arg(CTessarIVApp::Translate(row.item.name), entered.toString()));
+        ShowErrorBox(PropertyGridItem::notANumberText(CTessarIVApp::Translate(row.item.name), entered.toString()));
         refresh();
         return;
     }

@@ -1,6 +1,7 @@
 #include "Studio.h"
 
 #include "drawing/database/tables/OdDbLinetypeTableRecord.h"
+#include "drawing/display/canvas/Canvas.h"
 #include "drawing/entities/polylines/OdDbPolyline.h"
 
 using WidePolyline = Studio;
@@ -20,4 +21,58 @@ TEST_F(WidePolyline, IsMitredAndBrokenByItsLinetype)
     EXPECT_EQ(colourAt({30, 27, 0}), kRed);
     EXPECT_EQ(colourAt({50, 27, 0}), kBlack);
     EXPECT_EQ(colourAt({50, 20, 0}), kBlack);
+}
+
+namespace {
+
+/// Counts the corners of what reaches the device.
+class CornerCount final : public Canvas {
+public:
+    int ofLines = 0;
+    int ofFills = 0;
+
+    void polyline(std::span<const OdGePoint3d> points, const Pen&) override { ofLines += int(points.size()); }
+    void fill(const Loops& loops, QRgb, FillKind) override { ofFills += int(loops.points.size()); }
+    void triangle(const ColouredPoint&, const ColouredPoint&, const ColouredPoint&) override {}
+    void dots(std::span<const ColouredPoint>, double) override {}
+    void image(const Loops&, const QImage&, const QTransform&, int) override {}
+    void pushClip(const Loops&) override {}
+    void popClip() override {}
+};
+
+/// Two half turns, as boards draw their round pads.
+OdSmartPtr<OdDbPolyline> donut(const OdGePoint2d& centre, double outerRadius, double width)
+{
+    const double radius = outerRadius - width / 2;
+    const auto polyline = OdDbPolyline::createObject();
+    polyline->setCenterLine({{{centre - OdGeVector2d{radius, 0}, 1}, {centre + OdGeVector2d{radius, 0}, 1}}, true});
+    polyline->setConstantWidth(width);
+    return polyline;
+}
+
+} // namespace
+
+TEST_F(WidePolyline, AnArcIsCutAsFinelyAsACircleOfItsSize)
+{
+    // Solid pads, whose inner edge is their centre, and rings, of a few pixels and of many.
+    const struct {
+        double outerRadius;
+        double width;
+        double zoom;
+        int edges;
+    } cases[] = {{10, 10, 1, 1}, {10, 2.5, 1, 2}, {40, 40, 1, 1}, {10, 10, 4, 1}, {40, 10, 1, 2}, {3, 1, 1, 2}};
+    for (const auto& [outerRadius, width, zoom, edges] : cases) {
+        SCOPED_TRACE(testing::Message() << outerRadius << " wide " << width << " at " << zoom);
+        lookAt({100, 50, 0}, 100 / zoom);
+        const OdDbObjectId pad = add(donut({100, 50}, outerRadius, width), kRed);
+        CornerCount ofPad;
+        device->render(ofPad);
+        edit(pad)->erase();
+        const OdDbObjectId circle = addCircle({100, 50, 0}, outerRadius, kRed);
+        CornerCount ofCircle;
+        device->render(ofCircle);
+        edit(circle)->erase();
+        // Each edge runs round as the circle does, in two halves.
+        EXPECT_NEAR(ofPad.ofFills, edges * ofCircle.ofLines, 4 * edges);
+    }
 }

@@ -11,6 +11,7 @@
 #include "drawing/database/views/OdDbViewTableRecord.h"
 #include "drawing/database/views/OdDbViewport.h"
 #include "drawing/entities/blocks/OdDbBlockReference.h"
+#include "drawing/entities/curves/OdDbCircle.h"
 #include "drawing/entities/curves/OdDbLine.h"
 #include "drawing/entities/hatch/OdDbHatch.h"
 #include "drawing/entities/polylines/OdDbPolyline.h"
@@ -284,6 +285,77 @@ TEST(PdfExport, AUserPasswordAloneStillLocksTheFileAndItsPermissions)
     EXPECT_TRUE(opened.output.contains("modify anything: not allowed"));
     EXPECT_TRUE(opened.output.contains("extract for any purpose: not allowed"));
     EXPECT_EQ(runTool("pdfinfo", {"-upw", "ouvre", path}).exitCode, 0);
+}
+
+TEST(PdfExport, EachPermissionBoxGrantsWhatItsLabelSays)
+{
+    const OdDbDatabasePtr database = createDrawing();
+    addLine(*database, {0, 0, 0}, {100, 20, 0});
+    const struct {
+        std::uint32_t permissions;
+        std::vector<const char*> shown;
+    } cases[] = {
+        // The default: copying, annotations with form filling, and printing.
+        {41,
+         {"extract for any purpose: allowed", "modify annotations: allowed", "modify forms: allowed",
+          "print high resolution: allowed", "modify document assembly: not allowed", "modify other: not allowed"}},
+        // "Autorise l'ajout/la modification des annotations, le remplissage des champs de formulaire", and its English
+        // sister.
+        {8, {"modify annotations: allowed", "modify forms: allowed", "extract for any purpose: not allowed"}},
+        {4, {"modify annotations: allowed", "modify forms: allowed", "print high resolution: not allowed"}},
+        {2 | 16,
+         {"modify document assembly: allowed", "modify other: allowed", "modify annotations: not allowed",
+          "modify forms: not allowed"}},
+        {64, {"print low resolution: allowed", "print high resolution: not allowed"}},
+    };
+    for (const auto& row : cases) {
+        PdfExportParams params;
+        params.userPassword = "ouvre";
+        params.ownerPassword = "maitre";
+        params.permissions = row.permissions;
+        const QString path = scratchPath("permissions.pdf");
+        ASSERT_EQ(exportPdf(*database, params, path), kPdfOk);
+        const ToolResult shown = runTool("qpdf", {"--show-encryption", "--password=ouvre", path});
+        for (const char* line : row.shown)
+            EXPECT_TRUE(shown.output.contains(line)) << row.permissions << ": " << line << "\n"
+                                                     << shown.output.toStdString();
+    }
+}
+
+TEST(PdfExport, NoFileIsWrittenThatNoReaderOpensOrThatIsNotTheArchiveItClaims)
+{
+    const OdDbDatabasePtr database = createDrawing();
+    addLine(*database, {0, 0, 0}, {100, 20, 0});
+    const QString longest(kLongestPdfPassword, 'a');
+    const struct {
+        const char* what;
+        QString user, owner;
+        int pdfA;
+        int result;
+    } cases[] = {
+        {"the longest password", longest, "maitre", 0, kPdfOk},
+        {"a byte more", longest + "a", "maitre", 0, kPdfPasswordTooLong},
+        {"accented letters take two bytes each", QString(64, QChar(0xE9)), {}, 0, kPdfPasswordTooLong},
+        {"an owner password a byte too long", "ouvre", longest + "a", 0, kPdfPasswordTooLong},
+        {"PDF/A-1b with a password", "ouvre", {}, 1, kPdfArchiveLocked},
+        {"PDF/A-2b with an owner password alone", {}, "maitre", 2, kPdfArchiveLocked},
+        {"PDF/A-1b without one", {}, {}, 1, kPdfOk},
+    };
+    for (const auto& row : cases) {
+        PdfExportParams params;
+        params.userPassword = row.user;
+        params.ownerPassword = row.owner;
+        params.pdfA = row.pdfA;
+        const QString path = scratchFile("refused.pdf", "before");
+        EXPECT_EQ(exportPdf(*database, params, path), row.result) << row.what;
+        if (row.result != kPdfOk) {
+            EXPECT_EQ(fileContents(path), "before") << row.what;
+            continue;
+        }
+        const QString password = row.user.isEmpty() ? row.owner : row.user;
+        const ToolResult check = runTool("qpdf", {"--check", "--password=" + password, path});
+        EXPECT_EQ(check.exitCode, 0) << row.what << "\n" << check.output.toStdString();
+    }
 }
 
 TEST(PdfExport, EachOptionShowsInAFileThatHoldsTogether)
@@ -775,4 +847,37 @@ TEST(PdfExport, CopiesOfABlockShareOneFormAndReferencesAreFormsWhenAsked)
     }
     EXPECT_GT(inked, 100);
     EXPECT_LE(differing, inked / 50) << "the forms draw what the copies drew, where they drew it";
+}
+
+TEST(PdfExport, RoundPadsTakeAboutWhatCirclesOfTheirSizeTake)
+{
+    // 2,000 pads of a board, solid and 1.6 across, on a grid of 2.54 mm; then as many circles as large.
+    const auto pdfOf = [](const std::function<OdDbEntityPtr()>& make) {
+        const OdDbDatabasePtr database = createDrawing();
+        const auto space = database->getModelSpaceId().safeOpen<OdDbBlockTableRecord>();
+        for (int i = 0; i < 2000; ++i) {
+            const OdDbEntityPtr entity = make();
+            entity->transformBy(OdGeMatrix3d::translation({i % 50 * 2.54, i / 50 * 2.54, 0}));
+            space->appendOdDbEntity(entity);
+        }
+        PdfExportParams params = plainPdf();
+        params.flags |= PdfExportParams::kZoomToExtents;
+        params.paper = {297, 210};
+        QByteArray pdf;
+        EXPECT_EQ(exportPdf(*database, params, pdf), kPdfOk);
+        return pdf;
+    };
+    const QByteArray pads = pdfOf([] {
+        const auto pad = OdDbPolyline::createObject();
+        pad->setCenterLine({{{{-0.4, 0}, 1}, {{0.4, 0}, 1}}, true});
+        pad->setConstantWidth(0.8);
+        return pad;
+    });
+    const QByteArray circles = pdfOf([] {
+        const auto circle = OdDbCircle::createObject();
+        circle->setRadius(0.8);
+        return circle;
+    });
+    // The pad's outer edge is cut as the circle is, and its inner edge is its centre.
+    EXPECT_LT(pads.size(), circles.size() * 5 / 4);
 }

@@ -93,6 +93,8 @@ public:
     virtual std::uint64_t remainingBits() const = 0;
     /// Said by an object being written of what it holds and the file's version cannot: the user is told.
     virtual void loseDetail() {}
+    /// Said by one that keeps data of a newer version than the file's, for want of a form that the file holds.
+    virtual void keepNewerData() {}
 
     void softOwner(OdDbObjectId& id) { reference(id, OdDb::kSoftOwner); }
     void hardOwner(OdDbObjectId& id) { reference(id, OdDb::kHardOwner); }

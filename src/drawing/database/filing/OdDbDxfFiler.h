@@ -96,6 +96,9 @@ public:
     void loseDetail() { m_hasLostDetail = true; }
     /// Whether a class said so since the last call.
     bool takeLostDetail() { return std::exchange(m_hasLostDetail, false); }
+    /// Said by one that keeps data of a newer version than the file's, for want of a form that the file holds.
+    void keepNewerData() { m_hasNewerData = true; }
+    bool takeNewerData() { return std::exchange(m_hasNewerData, false); }
     /// A symbol record by its name. A name that the file does not define is added to the table; an empty one is null.
     bool symbol(int code, OdDbObjectId& id, OdDb::SymbolTable table);
     /// A text cut into pieces of 250 characters under `partCode`, the last one under `code`.
@@ -196,6 +199,7 @@ private:
     bool m_hasIndexedTrueColor = false;
     bool m_hasLeftOutKeptTags = false;
     bool m_hasLostDetail = false;
+    bool m_hasNewerData = false;
     /// Those of extended data, from 1000 on, are never out of place.
     static constexpr int kFieldCodes = 1000;
 

@@ -7,6 +7,7 @@
 
 #include <QImage>
 
+#include <functional>
 #include <span>
 
 /// How the next primitives look. By layer and by block are resolved by whoever consumes them.
@@ -44,13 +45,34 @@ struct OdGiArc {
 
 /// A filled line of some width, which its linetype breaks as it does a thin one.
 struct OdGiBand {
+    /// Where the middle runs along an arc from one point to the next. Its edges follow arcs of the same centre, and
+    /// the width changes evenly along it. The consumer cuts it as finely as it cuts an arc as large as its outer edge.
+    struct Bend {
+        /// The index of the point where the arc starts.
+        std::size_t from = 0;
+        OdGiArc arc;
+    };
+
     /// Along its middle. A repeated point begins a new piece, and only different pieces may overlap.
     OdGePoint3dArray points;
     /// From each point to one edge; the other edge lies opposite.
     std::vector<OdGeVector3d> sides;
+    /// In the order of their points.
+    std::vector<Bend> bends;
 
-    /// One for each piece that has a width.
+    /// The arc of the edge of a bend farthest from its centre.
+    OdGiArc outerArc(const Bend& bend) const;
+    /// The same band with each bend cut into chords at the angles that `cut` gives for its outer arc: the arc's
+    /// start first and its end last, as `OdGiArc` counts them.
+    OdGiBand flattened(const std::function<std::span<const double>(const OdGiArc& outer)>& cut) const;
+    /// Cut so that no edge strays from its arc by more than `deviation`; 0 chooses by the size of each arc.
+    OdGiBand flattened(double deviation) const;
+    /// One for each piece that has a width, with chords for its bends.
     std::vector<OdGePoint3dArray> outlines() const;
+
+private:
+    /// The side at that end of a bend, as a share of the way from its centre.
+    double reachOf(const Bend& bend, std::size_t point) const;
 };
 
 /// Faces in space: shaded, or shown by their edges, as the render mode says.

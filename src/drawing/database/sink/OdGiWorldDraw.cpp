@@ -3,11 +3,17 @@
 #include "drawing/database/OdDbDatabase.h"
 #include "drawing/database/OdDbHeaderVariables.h"
 #include "drawing/database/tables/OdDbBlockTableRecord.h"
+#include "drawing/geometry/curves/OdGeEllipArc3d.h"
 
 #include <QScopeGuard>
 #include <QScopedValueRollback>
 
 namespace {
+
+/// How far the chords of a bend may stray, as a share of its outer radius, for a consumer that has no scale.
+constexpr double kOwnDeviation = 1e-3;
+/// Corners of an outline that lie closer than this share of the width there are one.
+constexpr double kSameCorner = 1e-9;
 
 void inherit(OdGiTraits& traits, const OdGiTraits& outer, const OdDbDatabase* database)
 {
@@ -31,8 +37,69 @@ OdDbObjectId OdGiWorldDraw::layoutId() const
     return space ? space->getLayoutId() : OdDbObjectId();
 }
 
+OdGiArc OdGiBand::outerArc(const Bend& bend) const
+{
+    double widest = 0;
+    for (const std::size_t i : {bend.from, bend.from + 1})
+        widest = std::max(widest, std::abs(reachOf(bend, i)));
+    const OdGiArc& arc = bend.arc;
+    return {arc.center, arc.xAxis * (1 + widest), arc.yAxis * (1 + widest), arc.start, arc.sweep};
+}
+
+double OdGiBand::reachOf(const Bend& bend, std::size_t point) const
+{
+    if (point >= points.size())
+        return 0;
+    const OdGeVector3d spoke = points[point] - bend.arc.center;
+    return spoke.isZeroLength() ? 0 : sides[point].dotProduct(spoke) / spoke.lengthSqrd();
+}
+
+OdGiBand OdGiBand::flattened(const std::function<std::span<const double>(const OdGiArc& outer)>& cut) const
+{
+    if (bends.empty())
+        return *this;
+    OdGiBand flat;
+    flat.points.reserve(points.size());
+    flat.sides.reserve(sides.size());
+    auto bend = bends.begin();
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        flat.points.push_back(points[i]);
+        flat.sides.push_back(sides[i]);
+        while (bend != bends.end() && bend->from < i)
+            ++bend;
+        if (bend == bends.end() || bend->from != i || i + 1 == points.size())
+            continue;
+        const OdGiArc& arc = bend->arc;
+        const double startReach = reachOf(*bend, i);
+        const double endReach = reachOf(*bend, i + 1);
+        const std::span<const double> angles = cut(outerArc(*bend));
+        for (std::size_t k = 1; k + 1 < angles.size(); ++k) {
+            const OdGePoint3d point = arc.pointAt(angles[k]);
+            flat.points.push_back(point);
+            flat.sides.push_back((point - arc.center) *
+                                 std::lerp(startReach, endReach, (angles[k] - arc.start) / arc.sweep));
+        }
+    }
+    return flat;
+}
+
+OdGiBand OdGiBand::flattened(double deviation) const
+{
+    std::vector<double> angles;
+    return flattened([&](const OdGiArc& outer) {
+        const double radius = std::sqrt(std::max(outer.xAxis.lengthSqrd(), outer.yAxis.lengthSqrd()));
+        const int count = arcChordCount(radius, outer.sweep, deviation > 0 ? deviation : radius * kOwnDeviation);
+        angles.clear();
+        for (int k = 0; k <= count; ++k)
+            angles.push_back(outer.start + outer.sweep * k / count);
+        return std::span<const double>(angles);
+    });
+}
+
 std::vector<OdGePoint3dArray> OdGiBand::outlines() const
 {
+    if (!bends.empty())
+        return flattened(0.).outlines();
     std::vector<OdGePoint3dArray> result;
     for (std::size_t first = 0, end = 1; first < points.size(); first = end++) {
         while (end < points.size() && points[end] != points[end - 1])
@@ -40,16 +107,23 @@ std::vector<OdGePoint3dArray> OdGiBand::outlines() const
         if (sides[first] == OdGeVector3d{} && sides[end - 1] == OdGeVector3d{})
             continue;
         OdGePoint3dArray& outline = result.emplace_back();
+        // An edge that a bend draws into its centre, as a solid round pad has, is a single corner.
+        const auto append = [&](const OdGePoint3d& corner, const OdGeVector3d& side) {
+            if (outline.empty() || outline.back().distanceTo(corner) > side.length() * kSameCorner)
+                outline.push_back(corner);
+        };
         for (std::size_t i = first; i < end; ++i)
-            outline.push_back(points[i] - sides[i]);
+            append(points[i] - sides[i], sides[i]);
         for (std::size_t i = end; i-- > first;)
-            outline.push_back(points[i] + sides[i]);
+            append(points[i] + sides[i], sides[i]);
     }
     return result;
 }
 
 void OdGiWorldDraw::band(const OdGiBand& band)
 {
+    if (!band.bends.empty())
+        return OdGiWorldDraw::band(band.flattened(deviation()));
     for (const OdGePoint3dArray& outline : band.outlines())
         polygon(outline);
     polyline(band.points);

@@ -115,9 +115,18 @@ void SceneRenderer::draw(const Brush& brush, const Primitive::Fill& fill)
     }
 }
 
-void SceneRenderer::draw(const Brush& brush, const Primitive::Band& band)
+void SceneRenderer::draw(const Brush& brush, const Primitive::Band& kept)
 {
-    const auto& [points, sides] = band.shape;
+    Primitive::Band cut;
+    if (!kept.shape.bends.empty()) {
+        cut.shape = kept.shape.flattened(
+            [&](const OdGiArc& outer) { return std::span(brush.stage.projector.flatten(outer, brush.scale).angles); });
+        for (const OdGePoint3dArray& outline : cut.shape.outlines())
+            cut.pieces.emplace_back().loops.addLoop(outline);
+    }
+    const Primitive::Band& band = kept.shape.bends.empty() ? kept : cut;
+    const OdGePoint3dArray& points = band.shape.points;
+    const std::vector<OdGeVector3d>& sides = band.shape.sides;
     if (brush.dashScale > 0 && !m_options.highlight) {
         measure(points);
         const auto fillDash = [&](std::span<const OdGePoint3d> corners) {
@@ -132,8 +141,12 @@ void SceneRenderer::draw(const Brush& brush, const Primitive::Band& band)
     }
     for (const Primitive::Fill& piece : band.pieces)
         draw(brush, piece);
-    // The middle line keeps the band in sight when it is thinner than a pixel.
-    stroke(brush, points);
+    // The middle line keeps the band in sight where it is thinner than a pixel; elsewhere the fill covers it.
+    const double pixel = brush.scale > 0 ? 1 / brush.scale : 0;
+    const bool isCovered = !m_options.highlight && !m_options.isSelecting && pixel > 0 &&
+                           std::ranges::all_of(sides, [&](const OdGeVector3d& side) { return side.length() >= pixel; });
+    if (!isCovered)
+        stroke(brush, points);
 }
 
 void SceneRenderer::draw(const Brush& brush, const Mesh& mesh)

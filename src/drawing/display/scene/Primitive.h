@@ -41,7 +41,7 @@ struct Primitive {
     };
     struct Band {
         OdGiBand shape;
-        /// How it looks unbroken.
+        /// How it looks unbroken; empty where it bends, since each view cuts its arcs.
         std::vector<Fill> pieces;
     };
     struct Text {

@@ -190,14 +190,21 @@ void Recorder::addFill(std::span<const OdGePoint3dArray> loops, bool isMask)
 void Recorder::band(const OdGiBand& band)
 {
     const auto kept = std::make_shared<Primitive::Band>();
-    kept->shape.points = transformed(band.points);
+    OdGiBand& shape = kept->shape;
+    shape.points = transformed(band.points);
     for (const OdGeVector3d& side : band.sides)
-        kept->shape.sides.push_back(transform() * side);
-    OdGeExtents3d bounds = extentsOf(kept->shape.points);
-    for (const OdGePoint3dArray& outline : kept->shape.outlines()) {
+        shape.sides.push_back(transform() * side);
+    OdGeExtents3d bounds = extentsOf(shape.points);
+    for (const OdGiBand::Bend& bend : band.bends) {
+        shape.bends.push_back({bend.from, bend.arc.transformedBy(transform())});
+        bounds.addExt(shape.outerArc(shape.bends.back()).extents());
+    }
+    for (const OdGePoint3dArray& outline : shape.outlines()) {
         if (!std::ranges::all_of(outline, isDrawable))
             return;
-        kept->pieces.emplace_back().loops.addLoop(outline);
+        // Arcs are cut as finely as each view shows them.
+        if (shape.bends.empty())
+            kept->pieces.emplace_back().loops.addLoop(outline);
         bounds.addExt(extentsOf(outline));
     }
     add(bounds, kept);

@@ -24,7 +24,8 @@ const OdDbMlineStyle::Data& styleData(OdDbObjectId styleId)
     return style ? style->data() : kPlain;
 }
 
-/// The colour and linetype of one line, where the style gives it its own.
+/// The colour and linetype of one line, as the style gives them: by layer is the layer's, whatever the multiline's
+/// own, and by block is the multiline's.
 template <class SetColor, class SetLinetype>
 void applyLook(OdDbObjectId styleId, std::size_t line, SetColor setColor, SetLinetype setLinetype)
 {
@@ -32,10 +33,9 @@ void applyLook(OdDbObjectId styleId, std::size_t line, SetColor setColor, SetLin
     if (line >= elements.size())
         return;
     const OdDbMlineStyle::Element& element = elements[line];
-    const OdDbHeaderVariables& header = styleId.database()->header();
-    if (!element.color.isByLayer() && !element.color.isByBlock())
+    if (!element.color.isByBlock())
         setColor(element.color);
-    if (element.linetype && element.linetype != header.linetypeByLayer && element.linetype != header.linetypeByBlock)
+    if (element.linetype && element.linetype != styleId.database()->header().linetypeByBlock)
         setLinetype(element.linetype);
 }
 
@@ -198,12 +198,24 @@ void OdDbMline::drawFill(OdGiWorldDraw& sink) const
     }
 }
 
+void OdDbMline::afterLoad()
+{
+    OdDbEntity::afterLoad();
+    // Some programs name the style alone.
+    const QString name = std::exchange(m_loadedStyleName, {});
+    if (!m_style.open<OdDbMlineStyle>() && !name.isEmpty()) {
+        if (const OdDbObjectId named = findNamedEntry(*database(), "ACAD_MLINESTYLE", name);
+            named.open<OdDbMlineStyle>())
+            m_style = named;
+    }
+}
+
 bool OdDbMline::subWorldDraw(OdGiWorldDraw& sink) const
 {
     const OdGiTraits own = sink.traits();
     const OdDbMlineStyle::Data& style = styleData(m_style);
     if (style.isFilled && lineCount() > 1 && m_style.database()->header().fillmode) {
-        if (!style.fillColor.isByLayer() && !style.fillColor.isByBlock())
+        if (!style.fillColor.isByBlock())
             sink.traits().color = style.fillColor;
         drawFill(sink);
     }
@@ -310,7 +322,10 @@ void OdDbMline::fileDxf(OdDbDxfFiler& file)
 {
     OdDbEntity::fileDxf(file);
     file.subclass("AcDbMline");
-    file.constant(2, namedEntryKey(m_style));
+    if (file.isReading())
+        file(2, m_loadedStyleName);
+    else
+        file.constant(2, namedEntryKey(m_style));
     file(340, m_style);
     file(40, m_scale);
     file(70, m_justification);

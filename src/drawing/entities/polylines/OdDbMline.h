@@ -18,6 +18,7 @@ class OdDbMline : public OdDbEntity {
 
     void fileDwg(OdDbDwgFiler& file) override;
     void fileDxf(OdDbDxfFiler& file) override;
+    void afterLoad() override;
     bool subWorldDraw(OdGiWorldDraw& sink) const override;
 
 protected:
@@ -65,6 +66,8 @@ private:
     void placeVertices(const OdGePoint3dArray& points, const std::vector<double>& offsets);
 
     OdDbObjectId m_style;
+    /// The name of the style that a DXF file gave, for one whose handle leads to no style.
+    QString m_loadedStyleName;
     double m_scale = 1;
     Justification m_justification = kTop;
     std::int16_t m_flags = 0;

@@ -46,22 +46,23 @@ std::vector<Stretch> stretchesOf(const FlatPolyline& polyline)
     return stretches;
 }
 
-void appendStretch(OdGiWorldDraw& sink, const Stretch& stretch, const OdGeMatrix3d& toWorld, OdGiBand& band)
+/// In the plane's coordinates.
+OdGiArc arcOf(const OdGeSegment2d& segment)
+{
+    const OdGePoint3d center = segment.center().atHeight();
+    const double radius = segment.radius();
+    return {center, {radius, 0, 0}, {0, radius, 0}, (segment.start - segment.center()).angle(), segment.sweep()};
+}
+
+void appendStretch(const Stretch& stretch, const OdGeMatrix3d& toWorld, OdGiBand& band)
 {
     const OdGeSegment2d& segment = stretch.segment;
-    int steps = 1;
-    if (segment.isArc()) {
-        const double radius = segment.radius() + std::max(stretch.startReach, stretch.endReach);
-        steps = arcChordCount(radius, segment.sweep(), flatteningDeviation(sink, {{}, {segment.length(), 0, 0}}));
-    }
-    for (int i = 0; i <= steps; ++i) {
-        const double param = double(i) / steps;
-        const OdGeVector2d side = i == 0       ? stretch.startSide
-                                  : i == steps ? stretch.endSide
-                                               : segment.tangentAt(param).perpVector();
-        band.points.push_back(toWorld * segment.evalPoint(param).atHeight());
-        band.sides.push_back(toWorld * OdGeVector3d{side.x, side.y, 0} *
-                             std::lerp(stretch.startReach, stretch.endReach, param));
+    if (segment.isArc())
+        band.bends.push_back({band.points.size(), arcOf(segment).transformedBy(toWorld)});
+    for (const auto& [end, side, reach] : {std::tuple(segment.start, stretch.startSide, stretch.startReach),
+                                           std::tuple(segment.end, stretch.endSide, stretch.endReach)}) {
+        band.points.push_back(toWorld * end.atHeight());
+        band.sides.push_back(toWorld * OdGeVector3d{side.x, side.y, 0} * reach);
     }
 }
 
@@ -74,10 +75,12 @@ void drawWidePolyline(OdGiWorldDraw& sink, const FlatPolyline& polyline)
     const bool isOneBand = showsFills(sink) && polyline.thickness == 0;
     OdGiBand band;
     for (const Stretch& stretch : stretchesOf(polyline)) {
-        appendStretch(sink, stretch, toWorld, band);
+        appendStretch(stretch, toWorld, band);
         if (isOneBand)
             continue;
-        const OdGiBand piece = std::exchange(band, {});
+        // Outlines and walls are drawn as they are cut here.
+        const OdGiBand piece = std::exchange(band, {}).flattened(
+            stretch.segment.isArc() ? flatteningDeviation(sink, {{}, {stretch.segment.length(), 0, 0}}) : 0);
         if (const std::vector<OdGePoint3dArray> outlines = piece.outlines(); !outlines.empty())
             drawSlab(sink, outlines.front(), rise);
         else if (polyline.thickness != 0)

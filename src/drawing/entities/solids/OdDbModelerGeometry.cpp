@@ -26,10 +26,24 @@ void OdDbModelerGeometry::setShape(const Brep& brep)
     m_revision = {};
 }
 
-QByteArray OdDbModelerGeometry::payloadFor(OdDbFileFormat format) const
+QByteArray OdDbModelerGeometry::payloadFor(OdDbFileFormat format, PayloadFit* fit) const
 {
-    return m_shape ? m_shape->payloadFor(format, m_placement) : QByteArray();
+    return m_shape ? m_shape->payloadFor(format, m_placement, fit) : QByteArray();
 }
+
+namespace {
+
+/// Tells the filer what the payload written keeps.
+template <class Filer>
+void sayFit(Filer& file, PayloadFit fit)
+{
+    if (fit == PayloadFit::kSimplified)
+        file.loseDetail();
+    else if (fit == PayloadFit::kNewer)
+        file.keepNewerData();
+}
+
+} // namespace
 
 void OdDbModelerGeometry::setLoadedPayload(const QByteArray& payload)
 {
@@ -52,10 +66,12 @@ void OdDbModelerGeometry::fileDwg(OdDbDwgFiler& file)
 
 void OdDbModelerGeometry::fileShapeDwg(OdDbDwgFiler& file)
 {
+    PayloadFit fit = PayloadFit::kWhole;
     QByteArray payload = !m_shape        ? QByteArray()
-                         : file.isFile() ? payloadFor({OdDb::kDwg, file.version()})
+                         : file.isFile() ? payloadFor({OdDb::kDwg, file.version()}, &fit)
                                          : m_shape->payload();
     if (file.isFile()) {
+        sayFit(file, fit);
         if (file.since(OdDb::kR2013))
             file.solidPayload(payload);
         if (file.before(OdDb::kR2013) || payload.isEmpty())
@@ -96,7 +112,10 @@ void OdDbModelerGeometry::fileDxf(OdDbDxfFiler& file)
     }
     if (file.isWriting() && file.since(OdDb::kR2013))
         return;
-    QByteArray payload = payloadFor({OdDb::kDxf, file.version()});
+    PayloadFit fit = PayloadFit::kWhole;
+    QByteArray payload = payloadFor({OdDb::kDxf, file.version()}, &fit);
+    if (file.isWriting())
+        sayFit(file, fit);
     if (encodingOf(payload) != PayloadEncoding::kText)
         throw OdError(eFileWriteError, "Un solide illisible ne peut pas être converti dans cette version");
     file.constant(70, 1);

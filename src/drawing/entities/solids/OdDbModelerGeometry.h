@@ -8,6 +8,7 @@
 #include <QUuid>
 
 class SolidShape;
+enum class PayloadFit;
 struct Brep;
 
 class OdDbModelerGeometry : public OdDbEntity {
@@ -24,8 +25,8 @@ class OdDbModelerGeometry : public OdDbEntity {
     /// edges.
     std::pair<int, int> drawnFaces() const;
 
-    /// From the 2013 format on, a DXF file holds these in a section of their own.
-    QByteArray payloadFor(OdDbFileFormat format) const;
+    /// From the 2013 format on, a DXF file holds these in a section of their own. `fit` tells what it keeps.
+    QByteArray payloadFor(OdDbFileFormat format, PayloadFit* fit = nullptr) const;
     void setLoadedPayload(const QByteArray& payload);
 
     void fileDwg(OdDbDwgFiler& file) override;

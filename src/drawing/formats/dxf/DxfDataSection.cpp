@@ -116,7 +116,7 @@ void takeSolidPayloads(OdDbDatabase& database)
 }
 
 std::vector<Section> trailingSections(OdDbDatabase& database, const OdDbObjectIdArray& objects,
-                                      OdDb::DwgVersion version)
+                                      OdDb::DwgVersion version, const PayloadFitNote& note)
 {
     std::vector<Section> sections;
     if (version >= database.originalFormat().version)
@@ -133,7 +133,9 @@ std::vector<Section> trailingSections(OdDbDatabase& database, const OdDbObjectId
             continue;
         if (!schema && file.tags().empty())
             listSchemas(file);
-        listRecord(file, schema.value_or(0), solid->handle(), solid->payloadFor({OdDb::kDxf, version}));
+        PayloadFit fit = PayloadFit::kWhole;
+        listRecord(file, schema.value_or(0), solid->handle(), solid->payloadFor({OdDb::kDxf, version}, &fit));
+        note(*solid, fit);
     }
     if (file.tags().empty())
         return sections;

@@ -3,10 +3,17 @@
 #pragma once
 
 #include "drawing/database/OdDbDatabase.h"
+#include "drawing/modeler/SolidShape.h"
+
+#include <functional>
 
 /// Moves the payloads from the kept section to their entities.
 void takeSolidPayloads(OdDbDatabase& database);
 
-/// The sections that follow the objects: those that were kept, with the payloads of the solids among `objects`.
+/// What a payload written kept of its solid's shape.
+using PayloadFitNote = std::function<void(const OdDbObject& solid, PayloadFit fit)>;
+
+/// The sections that follow the objects: those that were kept, with the payloads of the solids among `objects`, of
+/// each of which `note` is told what it kept.
 std::vector<OdDbFileExtras::DxfSection> trailingSections(OdDbDatabase& database, const OdDbObjectIdArray& objects,
-                                                         OdDb::DwgVersion version);
+                                                         OdDb::DwgVersion version, const PayloadFitNote& note);

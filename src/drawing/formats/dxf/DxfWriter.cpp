@@ -72,7 +72,13 @@ DrawingWriteResult DxfWriter::write()
     });
     if (m_version >= OdDb::kR13)
         writeSection("OBJECTS", [this] { writeObjects(); });
-    for (const OdDbFileExtras::DxfSection& section : trailingSections(m_database, m_objects, m_version))
+    const auto noteFit = [this](const OdDbObject& solid, PayloadFit fit) {
+        if (fit == PayloadFit::kSimplified)
+            m_losses.note(kSavedSimpler, solid);
+        else if (fit == PayloadFit::kNewer)
+            m_losses.note(kNewerDataKept, solid);
+    };
+    for (const OdDbFileExtras::DxfSection& section : trailingSections(m_database, m_objects, m_version, noteFit))
         writeSection(section.name, [&] { m_out.write(section.tags); });
     m_out.write(0, "EOF");
 
@@ -184,6 +190,7 @@ void DxfWriter::writeRecord(const OdDbObject& object)
     m_file.takeIndexedTrueColor();
     m_file.takeLeftOutKeptTags();
     m_file.takeLostDetail();
+    m_file.takeNewerData();
     m_out.write(0, DxfClassWriter::typeOf(object, m_version));
     writeFrameStart(object, m_file);
     m_classes.writeFields(object, m_file);
@@ -201,6 +208,8 @@ void DxfWriter::writeRecord(const OdDbObject& object)
         m_losses.note(kTrueColorsIndexed, object);
     if (m_file.takeLeftOutKeptTags())
         m_losses.note(kNewerTagsLost, object);
+    if (m_file.takeNewerData())
+        m_losses.note(kNewerDataKept, object);
 }
 
 } // namespace

@@ -31,6 +31,8 @@
 #include <algorithm>
 #include <limits>
 #include <numeric>
+#include <optional>
+#include <set>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -353,11 +355,21 @@ bool shouldHaveBody(const IfcProduct& product)
                                                    product.m_Representation->m_Representations.end(), hasFaces);
 }
 
-/// The IFC++ names of the classes of products, by the keywords that a file writes.
-class ProductClasses {
+/// The classes of IFC++, by the keywords that a file writes.
+class EntityClasses {
 public:
+    /// Whether IFC++ knows the keyword: it drops the lines of those that it does not.
+    bool isKnown(std::string_view keyword) { return classOf(keyword).isKnown; }
     /// Empty for a keyword of no product.
-    QString of(std::string_view keyword)
+    QString productOf(std::string_view keyword) { return classOf(keyword).product; }
+
+private:
+    struct Class {
+        bool isKnown = false;
+        QString product;
+    };
+
+    const Class& classOf(std::string_view keyword)
     {
         std::string name(keyword);
         std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::toupper(c); });
@@ -365,43 +377,83 @@ public:
         if (found == m_classes.end()) {
             const std::unique_ptr<BuildingEntity> entity(name.empty() ? nullptr
                                                                       : EntityFactory::createEntityObject(name));
-            const QString className = dynamic_cast<IfcProduct*>(entity.get()) ? entity->className() : "";
-            found = m_classes.emplace(name, className).first;
+            const Class known{bool(entity), dynamic_cast<IfcProduct*>(entity.get()) ? entity->className() : ""};
+            found = m_classes.emplace(name, known).first;
         }
         return found->second;
     }
 
-private:
-    std::unordered_map<std::string, QString> m_classes;
+    std::unordered_map<std::string, Class> m_classes;
 };
+
+/// The first of them, and an ellipsis where there are more.
+QString listed(const QStringList& names)
+{
+    return names.mid(0, kNamesListed).join(", ") + (names.size() > kNamesListed ? ", …" : "");
+}
 
 /// What of a damaged file can still be read: its sound lines, less the products that lost a line of their own or of
 /// their placement or shape, which would come in misplaced or misshapen.
 struct ReadableData {
     std::string text;
+    /// Whether any line is sound.
+    bool hasLines = false;
+    bool hasHeader = true;
+    bool isCut = false;
     int unreadableLines = 0;
+    /// The lines that sound lines name and no line gives, "#52".
+    QStringList absentLines;
+    /// The numbers that several lines give, "#52": none of those lines can be trusted.
+    QStringList sharedNumbers;
+    /// The placement that every product stands on, where it could not be read and the world's origin was taken for it;
+    /// 0 for none.
+    int originTaken = 0;
+    /// Whether damage took the length unit, and IFC++ took metres for it.
+    bool isUnitLost = false;
     /// Named as the blocks of the others are, "IfcWall_12".
     QStringList leftOut;
 
-    bool isDamaged() const { return unreadableLines > 0 || !leftOut.isEmpty(); }
+    bool isDamaged() const
+    {
+        return !hasHeader || isCut || unreadableLines > 0 || !absentLines.isEmpty() || !sharedNumbers.isEmpty() ||
+               originTaken || isUnitLost || !leftOut.isEmpty();
+    }
     QString damage() const
     {
-        return QString("%1 ligne(s) illisible(s), %2 objet(s) IFC laissé(s) de côté")
-            .arg(unreadableLines)
-            .arg(leftOut.size());
+        QStringList parts;
+        if (isCut)
+            parts << "fichier coupé avant sa fin";
+        if (!hasHeader)
+            parts << "en-tête illisible";
+        parts << QString("%1 ligne(s) illisible(s)").arg(unreadableLines);
+        if (!absentLines.isEmpty())
+            parts << QString("%1 ligne(s) citée(s) mais absente(s) (%2)")
+                         .arg(absentLines.size())
+                         .arg(listed(absentLines));
+        if (!sharedNumbers.isEmpty())
+            parts << QString("%1 numéro(s) donné(s) à plusieurs lignes (%2)")
+                         .arg(sharedNumbers.size())
+                         .arg(listed(sharedNumbers));
+        if (originTaken)
+            parts << QString("placement de base #%1 illisible").arg(originTaken);
+        if (isUnitLost)
+            parts << "unité de longueur illisible";
+        parts << QString("%1 objet(s) IFC laissé(s) de côté").arg(leftOut.size());
+        return parts.join(", ");
     }
 };
 
 /// The instances that the damage took, by their numbers, and about how many lines it took. A damaged line may have lost
 /// its number; a zeroed stretch shows only by its length and by the numbers of its lines where sound ones name them,
-/// which lie between the numbers of the sound lines round it, as writers number in order. Numbers missing elsewhere are
-/// the writer's, and stay as they were.
+/// which lie between the numbers of the sound lines round it, as writers number in order. Numbers missing elsewhere,
+/// and those beyond the end of a file cut short, are of lines that are absent.
 struct Damage {
     std::unordered_set<int> lost;
     int lineCount = 0;
 };
 
-Damage damageOf(const std::vector<StepInstance>& instances, const std::unordered_map<int, std::size_t>& soundAt)
+Damage damageOf(const std::vector<StepInstance>& instances, const std::unordered_map<int, std::size_t>& soundAt,
+                bool hasHeader, bool isCut)
 {
     std::vector<int> missing;
     for (const StepInstance& instance : instances) {
@@ -416,7 +468,7 @@ Damage damageOf(const std::vector<StepInstance>& instances, const std::unordered
     std::size_t soundBytes = 0;
     for (const StepInstance& instance : instances)
         soundBytes += instance.isSound ? instance.text.size() + 1 : 0;
-    const double lineBytes = soundBytes ? double(soundBytes) / double(soundAt.size()) : 1;
+    const double lineBytes = soundBytes && !soundAt.empty() ? double(soundBytes) / double(soundAt.size()) : 1;
 
     Damage damage;
     for (std::size_t first = 0; first < instances.size();) {
@@ -437,77 +489,301 @@ Damage damageOf(const std::vector<StepInstance>& instances, const std::unordered
             zeroes += std::count(text.begin(), text.end(), '\0');
         }
         const int before = first > 0 ? instances[first - 1].id : 0;
-        const int after = end < instances.size() ? instances[end].id : std::numeric_limits<int>::max();
+        const int after = end < instances.size() ? instances[end].id
+                          : isCut                ? before + 1
+                                                 : std::numeric_limits<int>::max();
         // Out of order, any missing number may be one of these lines.
         const auto from = before < after ? std::upper_bound(missing.begin(), missing.end(), before) : missing.begin();
         const auto to = before < after ? std::lower_bound(missing.begin(), missing.end(), after) : missing.end();
         damage.lost.insert(from, to);
-        damage.lineCount +=
-            int(std::max({lines, before < after ? to - from : 0, std::lround(std::ceil(double(zeroes) / lineBytes))}));
+        // A lost head holds the header too, of no known length: only the lines that others name can be counted.
+        damage.lineCount += first == 0 && !hasHeader
+                                ? int(to - from)
+                                : int(std::max({lines, before < after ? to - from : 0,
+                                                std::lround(std::ceil(double(zeroes) / lineBytes))}));
         first = end;
     }
     return damage;
 }
 
+/// The relations between objects: products, or the project.
+constexpr const char* kObjectRelations[] = {"IFCRELAGGREGATES", "IFCRELCONTAINEDINSPATIALSTRUCTURE",
+                                            "IFCRELVOIDSELEMENT", "IFCRELFILLSELEMENT"};
+
+bool isKeyword(std::string_view keyword, const char* wanted)
+{
+    return qstrnicmp(keyword.data(), qsizetype(keyword.size()), wanted) == 0;
+}
+
+/// The number that an instance names at a place of its own list, or 0.
+int namedAt(const StepInstance& instance, int place)
+{
+    const auto found = std::find_if(instance.references.begin(), instance.references.end(),
+                                    [&](const auto& named) { return named.first == place; });
+    return found == instance.references.end() ? 0 : found->second;
+}
+
+// The parameters of IfcProduct, in every schema.
+constexpr int kPlacement = 5;
+constexpr int kShape = 6;
+
+/// The sound lines of a file by their numbers, but for numbers that several lines give: which of them the others name
+/// cannot be told. A line that names one that is not among them is broken, and so is all that names it.
+class SoundLines {
+public:
+    explicit SoundLines(std::vector<StepInstance>& instances) : m_instances(instances)
+    {
+        for (const StepInstance& instance : instances)
+            m_lineCounts[instance.id] += instance.id != 0;
+        for (std::size_t i = 0; i < instances.size(); ++i) {
+            if (instances[i].isSound && lineCount(instances[i].id) == 1)
+                m_at[instances[i].id] = i;
+        }
+        findBroken();
+    }
+
+    const std::unordered_map<int, std::size_t>& byNumber() const { return m_at; }
+    /// Of the lines that give the number, readable or not.
+    int lineCount(int number) const
+    {
+        const auto found = m_lineCounts.find(number);
+        return found == m_lineCounts.end() ? 0 : found->second;
+    }
+    /// Null where no sound line alone gives the number.
+    const StepInstance* line(int number) const
+    {
+        const auto found = m_at.find(number);
+        return found == m_at.end() ? nullptr : &m_instances[found->second];
+    }
+    bool isKept(std::size_t i) const
+    {
+        const auto found = m_at.find(m_instances[i].id);
+        return found != m_at.end() && found->second == i;
+    }
+    bool isBroken(int number) const
+    {
+        const auto found = m_at.find(number);
+        return found == m_at.end() || m_isBroken[found->second];
+    }
+
+    /// In place of the line of that number, or where none gives it.
+    void replace(int number, std::string_view text, std::string_view keyword)
+    {
+        StepInstance standIn;
+        standIn.id = number;
+        standIn.keyword = keyword;
+        standIn.text = text;
+        standIn.isSound = true;
+        m_instances.push_back(standIn);
+        m_at[number] = m_instances.size() - 1;
+        findBroken();
+    }
+
+private:
+    void findBroken()
+    {
+        m_isBroken.assign(m_instances.size(), false);
+        std::vector<std::vector<std::size_t>> namedBy(m_instances.size());
+        std::vector<std::size_t> broken;
+        for (std::size_t i = 0; i < m_instances.size(); ++i) {
+            // IFC++ draws every shape in the world's axes, whatever those and the north of its context are.
+            constexpr int kWorldAxes = 4;
+            const bool isContext = isKeyword(m_instances[i].keyword, "IFCGEOMETRICREPRESENTATIONCONTEXT");
+            for (const auto& named : m_instances[i].references) {
+                const auto found = m_at.find(named.second);
+                if (isContext && named.first >= kWorldAxes)
+                    continue;
+                if (found != m_at.end())
+                    namedBy[found->second].push_back(i);
+                else
+                    m_isBroken[i] = true;
+            }
+            if (m_isBroken[i])
+                broken.push_back(i);
+        }
+        while (!broken.empty()) {
+            const std::size_t named = broken.back();
+            broken.pop_back();
+            for (const std::size_t i : namedBy[named]) {
+                if (!m_isBroken[i])
+                    broken.push_back(i);
+                m_isBroken[i] = true;
+            }
+        }
+    }
+
+    std::vector<StepInstance>& m_instances;
+    std::unordered_map<int, int> m_lineCounts;
+    std::unordered_map<int, std::size_t> m_at;
+    std::vector<bool> m_isBroken;
+};
+
+/// The placement at the top of those of every placed product, through the ones that each is relative to; 0 where
+/// they have none, or several.
+int sharedTopPlacement(const std::vector<StepInstance>& instances, const SoundLines& lines, EntityClasses& classes)
+{
+    std::optional<int> top;
+    for (const StepInstance& instance : instances) {
+        int at = instance.isSound && !classes.productOf(instance.keyword).isEmpty() ? namedAt(instance, kPlacement) : 0;
+        if (!at)
+            continue;
+        for (std::size_t steps = 0; steps < instances.size(); ++steps) {
+            const StepInstance* placement = lines.line(at);
+            const int parent =
+                placement && isKeyword(placement->keyword, "IFCLOCALPLACEMENT") ? namedAt(*placement, 0) : 0;
+            if (!parent)
+                break;
+            at = parent;
+        }
+        if (top && *top != at)
+            return 0;
+        top = at;
+    }
+    return top.value_or(0);
+}
+
+/// Where damage took the length unit IFC++ takes metres, and every product comes in at another scale. Where the project
+/// itself is lost, so is its unit.
+bool isLengthUnitLost(const std::vector<StepInstance>& instances, const SoundLines& lines)
+{
+    constexpr int kProjectUnits = 8;
+    for (std::size_t i = 0; i < instances.size(); ++i) {
+        if (!lines.isKept(i) || !isKeyword(instances[i].keyword, "IFCPROJECT"))
+            continue;
+        const int units = namedAt(instances[i], kProjectUnits);
+        if (!units || !lines.isBroken(units))
+            return false;
+        const StepInstance* assignment = lines.line(units);
+        return !assignment ||
+               std::none_of(assignment->references.begin(), assignment->references.end(), [&](auto unit) {
+                   return !lines.isBroken(unit.second) &&
+                          lines.line(unit.second)->text.find("LENGTHUNIT") != std::string_view::npos;
+               });
+    }
+    return true;
+}
+
+/// The numbers of the objects that relations name, where their lines are lost.
+std::set<int> lostObjects(const std::vector<StepInstance>& instances, const SoundLines& lines,
+                          const std::unordered_set<int>& lost)
+{
+    // The objects come after the number, owner, name and description of the relation.
+    constexpr int kRelated = 4;
+    std::set<int> objects;
+    for (std::size_t i = 0; i < instances.size(); ++i) {
+        const std::string_view keyword = instances[i].keyword;
+        if (!lines.isKept(i) || std::none_of(std::begin(kObjectRelations), std::end(kObjectRelations),
+                                             [&](const char* relation) { return isKeyword(keyword, relation); }))
+            continue;
+        for (const auto& named : instances[i].references) {
+            if (named.first >= kRelated && lost.count(named.second))
+                objects.insert(named.second);
+        }
+    }
+    return objects;
+}
+
+/// Where the head of a file is lost: IFC++ reads the lines of IFC 4 alike under this schema, but not those of 2x3 under
+/// that of IFC 4.
+constexpr std::string_view kStandInHeader = "ISO-10303-21;\nHEADER;\nFILE_DESCRIPTION((''),'2;1');\n"
+                                            "FILE_NAME('','',(''),(''),'','','');\nFILE_SCHEMA(('IFC2X3'));\nENDSEC;\n"
+                                            "DATA;\n";
+
+/// Whether the first parameters of a product, or of a line that places one, are of the kinds that they must be, or
+/// unset: a damaged byte may leave a number in place of a reference, which IFC++ takes for none or for a reason to drop
+/// the line.
+bool hasParametersOfTheirKinds(const StepInstance& instance, EntityClasses& classes)
+{
+    // As the parameter's first character.
+    static const std::pair<const char*, std::string_view> kKinds[] = {
+        {"IFCLOCALPLACEMENT", "##"}, {"IFCAXIS2PLACEMENT3D", "###"}, {"IFCAXIS2PLACEMENT2D", "##"}};
+    std::string_view kinds = classes.productOf(instance.keyword).isEmpty() ? "" : "'#'''##";
+    for (const auto& [keyword, placing] : kKinds)
+        kinds = isKeyword(instance.keyword, keyword) ? placing : kinds;
+    for (std::size_t i = 0; i < kinds.size(); ++i) {
+        if (i >= instance.kinds.size() || (instance.kinds[i] != kinds[i] && instance.kinds[i] != '$'))
+            return false;
+    }
+    return true;
+}
+
 ReadableData readableData(const QByteArray& contents)
 {
-    // The parameters of IfcProduct, in every schema.
-    constexpr int kPlacement = 5;
-    constexpr int kShape = 6;
-
-    const StepData data = scanStepData({contents.constData(), std::size_t(contents.size())});
-    const std::vector<StepInstance>& instances = data.instances;
-    std::unordered_map<int, std::size_t> soundAt;
-    for (std::size_t i = 0; i < instances.size(); ++i) {
-        if (instances[i].isSound)
-            soundAt[instances[i].id] = i;
-    }
-    const Damage damage = damageOf(instances, soundAt);
-
-    // What names a lost instance is broken, and so is all that names it.
-    std::vector<bool> isBroken(instances.size());
-    std::vector<std::vector<std::size_t>> namedBy(instances.size());
-    std::vector<std::size_t> broken;
-    for (std::size_t i = 0; i < instances.size(); ++i) {
-        for (const auto& named : instances[i].references) {
-            const auto found = soundAt.find(named.second);
-            if (found != soundAt.end())
-                namedBy[found->second].push_back(i);
-            else if (damage.lost.count(named.second))
-                isBroken[i] = true;
-        }
-        if (isBroken[i])
-            broken.push_back(i);
-    }
-    while (!broken.empty()) {
-        const std::size_t named = broken.back();
-        broken.pop_back();
-        for (const std::size_t i : namedBy[named]) {
-            if (!isBroken[i])
-                broken.push_back(i);
-            isBroken[i] = true;
+    StepData data = scanStepData({contents.constData(), std::size_t(contents.size())});
+    std::vector<StepInstance>& instances = data.instances;
+    // A damaged letter may leave a keyword that IFC++ does not know, or a number in place of a reference.
+    EntityClasses entityClasses;
+    for (StepInstance& instance : instances) {
+        if (instance.isSound && ((!instance.keyword.empty() && !entityClasses.isKnown(instance.keyword)) ||
+                                 !hasParametersOfTheirKinds(instance, entityClasses))) {
+            instance.isSound = false;
+            instance.references.clear();
         }
     }
+    ReadableData readable;
+    readable.hasHeader = data.header.find("FILE_SCHEMA") != std::string_view::npos;
+    readable.isCut = !contents.contains("END-ISO-10303-21");
+    readable.hasLines = std::any_of(instances.begin(), instances.end(), [](const auto& line) { return line.isSound; });
 
-    const auto isWhole = [&](const StepInstance& product) {
-        return product.isSound && std::none_of(product.references.begin(), product.references.end(), [&](auto named) {
-                   const auto found = soundAt.find(named.second);
-                   return (named.first == kPlacement || named.first == kShape) &&
-                          (found == soundAt.end() ? damage.lost.count(named.second) > 0
-                                                  : bool(isBroken[found->second]));
+    SoundLines lines(instances);
+    const Damage damage = damageOf(instances, lines.byNumber(), readable.hasHeader, readable.isCut);
+    readable.unreadableLines = damage.lineCount;
+    std::set<int> absent;
+    std::set<int> shared;
+    int highest = 0;
+    for (const StepInstance& instance : instances) {
+        highest = std::max(highest, instance.id);
+        if (lines.lineCount(instance.id) > 1)
+            shared.insert(instance.id);
+        for (const auto& [place, number] : instance.references) {
+            highest = std::max(highest, number);
+            if (lines.lineCount(number) == 0 && !damage.lost.count(number))
+                absent.insert(number);
+        }
+    }
+    for (const int number : absent)
+        readable.absentLines << QString("#%1").arg(number);
+    for (const int number : shared)
+        readable.sharedNumbers << QString("#%1").arg(number);
+
+    // Where the placement that every product stands on cannot be read, they still stand right relative to one another:
+    // the world's origin takes its place.
+    const int top = sharedTopPlacement(instances, lines, entityClasses);
+    std::string origin;
+    if (top && lines.isBroken(top)) {
+        readable.originTaken = top;
+        origin = QString("#%1=IFCLOCALPLACEMENT($,#%2);\n#%2=IFCAXIS2PLACEMENT3D(#%3,$,$);\n"
+                         "#%3=IFCCARTESIANPOINT((0.,0.,0.));")
+                     .arg(top)
+                     .arg(highest + 1)
+                     .arg(highest + 2)
+                     .toStdString();
+        lines.replace(top, origin, "IFCLOCALPLACEMENT");
+    }
+    readable.isUnitLost = isLengthUnitLost(instances, lines);
+
+    const auto isWhole = [&](std::size_t i) {
+        const auto& references = instances[i].references;
+        return lines.isKept(i) && std::none_of(references.begin(), references.end(), [&](auto named) {
+                   return (named.first == kPlacement || named.first == kShape) && lines.isBroken(named.second);
                });
     };
-    ReadableData readable;
-    readable.unreadableLines = damage.lineCount;
-    ProductClasses productClasses;
     readable.text.reserve(contents.size());
-    readable.text.append(data.header);
-    for (const StepInstance& instance : instances) {
-        const QString productClass = productClasses.of(instance.keyword);
-        if (!productClass.isEmpty() && !isWhole(instance))
-            readable.leftOut << QString("%1_%2").arg(productClass).arg(instance.id);
-        else if (instance.isSound)
-            readable.text.append(instance.text).append("\n");
+    readable.text.append(readable.hasHeader ? data.header : kStandInHeader);
+    std::unordered_set<int> named;
+    for (std::size_t i = 0; i < instances.size(); ++i) {
+        const QString productClass = entityClasses.productOf(instances[i].keyword);
+        if (!productClass.isEmpty() && !isWhole(i)) {
+            readable.leftOut << QString("%1_%2").arg(productClass).arg(instances[i].id);
+            named.insert(instances[i].id);
+        } else if (lines.isKept(i)) {
+            readable.text.append(instances[i].text).append("\n");
+        }
+    }
+    // Those whose lines were damaged before their class.
+    for (const int number : lostObjects(instances, lines, damage.lost)) {
+        if (!named.count(number))
+            readable.leftOut << QString("#%1").arg(number);
     }
     readable.text.append("ENDSEC;\nEND-ISO-10303-21;\n");
     return readable;
@@ -517,12 +793,12 @@ ReadableData readableData(const QByteArray& contents)
 
 extern "C" void tessarReadForeignModel(const QString&, const QByteArray& contents, ForeignModel& model)
 {
-    if (!contents.left(1024).contains("ISO-10303-21") || !contents.contains("END-ISO-10303-21")) {
-        model.failure = "Ce n'est pas un fichier IFC complet.";
+    ReadableData readable = readableData(withCurrentClasses(contents));
+    if (!readable.hasHeader && !readable.hasLines) {
+        model.failure = "Ce n'est pas un fichier IFC.";
         return;
     }
     auto building = std::make_shared<BuildingModel>();
-    ReadableData readable = readableData(withCurrentClasses(contents));
     ReaderSTEP().loadModelFromString(readable.text, building);
     const auto refuse = [&] {
         model.failure = readable.isDamaged() ? "Aucun objet du fichier IFC n'a pu être lu : " + readable.damage() + '.'
@@ -551,11 +827,14 @@ extern "C" void tessarReadForeignModel(const QString&, const QByteArray& content
         if (model.groups.isEmpty())
             return refuse();
         model.warnings << "Fichier IFC endommagé : " + readable.damage() +
-                              (readable.leftOut.isEmpty() ? ""
-                                                          : " : " + readable.leftOut.mid(0, kNamesListed).join(", "));
+                              (readable.leftOut.isEmpty() ? "" : " : " + listed(readable.leftOut));
+        if (readable.originTaken)
+            model.warnings << "Les objets IFC sont placés par rapport à l'origine, faute de placement de base lisible.";
+        if (readable.isUnitLost)
+            model.warnings << "Les longueurs IFC sont lues en mètres, faute d'unité lisible.";
     }
     if (!missing.isEmpty())
         model.warnings << QString("%1 objet(s) IFC dont la forme n'a pas pu être calculée : %2")
                               .arg(missing.size())
-                              .arg(missing.mid(0, kNamesListed).join(", "));
+                              .arg(listed(missing));
 }

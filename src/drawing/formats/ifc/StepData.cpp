@@ -22,14 +22,17 @@ bool startsWith(std::string_view text, std::size_t at, std::string_view start)
     return text.substr(at, start.size()) == start;
 }
 
-/// Whether the line from `at` starts an instance, "#12=", or ends the data section. Every writer begins each
-/// instance on a line of its own, so these are where reading can start again after damage.
-bool startsAgain(std::string_view text, std::size_t at)
+std::size_t skipIndent(std::string_view text, std::size_t at)
 {
     while (at < text.size() && (text[at] == ' ' || text[at] == '\t' || text[at] == '\r'))
         ++at;
-    if (startsWith(text, at, "ENDSEC"))
-        return true;
+    return at;
+}
+
+/// Whether the line from `at` starts an instance, "#12=".
+bool startsInstance(std::string_view text, std::size_t at)
+{
+    at = skipIndent(text, at);
     if (at >= text.size() || text[at] != '#')
         return false;
     const std::size_t digits = ++at;
@@ -40,6 +43,13 @@ bool startsAgain(std::string_view text, std::size_t at)
     while (at < text.size() && (text[at] == ' ' || text[at] == '\t'))
         ++at;
     return at < text.size() && text[at] == '=';
+}
+
+/// Whether the line from `at` starts an instance or ends the data section. Every writer begins each instance on a line
+/// of its own, so these are where reading can start again after damage.
+bool startsAgain(std::string_view text, std::size_t at)
+{
+    return startsWith(text, skipIndent(text, at), "ENDSEC") || startsInstance(text, at);
 }
 
 /// After `at`, the start of the next line, or the end of the next zeroed stretch, where reading can start again; or the
@@ -75,7 +85,7 @@ public:
         if (take('(')) {
             do {
                 blanks();
-                if (!keyword() || !(blanks(), take('(')) || !parameters(found.references, 0))
+                if (!keyword() || !(blanks(), take('(')) || !parameters(found, 0))
                     return found;
                 blanks();
             } while (!take(')'));
@@ -88,7 +98,7 @@ public:
             if (!take('('))
                 return found;
             found.keyword = name;
-            if (!parameters(found.references, 0))
+            if (!parameters(found, 0))
                 return found;
         }
         blanks();
@@ -220,7 +230,7 @@ private:
     }
 
     /// After the opening bracket, through the closing one. The places count in the instance's own list alone.
-    bool parameters(std::vector<std::pair<int, int>>& references, int depth)
+    bool parameters(StepInstance& found, int depth)
     {
         if (depth > kDeepestList)
             return false;
@@ -228,10 +238,12 @@ private:
         if (take(')'))
             return true;
         for (int place = 0;; ++place) {
-            if (depth == 0)
-                m_place = place;
             blanks();
-            if (!parameter(references, depth))
+            if (depth == 0) {
+                m_place = place;
+                found.kinds += peek();
+            }
+            if (!parameter(found, depth))
                 return false;
             blanks();
             if (take(')'))
@@ -241,7 +253,7 @@ private:
         }
     }
 
-    bool parameter(std::vector<std::pair<int, int>>& references, int depth)
+    bool parameter(StepInstance& found, int depth)
     {
         const char c = peek();
         if (c == '$' || c == '*') {
@@ -257,12 +269,12 @@ private:
             int id = 0;
             if (!number(id))
                 return false;
-            references.emplace_back(m_place, id);
+            found.references.emplace_back(m_place, id);
             return true;
         }
         if (c == '(') {
             ++m_at;
-            return parameters(references, depth + 1);
+            return parameters(found, depth + 1);
         }
         if (c == '.' && isLetter(m_at + 1 < m_text.size() ? m_text[m_at + 1] : '\0'))
             return enumeration();
@@ -271,7 +283,7 @@ private:
         // A typed value, IFCLABEL('Wall').
         if (keyword()) {
             blanks();
-            return take('(') && parameters(references, depth + 1);
+            return take('(') && parameters(found, depth + 1);
         }
         return false;
     }
@@ -316,10 +328,21 @@ std::size_t skipBetween(std::string_view file, std::size_t at)
 StepData scanStepData(std::string_view file)
 {
     StepData data;
-    const std::size_t start = dataStart(file);
-    if (start == std::string_view::npos)
-        return data;
-    data.header = file.substr(0, start);
+    std::size_t start = dataStart(file);
+    if (start != std::string_view::npos) {
+        data.header = file.substr(0, start);
+    } else {
+        start = 0;
+        while (start < file.size() && !startsInstance(file, start))
+            start = nextStart(file, start);
+        if (start == file.size())
+            return data;
+        if (skipBetween(file, 0) < start) {
+            StepInstance lost;
+            lost.text = file.substr(0, start);
+            data.instances.push_back(lost);
+        }
+    }
     for (std::size_t at = skipBetween(file, start); at < file.size() && !startsWith(file, at, "ENDSEC");
          at = skipBetween(file, at)) {
         InstanceParser parser(file, at);
@@ -330,6 +353,7 @@ StepData scanStepData(std::string_view file)
             const std::size_t end = nextStart(file, parser.at());
             instance.text = file.substr(at, end - at);
             instance.references.clear();
+            instance.kinds.clear();
             at = end;
         }
         data.instances.push_back(std::move(instance));

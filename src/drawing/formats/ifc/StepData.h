@@ -2,6 +2,7 @@
 // the file are damaged the instances round them can still be read.
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -16,14 +17,17 @@ struct StepInstance {
     bool isSound = false;
     /// Of a sound instance, each instance that it names, with the place of the parameter that names it (from 0).
     std::vector<std::pair<int, int>> references;
+    /// Of a sound instance, the first character of each parameter of its own list: "#" for a reference.
+    std::string kinds;
 };
 
 struct StepData {
-    /// Up to the start of the data section, with its "DATA;".
+    /// Up to the start of the data section, with its "DATA;". Empty where the file has no "DATA;" line.
     std::string_view header;
     /// In the order of the file. Whatever lies between instances and is none counts as a damaged instance.
     std::vector<StepInstance> instances;
 };
 
-/// No instances where the file has no data section.
+/// Where the file has no "DATA;" line, as where its head is lost, the instances start with the first line that starts
+/// one, and what lies before counts as a damaged instance. No instances where no line starts one.
 StepData scanStepData(std::string_view file);

@@ -10,8 +10,13 @@ void transformFace(Brep::Face& face, const OdGeMatrix3d& matrix)
     surface.reference = (matrix * surface.reference).normal();
     surface.radius *= matrix.scale();
     surface.tubeRadius *= matrix.scale();
+    surface.fitTolerance *= matrix.scale();
+    if (surface.spline)
+        surface.spline = std::make_shared<const SplineSurface>(surface.spline->transformedBy(matrix));
     if (matrix.det() > 0)
         return;
+    // A mirror turns a spline's own outside inwards.
+    face.isReversed ^= surface.kind == BrepSurface::kSpline;
     for (Brep::Loop& loop : face.loops) {
         std::ranges::reverse(loop);
         for (Brep::Coedge& coedge : loop)
@@ -57,22 +62,51 @@ OdGeCurve3d Brep::curveOf(const Coedge& coedge) const
     return coedge.isReversed ? curve.reversed() : curve;
 }
 
-bool Brep::isExact() const
+namespace {
+
+/// Whether the shape has faces, lost none, and all of them and all their edges pass.
+template <class FaceTest, class EdgeTest>
+bool isEveryPart(const Brep& brep, FaceTest isFaceKept, EdgeTest isEdgeKept)
 {
-    std::vector<bool> isUsed(edges.size());
-    for (const Face* face : faces()) {
-        if (face->surface.kind == BrepSurface::kFreeForm)
+    std::vector<bool> isUsed(brep.edges.size());
+    for (const Brep::Face* face : brep.faces()) {
+        if (!isFaceKept(*face))
             return false;
-        for (const Loop& loop : face->loops) {
-            for (const Coedge& coedge : loop) {
-                const Edge* edge = edgeAt(coedge.edge);
+        for (const Brep::Loop& loop : face->loops) {
+            for (const Brep::Coedge& coedge : loop) {
+                const Brep::Edge* edge = brep.edgeAt(coedge.edge);
                 if (!edge)
                     return false;
-                isUsed[coedge.edge] = edge->freeFormPoints.empty();
+                isUsed[coedge.edge] = isEdgeKept(*edge);
             }
         }
     }
-    return !lumps.empty() && !hasLostFaces && std::find(isUsed.begin(), isUsed.end(), false) == isUsed.end();
+    return !brep.lumps.empty() && !brep.hasLostFaces && std::find(isUsed.begin(), isUsed.end(), false) == isUsed.end();
+}
+
+} // namespace
+
+bool Brep::isExact() const
+{
+    return isEveryPart(
+        *this,
+        [](const Face& face) {
+            return face.surface.kind != BrepSurface::kSpline && face.surface.kind != BrepSurface::kFreeForm;
+        },
+        [](const Edge& edge) { return edge.freeFormPoints.empty(); });
+}
+
+bool Brep::hasSplines() const
+{
+    return isEveryPart(
+        *this, [](const Face& face) { return face.surface.kind != BrepSurface::kFreeForm; },
+        [](const Edge& edge) { return edge.freeFormPoints.empty() || edge.spline; });
+}
+
+bool Brep::isApproximate() const
+{
+    return std::ranges::any_of(faces(), [](const Face* face) { return face->surface.isApproximate; }) ||
+           std::ranges::any_of(edges, &Edge::isApproximate);
 }
 
 Brep Brep::transformedBy(const OdGeMatrix3d& matrix) const
@@ -85,6 +119,8 @@ Brep Brep::transformedBy(const OdGeMatrix3d& matrix) const
             edge.arc = edge.arc->transformedBy(matrix);
         for (OdGePoint3d& point : edge.freeFormPoints)
             point = matrix * point;
+        if (edge.spline)
+            edge.spline = std::make_shared<const OdGeNurbCurve3d>(edge.spline->transformedBy(matrix));
     }
     for (Lump& lump : moved.lumps) {
         for (Shell& shell : lump) {

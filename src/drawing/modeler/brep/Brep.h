@@ -4,9 +4,13 @@
 
 #include "drawing/database/traits/OdCmColor.h"
 #include "drawing/geometry/curves/OdGeCurve3d.h"
+#include "drawing/modeler/brep/SplineSurface.h"
+
+#include <memory>
 
 struct BrepSurface {
-    enum Kind { kPlane, kCone, kSphere, kTorus, kFreeForm };
+    /// A face on a spline can be drawn, one on a free-form surface of no known spline cannot.
+    enum Kind { kPlane, kCone, kSphere, kTorus, kSpline, kFreeForm };
 
     Kind kind = kPlane;
     OdGePoint3d origin;
@@ -19,6 +23,11 @@ struct BrepSurface {
     /// For a cone: how much its radius grows for each unit along the axis (0 for a cylinder), and its ellipse's ratio.
     double slope = 0;
     double ratio = 1;
+    /// Of a spline, whose own parameters tell its outside: the surface itself, or one that stands for it within
+    /// `fitTolerance` (a blend, a sweep).
+    std::shared_ptr<const SplineSurface> spline;
+    bool isApproximate = false;
+    double fitTolerance = 0;
 };
 
 struct Brep {
@@ -29,6 +38,9 @@ struct Brep {
         /// From the start to the end. With neither of them the edge is straight.
         std::optional<OdGeEllipArc3d> arc;
         OdGePoint3dArray freeFormPoints;
+        /// The spline that the free-form points follow, forwards: the curve itself, or one that stands for it.
+        std::shared_ptr<const OdGeNurbCurve3d> spline;
+        bool isApproximate = false;
     };
     struct Coedge {
         int edge = 0;
@@ -61,6 +73,11 @@ struct Brep {
     OdGeCurve3d curveOf(const Coedge& coedge) const;
     /// Whether it is all here: no lost or free-form face, no free-form edge, and no edge outside every face.
     bool isExact() const;
+    /// Whether it can be written all the same, each free-form face and edge as its spline: those that are none are
+    /// what no spline stands for.
+    bool hasSplines() const;
+    /// Whether some spline only stands for what the face or edge lies on.
+    bool isApproximate() const;
     /// The matrix keeps shapes.
     Brep transformedBy(const OdGeMatrix3d& matrix) const;
 };

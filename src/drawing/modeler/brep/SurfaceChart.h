@@ -1,5 +1,6 @@
 // A flat map of a curved surface, on which its faces are cut into triangles. X runs round the axis and Y along it, in
-// units of one chord, and counter-clockwise on the map is counter-clockwise seen from the convex side.
+// units of one chord, and counter-clockwise on the map is counter-clockwise seen from the convex side. On a spline X
+// and Y follow its parameters, in as many units as it needs chords, and its convex side is its own outside.
 #pragma once
 
 #include "drawing/modeler/brep/Brep.h"
@@ -24,7 +25,14 @@ public:
 
 private:
     OdGeVector3d radial(double x, double along, double across) const;
+    /// Of a spline: from its parameters to the map, and back.
+    OdGePoint2d placeOfParams(const OdGePoint2d& params) const;
+    OdGePoint2d paramsOfPlace(const OdGePoint2d& place) const;
 
     BrepSurface m_surface;
     double m_unitHeight = 1;
+    /// Of a spline: how many units each of its parameters' units makes, and whether X follows V and Y runs against
+    /// U, so that X is the direction in which the surface closes, or else the one that takes fewer chords.
+    std::array<double, 2> m_unitsPerParam{1, 1};
+    bool m_isTurned = false;
 };

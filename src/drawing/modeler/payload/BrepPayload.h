@@ -6,7 +6,7 @@
 
 /// The first body, where its transform puts it. Damage throws OdError.
 Brep brepOf(const Payload& payload);
-/// The shape must be exact.
+/// Each face and edge of the shape must be exact, or have its spline.
 Payload payloadOf(const Brep& brep, int version);
 
 /// Changes the transform of the first body, and nothing else. The matrix keeps shapes.

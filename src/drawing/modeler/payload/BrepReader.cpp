@@ -33,6 +33,47 @@ OdGeNurbCurve3d readSpline(FieldCursor& in)
     return spline;
 }
 
+constexpr int kMaxDegree = OdGeNurbCurve3d::kMaxDegree;
+
+/// The spline that stands for a free-form surface, after the name of its definition. Not valid when there is none.
+SplineSurface readSurfaceSpline(FieldCursor& in)
+{
+    in.takeIf(PayloadField::kChoice);
+    const PayloadField* form = in.takeIf(PayloadField::kWord);
+    if (!form || (form->text != "nubs" && form->text != "nurbs"))
+        return {};
+    const bool isRational = form->text == "nurbs";
+    SplineSurface spline{.degrees = {in.integer(), in.integer()}};
+    if (std::ranges::any_of(spline.degrees, [](int degree) { return degree < 1 || degree > kMaxDegree; }))
+        return {};
+    if (isRational)
+        in.takeIf(PayloadField::kWord);
+    for (bool& isClosed : spline.isClosed)
+        isClosed = in.take(PayloadField::kChoice).whole() != 0;
+    in.take(PayloadField::kChoice);
+    in.take(PayloadField::kChoice);
+    const std::array<int, 2> knotCounts{in.integer(), in.integer()};
+    for (const SplineSurface::Direction direction : {SplineSurface::kU, SplineSurface::kV}) {
+        std::vector<double>& knots = spline.knots[direction];
+        for (int count = knotCounts[direction]; count > 0; --count) {
+            const double knot = in.real();
+            knots.insert(knots.end(), std::clamp(in.integer(), 1, kMaxDegree), knot);
+        }
+        if (knots.size() < size_t(2 * spline.degrees[direction]))
+            return {};
+        // Each end knot is listed once less than a clamped spline has it.
+        knots.insert(knots.begin(), double(knots.front()));
+        knots.push_back(knots.back());
+    }
+    const size_t count = spline.count(SplineSurface::kU) * spline.count(SplineSurface::kV);
+    for (size_t i = 0; i < count; ++i) {
+        spline.controlPoints.push_back({in.real(), in.real(), in.real()});
+        if (isRational)
+            spline.weights.push_back(in.real());
+    }
+    return spline;
+}
+
 /// Forwards from one point of a curve to another, through its ends if it is closed.
 OdGePoint3dArray pointsBetween(const OdGeCurve3d& curve, const OdGePoint3d& start, const OdGePoint3d& end)
 {
@@ -185,6 +226,9 @@ private:
             side = in.real();
             surface.tubeRadius = std::abs(side);
             surface.reference = in.vector();
+        } else if (in.type() == "spline-surface") {
+            side = in.logical() ? -1 : 1;
+            readSplineSurface(in, surface);
         } else {
             surface.kind = BrepSurface::kFreeForm;
         }
@@ -193,6 +237,26 @@ private:
         surface.axis = surface.axis.normal();
         surface.reference = surface.reference.isZeroLength() ? surface.axis.perpVector() : surface.reference.normal();
         face.isReversed ^= side < 0;
+    }
+
+    /// Whatever defines it, the spline that stands for it. A face on a surface without one cannot be drawn.
+    void readSplineSurface(FieldCursor& in, BrepSurface& surface) const
+    {
+        surface.kind = BrepSurface::kFreeForm;
+        try {
+            std::optional<Definition> definition = definitionAt(in);
+            if (!definition)
+                return;
+            SplineSurface spline = readSurfaceSpline(definition->fields);
+            if (!spline.isValid())
+                return;
+            if (const PayloadField* fit = definition->fields.takeIf(PayloadField::kReal))
+                surface.fitTolerance = std::isfinite(fit->number) ? std::abs(fit->number) : 0;
+            surface.isApproximate = !definition->isExact();
+            surface.kind = BrepSurface::kSpline;
+            surface.spline = std::make_shared<const SplineSurface>(std::move(spline));
+        } catch (const OdError&) {
+        }
     }
 
     // A place in the shape's lists is given only to a record that was read whole: a face that fails takes nothing
@@ -241,24 +305,47 @@ private:
             if (in.type() != "intcurve-curve")
                 return;
             isReversed ^= in.logical();
-            if (const OdGeCurve3d curve(definedSpline(in)); !curve.isEmpty())
+            const auto [spline, isExact] = definedSpline(in);
+            if (const OdGeCurve3d curve(spline); !curve.isEmpty()) {
                 edge.freeFormPoints = pointsBetween(isReversed ? curve.reversed() : curve, start, end);
+                edge.spline = std::make_shared<const OdGeNurbCurve3d>(isReversed ? spline.reversed() : spline);
+                edge.isApproximate = !isExact;
+            }
         }
     }
 
-    /// A definition stands in place, or is "ref" and the number of an earlier one.
-    OdGeNurbCurve3d definedSpline(FieldCursor& in) const
+    /// And whether it is the curve itself.
+    std::pair<OdGeNurbCurve3d, bool> definedSpline(FieldCursor& in) const
+    {
+        std::optional<Definition> definition = definitionAt(in);
+        if (!definition)
+            return {};
+        return {readSpline(definition->fields), definition->isExact()};
+    }
+
+    struct Definition {
+        QByteArray name;
+        /// Past the name.
+        FieldCursor fields;
+
+        /// Whether its spline is the very curve or surface: one of any other name is worked out from something else.
+        bool isExact() const { return name == "exactcur" || name == "exactsur"; }
+    };
+
+    /// A definition stands in place, or is "ref" and the number of an earlier one. None for a number that names none.
+    std::optional<Definition> definitionAt(FieldCursor& in) const
     {
         in.take(PayloadField::kOpen);
-        if (in.take(PayloadField::kWord).text != "ref")
-            return readSpline(in);
+        const QByteArray& name = in.take(PayloadField::kWord).text;
+        if (name != "ref")
+            return Definition{name, in};
         const size_t number = in.integer();
         if (m_definitions.empty())
             findDefinitions();
         if (number >= m_definitions.size())
-            return {};
-        FieldCursor earlier(*m_definitions[number].first, m_definitions[number].second);
-        return readSpline(earlier);
+            return std::nullopt;
+        const auto& [record, position] = m_definitions[number];
+        return Definition{record->fields[position - 1].text, FieldCursor(*record, position)};
     }
 
     void findDefinitions() const

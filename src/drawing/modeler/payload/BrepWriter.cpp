@@ -18,7 +18,56 @@ PayloadField real(double value)                 { return {kReal, value}; }
 PayloadField logical(bool value)                { return {kLogical, double(value)}; }
 PayloadField position(const OdGePoint3d& point) { return {.kind = kPosition, .vector = point.asVector()}; }
 PayloadField vector(const OdGeVector3d& value)  { return {.kind = kVector, .vector = value}; }
+PayloadField word(const QByteArray& text)       { return {kWord, 0, text}; }
+PayloadField choice(int value)                  { return {kChoice, double(value)}; }
 // clang-format on
+
+/// The distinct knots, each with how often it comes, the end ones once less: a reader adds one at each end.
+Fields knotFields(const std::vector<double>& knots)
+{
+    std::vector<std::pair<double, int>> distinct;
+    for (const double knot : knots) {
+        if (distinct.empty() || distinct.back().first != knot)
+            distinct.emplace_back(knot, 0);
+        ++distinct.back().second;
+    }
+    --distinct.front().second;
+    --distinct.back().second;
+    Fields fields{integer(std::int32_t(distinct.size()))};
+    for (const auto& [knot, count] : distinct)
+        fields.insert(fields.end(), {real(knot), integer(count)});
+    return fields;
+}
+
+void appendControlPoints(Fields& fields, const OdGePoint3dArray& points, const std::vector<double>& weights)
+{
+    for (size_t i = 0; i < points.size(); ++i) {
+        fields.insert(fields.end(), {real(points[i].x), real(points[i].y), real(points[i].z)});
+        if (!weights.empty())
+            fields.push_back(real(weights[i]));
+    }
+}
+
+/// The parameter of the curve's point nearest to one that lies on it.
+double paramNear(const OdGeNurbCurve3d& curve, const OdGePoint3d& point)
+{
+    constexpr int kSamples = 64, kSteps = 16;
+    const double start = curve.startParam(), end = curve.endParam();
+    double best = start;
+    for (int i = 1; i <= kSamples; ++i) {
+        const double param = std::lerp(start, end, double(i) / kSamples);
+        if (curve.evalPoint(param).distanceTo(point) < curve.evalPoint(best).distanceTo(point))
+            best = param;
+    }
+    for (int step = 0; step < kSteps; ++step) {
+        const OdGeVector3d tangent = curve.evalDerivative(best);
+        if (tangent.isZeroLength())
+            break;
+        const double move = (point - curve.evalPoint(best)).dotProduct(tangent) / tangent.lengthSqrd();
+        best = std::clamp(best + move, start, end);
+    }
+    return best;
+}
 
 PayloadRecord makeRecord(const QByteArray& type, const Fields& own, int version, int attribute = kNone)
 {
@@ -142,6 +191,8 @@ private:
             return addGeometry("sphere-surface", {origin, radius, reference, axis, no}, 4);
         if (surface.kind == BrepSurface::kTorus)
             return addGeometry("torus-surface", {origin, axis, radius, real(surface.tubeRadius), reference, no}, 4);
+        if (surface.kind == BrepSurface::kSpline)
+            return writeSplineSurface(*surface.spline);
         const OdGeVector2d lean = OdGeVector2d{1, surface.slope}.normal();
         Fields fields{
             origin,       axis, vector(surface.reference * surface.radius), real(surface.ratio), no, no, real(lean.y),
@@ -149,6 +200,61 @@ private:
         if (since(PayloadVersion::kR2000))
             fields.insert(fields.end() - 1, radius);
         return addGeometry("cone-surface", fields, 4);
+    }
+
+    /// A definition of the spline alone, which is the surface or the curve: its name, whether what follows is in
+    /// full, and the spline.
+    Fields exactDefinition(const char* name, const Fields& spline) const
+    {
+        Fields fields{{kOpen}, word(name)};
+        if (since(PayloadVersion::kSummaries))
+            fields.push_back(choice(0));
+        fields.insert(fields.end(), spline.begin(), spline.end());
+        return fields;
+    }
+
+    int writeSplineSurface(const SplineSurface& spline)
+    {
+        using enum SplineSurface::Direction;
+        Fields definition{word(spline.weights.empty() ? "nubs" : "nurbs"),
+                          integer(spline.degrees[kU]),
+                          integer(spline.degrees[kV]),
+                          choice(spline.isClosed[kU]),
+                          choice(spline.isClosed[kV]),
+                          choice(0),
+                          choice(0)};
+        const Fields knotsU = knotFields(spline.knots[kU]), knotsV = knotFields(spline.knots[kV]);
+        definition.insert(definition.end(), {knotsU[0], knotsV[0]});
+        definition.insert(definition.end(), knotsU.begin() + 1, knotsU.end());
+        definition.insert(definition.end(), knotsV.begin() + 1, knotsV.end());
+        appendControlPoints(definition, spline.controlPoints, spline.weights);
+        definition.push_back(real(0)); // the spline is the surface
+        // Files of these versions go on with what the spline is continuous to, in each direction, and the ranges
+        // of the parameters that it is known in, here all.
+        if (since(PayloadVersion::kR2004)) {
+            definition.insert(definition.end(), 6, integer(0));
+            for (int direction = 0; direction < 2; ++direction)
+                definition.insert(definition.end(), {logical(true), real(1), logical(true), real(0)});
+        }
+        Fields fields = exactDefinition("exactsur", definition);
+        fields.insert(fields.begin(), logical(false));
+        fields.push_back({kClose});
+        return addGeometry("spline-surface", fields, 4);
+    }
+
+    int writeSplineCurve(const OdGeNurbCurve3d& spline)
+    {
+        Fields definition{word(spline.weights.empty() ? "nubs" : "nurbs"), integer(spline.degree), choice(0)};
+        const Fields knots = knotFields(spline.knots);
+        definition.insert(definition.end(), knots.begin(), knots.end());
+        appendControlPoints(definition, spline.controlPoints, spline.weights);
+        // The spline is the curve, and it lies on no surface that is known.
+        definition.insert(definition.end(),
+                          {real(0), word("null_surface"), word("null_surface"), word("nullbs"), word("nullbs")});
+        Fields fields = exactDefinition("exactcur", definition);
+        fields.insert(fields.begin(), logical(false));
+        fields.push_back({kClose});
+        return addGeometry("intcurve-curve", fields, 2);
     }
 
     void writeEdges()
@@ -180,6 +286,10 @@ private:
             curve = addGeometry("ellipse-curve",
                                 {position(arc.center), vector(arc.normal()), vector(arc.majorAxis), real(ratio)}, 2);
             std::tie(from, to) = std::pair(arc.startAngle, arc.endAngle);
+        } else if (edge.spline) {
+            curve = writeSplineCurve(*edge.spline);
+            from = paramNear(*edge.spline, start);
+            to = paramNear(*edge.spline, m_brep.vertices[edge.end]);
         } else if (edge.start != edge.end) {
             curve = addGeometry("straight-curve", {position(start), vector(run.normal())}, 2);
             std::tie(from, to) = std::pair(0, run.length());

@@ -18,6 +18,8 @@ enum : int {
     kHeaderLines = 200,
     kR2000 = 400,
     kEdgeRanges = 500,
+    /// Whether a free-form definition is saved in full, or in summary.
+    kSummaries = 500,
     kIdentifiers = 700,
     kR2004 = 20800,
     kR2007 = 21200,

@@ -36,7 +36,29 @@ QString pdfExportErrorText(int code)
         return QStringLiteral("L'image d'un filigrane ne peut pas être lue");
     case kPdfNoPaper:
         return QStringLiteral("La mise en page d'une présentation ne définit pas de papier");
+    case kPdfArchiveLocked:
+        return QStringLiteral("Un PDF/A ne peut pas être protégé par un mot de passe : un fichier d'archive doit "
+                              "s'ouvrir pour tous. Choisissez PDF/A « Aucun » ou retirez les mots de passe.");
+    case kPdfPasswordTooLong:
+        return QStringLiteral("Un mot de passe PDF tient en %1 octets au plus (un caractère accentué en prend "
+                              "deux) : aucun lecteur n'ouvrirait le fichier avec un mot de passe plus long.")
+            .arg(kLongestPdfPassword);
     default:
         return QStringLiteral("Erreur inconnue");
     }
+}
+
+bool isPdfPasswordTooLong(const QString& password)
+{
+    return password.toUtf8().size() > kLongestPdfPassword;
+}
+
+int refusedPdfSecurity(const PdfExportParams& params)
+{
+    const bool isLocked = !params.userPassword.isEmpty() || !params.ownerPassword.isEmpty();
+    if (params.pdfA && isLocked)
+        return kPdfArchiveLocked;
+    if (isPdfPasswordTooLong(params.userPassword) || isPdfPasswordTooLong(params.ownerPassword))
+        return kPdfPasswordTooLong;
+    return kPdfOk;
 }

@@ -120,7 +120,8 @@ struct PdfExportParams {
     std::vector<OdDbObjectId> selection;
 
     QString userPassword, ownerPassword;
-    /// 1 copy, 2 assemble, 4 annotate and fill forms, 8 fill forms, 16 modify, 32 print, 64 print in low quality.
+    /// 1 copy, 2 assemble, 4 and 8 annotate and fill forms (two boxes of the dialog say so), 16 modify, 32 print,
+    /// 64 print in low quality.
     std::uint32_t permissions = 41;
 };
 
@@ -133,6 +134,18 @@ enum PdfExportResult : int {
     kPdfOutOfMemory = 0x10004,
     kPdfBadWatermark = 0x10005,
     kPdfNoPaper = 0x10008,
+    kPdfArchiveLocked = 0x10009,
+    kPdfPasswordTooLong = 0x1000A,
 };
 
 QString pdfExportErrorText(int code);
+
+/// AES-256 encryption takes a password of at most this many bytes of UTF-8. A longer one gives a file that no reader
+/// opens, with that password or any other.
+constexpr qsizetype kLongestPdfPassword = 127;
+
+bool isPdfPasswordTooLong(const QString& password);
+
+/// What keeps the export from writing the file that the parameters ask for, checked before anything is written:
+/// kPdfArchiveLocked for a PDF/A with a password (an archive must open for everyone), kPdfPasswordTooLong, or kPdfOk.
+int refusedPdfSecurity(const PdfExportParams& params);

@@ -451,6 +451,8 @@ private:
 int exported(const OdDbDatabase& database, const PdfExportParams& params,
              const std::function<void(Assembly& assembly)>& write)
 {
+    if (const int refused = refusedPdfSecurity(params))
+        return refused;
     try {
         Assembly assembly(params);
         std::vector<PdfExportParams::Page> pages = params.pages;

@@ -50,8 +50,10 @@ void rewritePdf(const char* pdf, size_t size, const PdfRewriteOptions& options,
     if (options.encrypts) {
         const std::uint32_t allow = options.permissions;
         const qpdf_r3_print_e print = allow & 32 ? qpdf_r3p_full : allow & 64 ? qpdf_r3p_low : qpdf_r3p_none;
+        // Both boxes of annotations say "with form filling": each grants the two.
+        const bool annotates = allow & (4 | 8);
         writer.setR6EncryptionParameters(options.userPassword.c_str(), owner.c_str(), allow & 1, allow & 1, allow & 2,
-                                         allow & 4, allow & 8, allow & 16, print, true);
+                                         annotates, annotates, allow & 16, print, true);
     }
     writer.write();
 }

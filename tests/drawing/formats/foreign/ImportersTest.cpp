@@ -52,10 +52,10 @@ std::map<int, OdGeExtents3d> productsOf(const ImportResult& result)
     return products;
 }
 
+/// With what was taken in place of what was lost.
 QString damageReport(const ImportResult& result)
 {
-    const QStringList reports = result.warnings.filter("Fichier IFC endommagé");
-    return reports.isEmpty() ? QString() : reports.join('\n');
+    return result.warnings.filter(QRegularExpression("^(Fichier IFC endommagé|Les .* IFC)")).join('\n');
 }
 
 } // namespace
@@ -73,6 +73,7 @@ TEST_F(Importers, ADamagedIfcFileBringsInTheProductsWhoseLinesAreSound)
         return damaged.replace(start, end - start, QByteArray(end - start, '\0'));
     };
     constexpr auto kLeftOut = " objet(s) IFC laissé(s) de côté";
+    constexpr auto kOrigin = "Les objets IFC sont placés par rapport à l'origine, faute de placement de base lisible.";
     struct Case {
         const char* name;
         QByteArray file;
@@ -85,6 +86,12 @@ TEST_F(Importers, ADamagedIfcFileBringsInTheProductsWhoseLinesAreSound)
          replaced("'Box 1',$,$,", "'Box 1',$,$;"),
          {103, 123, 133, 143},
          QString("1 ligne(s) illisible(s), 1%1 : IfcBuildingElementProxy_113").arg(kLeftOut)},
+        // Only the relation that holds it tells what it was.
+        {"a product's own number",
+         replaced("#113=IFCBUILDING", "\x7F"
+                                      "113=IFCBUILDING"),
+         {103, 123, 133, 143},
+         QString("1 ligne(s) illisible(s), 1%1 : #113").arg(kLeftOut)},
         {"a number of a placement",
          replaced("((4.,", "((4\xB7,"),
          {103, 113, 133, 143},
@@ -102,9 +109,63 @@ TEST_F(Importers, ADamagedIfcFileBringsInTheProductsWhoseLinesAreSound)
          {103, 123, 133, 143},
          QString("3 ligne(s) illisible(s), 1%1 : IfcBuildingElementProxy_113").arg(kLeftOut)},
         {"a line that no product needs",
-         replaced("LENGTHUNIT", "LENGTH\x01UNIT"),
+         replaced("'2YvctVUKr0kugbFTf53O9L'", "'2YvctVUKr0kugbFTf53O9L\x01'"),
          {103, 113, 123, 133, 143},
          QString("1 ligne(s) illisible(s), 0%1").arg(kLeftOut)},
+        {"a letter of a keyword",
+         replaced("IFCAXIS2PLACEMENT3D(#130", "IFCAXIS2PLACEMENT3E(#130"),
+         {103, 113, 123, 143},
+         QString("1 ligne(s) illisible(s), 1%1 : IfcBuildingElementProxy_133").arg(kLeftOut)},
+        {"a reference turned into a number",
+         replaced("'Box 4',$,$,#142,", "'Box 4',$,$,-142,"),
+         {103, 113, 123, 133},
+         QString("1 ligne(s) illisible(s), 1%1 : IfcBuildingElementProxy_143").arg(kLeftOut)},
+        {"a lost point line",
+         replaced("#120=IFCCARTESIANPOINT((4.,0.,0.));\n", ""),
+         {103, 113, 133, 143},
+         QString(
+             "0 ligne(s) illisible(s), 1 ligne(s) citée(s) mais absente(s) (#120), 1%1 : IfcBuildingElementProxy_123")
+             .arg(kLeftOut)},
+        {"a lost product line",
+         replaced("#133=IFCBUILDINGELEMENTPROXY('3YvctVUKr0kugbFTf53O3L',$,'Box 3',$,$,#132,#12,$,$);\n", ""),
+         {103, 113, 123, 143},
+         QString("0 ligne(s) illisible(s), 1 ligne(s) citée(s) mais absente(s) (#133), 0%1").arg(kLeftOut)},
+        {"a product's number taken by an earlier line",
+         replaced("#110=", "#113="),
+         {103, 123, 133, 143},
+         QString(
+             "0 ligne(s) illisible(s), 1 ligne(s) citée(s) mais absente(s) (#110), 1 numéro(s) donné(s) à plusieurs "
+             "lignes (#113), 1%1 : IfcBuildingElementProxy_113")
+             .arg(kLeftOut)},
+        {"a file cut in a line",
+         boxes.left(boxes.indexOf("#132=") + 12),
+         {103, 113, 123},
+         QString("fichier coupé avant sa fin, 1 ligne(s) illisible(s), 2 ligne(s) citée(s) mais absente(s) (#133, "
+                 "#143), 0%1")
+             .arg(kLeftOut)},
+        {"a file cut in its last 20 bytes",
+         boxes.chopped(20),
+         {103, 113, 123, 133, 143},
+         QString("fichier coupé avant sa fin, 0 ligne(s) illisible(s), 0%1").arg(kLeftOut)},
+        {"the head zeroed",
+         zeroed("ISO", "#1="),
+         {103, 113, 123, 133, 143},
+         QString("en-tête illisible, 0 ligne(s) illisible(s), 0%1").arg(kLeftOut)},
+        // Every product stands on it: they still stand right relative to one another.
+        {"the root placement",
+         replaced("#7=IFCLOCALPLACEMENT($,#3);", "#7=IFCLOCALPLACEMENT($\xF7#3);"),
+         {103, 113, 123, 133, 143},
+         QString("1 ligne(s) illisible(s), placement de base #7 illisible, 0%1\n%2").arg(kLeftOut, kOrigin)},
+        {"the root's axes, which are also the context's",
+         replaced("#3=IFCAXIS2PLACEMENT3D(#2,$,$);", "#3=IFCAXIS2PLACEMENT3D(#2,$,$)\xF7"),
+         {103, 113, 123, 133, 143},
+         QString("1 ligne(s) illisible(s), placement de base #7 illisible, 0%1\n%2").arg(kLeftOut, kOrigin)},
+        {"the length unit",
+         replaced("LENGTHUNIT", "LENGTH\x01UNIT"),
+         {103, 113, 123, 133, 143},
+         QString("1 ligne(s) illisible(s), unité de longueur illisible, 0%1\n"
+                 "Les longueurs IFC sont lues en mètres, faute d'unité lisible.")
+             .arg(kLeftOut)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -144,8 +205,10 @@ TEST_F(Importers, ADamagedIfcSampleLosesOnlyTheProductsItNames)
         scattered[random.bounded(sound.size() - 2'000) + 1'000] = char(random.bounded(256));
     QByteArray zeroed = sound;
     zeroed.replace(sound.size() / 2, 4'096, QByteArray(4'096, '\0'));
+    // What lies beyond the cut is not even named.
+    const QByteArray cut = sound.left(sound.size() * 9 / 10);
 
-    for (const auto& [name, damaged] : {std::pair{"scattered", scattered}, {"zeroed", zeroed}}) {
+    for (const auto& [name, damaged] : {std::pair{"scattered", scattered}, {"zeroed", zeroed}, {"cut", cut}}) {
         SCOPED_TRACE(name);
         const ImportResult result = IfcImportModule().import(scratchFile("damaged.ifc", damaged));
         ASSERT_EQ(result.status, ImportResult::kSuccess) << qPrintable(result.cause);
@@ -157,7 +220,8 @@ TEST_F(Importers, ADamagedIfcSampleLosesOnlyTheProductsItNames)
         for (const auto& [number, extents] : whole) {
             const auto found = products.find(number);
             if (found == products.end()) {
-                EXPECT_TRUE(report.contains(QRegularExpression(QString("_%1\\b").arg(number)))) << number;
+                EXPECT_TRUE(damaged == cut || report.contains(QRegularExpression(QString("_%1\\b").arg(number))))
+                    << number;
             } else {
                 EXPECT_TRUE(found->second.min.isEqualTo(extents.min, OdGeTol{1e-6})) << number;
                 EXPECT_TRUE(found->second.max.isEqualTo(extents.max, OdGeTol{1e-6})) << number;
@@ -236,7 +300,7 @@ TEST_F(Importers, DamagedAndUnsupportedFilesAreRefusedWithACause)
     for (const ImportResult& result :
          {DgnImportModule().import(samplePath("dgn/knot_oob.dgn")),
           DgnImportModule().import(scratchFile("cut.dgn", fileContents(samplePath("dgn/tag.dgn")).left(50'001))),
-          IfcImportModule().import(scratchFile("cut.ifc", house.left(50'000))),
+          IfcImportModule().import(scratchFile("cut.ifc", house.left(house.indexOf("DATA;") + 5))),
           IfcImportModule().import(scratchFile("text.ifc", "Dear diary"))}) {
         EXPECT_EQ(result.status, ImportResult::kBadFile);
         EXPECT_FALSE(result.cause.isEmpty());

@@ -208,6 +208,8 @@ void DwgObjectWriter::writeOwnFields(const OdDbObject& object, DwgOutFiler& file
             m_losses.note(kTextCut, object);
         if (file.hasLostDetail())
             m_losses.note(kSavedSimpler, object);
+        if (file.hasNewerData())
+            m_losses.note(kNewerDataKept, object);
         return;
     }
     const OdDbRawRecord& record = proxy->record;

@@ -24,6 +24,7 @@ public:
     const QByteArray& filedSolidPayload() const { return m_solidPayload; }
     bool hasCutText() const { return m_hasCutText; }
     bool hasLostDetail() const { return m_hasLostDetail; }
+    bool hasNewerData() const { return m_hasNewerData; }
     /// Whether a true colour went in as the nearest index, as files before 2004 hold only indexes.
     bool hasIndexedTrueColor() const { return m_hasIndexedTrueColor; }
 
@@ -46,6 +47,7 @@ public:
     bool reachesFile(OdDbObjectId id) const override { return id && m_contents.objects.contains(id); }
     std::uint64_t remainingBits() const override { return 0; }
     void loseDetail() override { m_hasLostDetail = true; }
+    void keepNewerData() override { m_hasNewerData = true; }
 
     /// A kept record of any version: the caller sees to it that readers know which.
     void writeRawRecord(const OdDbRawRecord& record);
@@ -62,6 +64,7 @@ private:
     bool m_isCustom = false;
     bool m_hasCutText = false;
     bool m_hasLostDetail = false;
+    bool m_hasNewerData = false;
     bool m_hasIndexedTrueColor = false;
     QByteArray m_solidPayload;
 };
