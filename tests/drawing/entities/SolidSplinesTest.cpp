@@ -96,25 +96,69 @@ Brep roundedBar()
     return brep;
 }
 
-/// The bar as a modeller of the newest version writes it, in binary, whose blend is a rolling ball between the top and
-/// the back that the spline only stands for: after that spline come the two faces that the ball rolls on and its
-/// radius. In summary the spline is left out. The ends of the blend are curves where two surfaces meet.
+/// A tube of radius 5 and height 12 along Z, whose side sweeps a circle, closed round it. The circle of its spline is
+/// exact.
+Brep sweptTube()
+{
+    constexpr double kTubeRadius = 5, kTubeHeight = 12, kCorner = 0.70710678118654752440;
+    SplineSurface spline{.degrees = {2, 1},
+                         .knots = {{{0, 0, 0, 0.25, 0.25, 0.5, 0.5, 0.75, 0.75, 1, 1, 1}, {0, 0, 1, 1}}},
+                         .isClosed = {true, false}};
+    const double square[][2] = {{1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}, {0, -1}, {1, -1}, {1, 0}};
+    for (const double z : {0., kTubeHeight}) {
+        for (int i = 0; i < 9; ++i) {
+            spline.controlPoints.push_back({square[i][0] * kTubeRadius, square[i][1] * kTubeRadius, z});
+            spline.weights.push_back(i % 2 ? kCorner : 1);
+        }
+    }
+    Brep brep{.vertices = {{kTubeRadius, 0, 0}, {kTubeRadius, 0, kTubeHeight}}};
+    for (const double z : {0., kTubeHeight})
+        brep.edges.push_back(
+            {int(brep.edges.size()), int(brep.edges.size()), OdGeEllipArc3d{{0, 0, z}, {5, 0, 0}, {0, 5, 0}}});
+    const auto ring = [](int edge, bool isReversed) { return Brep::Loop{{edge, isReversed}}; };
+    const auto plane = [](double z, double side) {
+        return BrepSurface{.origin = {0, 0, z}, .axis = OdGeVector3d::kZAxis * side};
+    };
+    Brep::Shell shell{{.surface = {.kind = BrepSurface::kSpline,
+                                   .spline = std::make_shared<const SplineSurface>(spline),
+                                   .isApproximate = true,
+                                   .fitTolerance = 1e-9},
+                       .loops = {ring(0, false), ring(1, true)},
+                       .color = kBlendColor},
+                      {.surface = plane(0, -1), .loops = {ring(0, true)}},
+                      {.surface = plane(kTubeHeight, 1), .loops = {ring(1, false)}}};
+    brep.lumps = {{shell}};
+    return brep;
+}
+
+/// The shape as a modeller of the newest version writes it, in binary, with its free-form surface defined as `name`
+/// with the spline that only stands for it, after which it has data of its own. In summary the spline is left out.
+QByteArray newestPayload(const Brep& brep, const QByteArray& name, const QByteArray& approximation,
+                         const QByteArray& ownData)
+{
+    const QByteArray text = writePayload(payloadOf(brep, PayloadVersion::kR2018), PayloadEncoding::kText);
+    const QByteArray exact = "{ exactsur full ";
+    const qsizetype start = text.indexOf(exact), end = text.indexOf(" }", start);
+    EXPECT_GT(start, 0);
+    const QByteArray spline = approximation == "full" ? text.mid(start + exact.size(), end - start - exact.size()) : "";
+    QByteArray defined =
+        text.left(start) + "{ " + name + ' ' + approximation + ' ' + spline + ' ' + ownData + text.mid(end);
+    // Where the blend meets the ends, two surfaces meet.
+    defined.replace("{ exactcur ", "{ int_int_cur ");
+    return writePayload(readPayload(defined), PayloadEncoding::kBinary);
+}
+
+/// The bar, whose blend is a rolling ball between the top and the back: after the spline come the two faces that the
+/// ball rolls on and its radius.
 QByteArray roundedBarPayload(const QByteArray& approximation = "full")
 {
-    const QByteArray text = writePayload(payloadOf(roundedBar(), PayloadVersion::kR2018), PayloadEncoding::kText);
-    const QByteArray exact = "{ exactsur full ";
-    const qsizetype blend = text.indexOf(exact), end = text.indexOf(" }", blend);
-    EXPECT_GT(blend, 0);
-    const QByteArray spline = approximation == "full" ? text.mid(blend + exact.size(), end - blend - exact.size()) : "";
-    const QByteArray supports = QString(" plane 0 0 %1 0 0 1 1 0 0 forward_v I I I I plane 0 %2 0 0 1 0 0 0 1 "
+    const QByteArray supports = QString("plane 0 0 %1 0 0 1 1 0 0 forward_v I I I I plane 0 %2 0 0 1 0 0 0 1 "
                                         "forward_v I I I I %3")
                                     .arg(kHeight)
                                     .arg(kWidth)
                                     .arg(kRadius)
                                     .toLatin1();
-    QByteArray blended = text.left(blend) + "{ rbblnsur " + approximation + ' ' + spline + supports + text.mid(end);
-    blended.replace("{ exactcur ", "{ int_int_cur ");
-    return writePayload(readPayload(blended), PayloadEncoding::kBinary);
+    return newestPayload(roundedBar(), "rbblnsur", approximation, supports);
 }
 
 OdDbDatabasePtr drawingWith(const QByteArray& payload)
@@ -131,45 +175,67 @@ OdSmartPtr<const OdDb3dSolid> solidIn(const OdDbDatabase& drawing)
     return drawing.getModelSpaceId().safeOpen<OdDbBlockTableRecord>()->entities<OdDb3dSolid>().at(0);
 }
 
-double distanceFromBlend(const OdGePoint3d& point)
-{
-    return std::abs(OdGeVector2d(point.y - kAxis.y, point.z - kAxis.z).length() - kRadius);
-}
-
 } // namespace
 
-TEST(SolidSplines, AFaceOnABlendIsDrawnFromItsSplineWithinItsTolerance)
+TEST(SolidSplines, AFaceOnABlendOrASweepIsDrawnFromItsSplineWithinItsTolerance)
 {
-    const SolidShape shape(roundedBarPayload());
-    ASSERT_TRUE(shape.brep());
-    const BrepMesh& mesh = shape.mesh();
-    EXPECT_EQ(mesh.drawnFaces, 7);
-    EXPECT_THAT(mesh.wires, testing::IsEmpty());
+    const struct {
+        const char* name;
+        QByteArray payload;
+        int faces;
+        /// The cylinder that the face lies on, and the turn that it makes round it.
+        OdGePoint3d axisPoint;
+        OdGeVector3d axis;
+        double radius, length, sweep, tolerance;
+    } cases[] = {
+        {"a blend that rounds off an edge", roundedBarPayload(), 7, kAxis, OdGeVector3d::kXAxis, kRadius, kLength,
+         kHalfPi, kFitTolerance},
+        {"a sweep closed round a tube",
+         newestPayload(sweptTube(), "sweepsur", "full", "null_curve 5"),
+         3,
+         {},
+         OdGeVector3d::kZAxis,
+         5,
+         12,
+         kTwoPi,
+         1e-9},
+    };
+    for (const auto& [name, payload, faces, axisPoint, axis, radius, length, sweep, tolerance] : cases) {
+        SCOPED_TRACE(name);
+        const SolidShape shape(payload);
+        ASSERT_TRUE(shape.brep());
+        const BrepMesh& mesh = shape.mesh();
+        EXPECT_EQ(mesh.drawnFaces, faces);
+        EXPECT_THAT(mesh.wires, testing::IsEmpty());
 
-    // Each corner of its triangles lies on the rounded edge, and they cover it, facing out.
-    double area = 0;
-    int triangles = 0;
-    for (size_t i = 0; i < mesh.colors.size(); ++i) {
-        if (mesh.colors[i] != kBlendColor)
-            continue;
-        const std::int32_t* corners = &mesh.faces[4 * i + 1];
-        const OdGePoint3d &a = mesh.vertices[corners[0]], &b = mesh.vertices[corners[1]],
-                          &c = mesh.vertices[corners[2]];
-        for (const std::int32_t corner : {corners[0], corners[1], corners[2]}) {
-            const OdGePoint3d& point = mesh.vertices[corner];
-            EXPECT_LE(distanceFromBlend(point), kFitTolerance) << point.y << ' ' << point.z;
-            const OdGeVector3d outwards = OdGeVector3d(0, point.y - kAxis.y, point.z - kAxis.z).normal();
-            EXPECT_GT(mesh.normals[corner].dotProduct(outwards), 0.99);
+        // Each corner of its triangles lies on the cylinder, and they cover the face, facing out.
+        const auto outwards = [&](const OdGePoint3d& point) {
+            const OdGeVector3d offset = point - axisPoint;
+            return offset - axis * offset.dotProduct(axis);
+        };
+        double area = 0;
+        int triangles = 0;
+        for (size_t i = 0; i < mesh.colors.size(); ++i) {
+            if (mesh.colors[i] != kBlendColor)
+                continue;
+            const std::int32_t* corners = &mesh.faces[4 * i + 1];
+            for (const std::int32_t corner : {corners[0], corners[1], corners[2]}) {
+                const OdGePoint3d& point = mesh.vertices[corner];
+                EXPECT_LE(std::abs(outwards(point).length() - radius), tolerance);
+                EXPECT_GT(mesh.normals[corner].dotProduct(outwards(point).normal()), 0.99);
+            }
+            if (corners[1] == corners[2])
+                continue; // a guide line, for wireframe
+            const OdGePoint3d &a = mesh.vertices[corners[0]], &b = mesh.vertices[corners[1]],
+                              &c = mesh.vertices[corners[2]];
+            const OdGeVector3d normal = (b - a).crossProduct(c - a);
+            area += normal.length() / 2;
+            EXPECT_GT(normal.dotProduct(outwards(a) + outwards(b) + outwards(c)), 0);
+            ++triangles;
         }
-        if (corners[1] == corners[2])
-            continue; // a guide line, for wireframe
-        const OdGeVector3d normal = (b - a).crossProduct(c - a);
-        area += normal.length() / 2;
-        EXPECT_GT(normal.dotProduct(OdGeVector3d(0, 1, 1)), 0);
-        ++triangles;
+        EXPECT_GT(triangles, 8);
+        EXPECT_NEAR(area, sweep * radius * length, 0.005 * sweep * radius * length);
     }
-    EXPECT_GT(triangles, 8);
-    EXPECT_NEAR(area, kHalfPi * kRadius * kLength, 0.005 * kRadius * kLength);
 }
 
 TEST(SolidSplines, ASaveInAVersionThatPredatesTheDataWritesItInOneThatTheFileHoldsAndSaysWhatIsLost)

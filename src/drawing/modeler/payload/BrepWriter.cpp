@@ -216,13 +216,13 @@ private:
     int writeSplineSurface(const SplineSurface& spline)
     {
         using enum SplineSurface::Direction;
-        Fields definition{word(spline.weights.empty() ? "nubs" : "nurbs"),
-                          integer(spline.degrees[kU]),
-                          integer(spline.degrees[kV]),
-                          choice(spline.isClosed[kU]),
-                          choice(spline.isClosed[kV]),
-                          choice(0),
-                          choice(0)};
+        Fields definition{word(spline.weights.empty() ? "nubs" : "nurbs"), integer(spline.degrees[kU]),
+                          integer(spline.degrees[kV])};
+        // A rational one says in which directions it is.
+        if (!spline.weights.empty())
+            definition.push_back(word("both"));
+        definition.insert(definition.end(),
+                          {choice(spline.isClosed[kU]), choice(spline.isClosed[kV]), choice(0), choice(0)});
         const Fields knotsU = knotFields(spline.knots[kU]), knotsV = knotFields(spline.knots[kV]);
         definition.insert(definition.end(), {knotsU[0], knotsV[0]});
         definition.insert(definition.end(), knotsU.begin() + 1, knotsU.end());
