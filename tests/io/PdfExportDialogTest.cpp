@@ -15,7 +15,6 @@
 #include <QComboBox>
 #include <QFileInfo>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 
@@ -121,11 +120,7 @@ TEST(PdfExportDialog, APdfAWithAPasswordIsRefusedBeforeAnythingIsWritten)
         more.accept();
     });
     QString said;
-    onNextModal([&](QWidget& window) {
-        auto* box = qobject_cast<QMessageBox*>(&window);
-        said = box ? box->text() : "another window";
-        window.close();
-    });
+    closeNextBox(said);
     dialog.accept();
     EXPECT_EQ(said, pdfExportErrorText(kPdfArchiveLocked));
     EXPECT_FALSE(QFileInfo::exists(path));

@@ -13,7 +13,6 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -79,11 +78,7 @@ TEST(PdfFurtherProperties, ResolutionsKeepWithinTheirBoundsAndOnlyALoweredPictur
         setField(dialog, "colourImageDpi", QString::number(c.colour));
         setField(dialog, "monochromeImageDpi", QString::number(c.monochrome));
         QString box;
-        onNextModal([&](QWidget& window) {
-            auto* message = qobject_cast<QMessageBox*>(&window);
-            box = message ? message->windowTitle() + ": " + message->text() : "another window";
-            window.close();
-        });
+        closeNextBox(box, true);
         dialog.accept();
         QApplication::processEvents();
         EXPECT_EQ(properties.vectorDpi, c.wantVector);
@@ -208,11 +203,7 @@ TEST(PdfSecurityOptions, APasswordThatNoReaderCouldTakeIsRefusedAndTheDialogStay
     for (const char* field : {"userPassword", "ownerPassword"}) {
         setField(dialog, field, QString(64, QChar(0xE9)));
         QString box;
-        onNextModal([&](QWidget& window) {
-            auto* message = qobject_cast<QMessageBox*>(&window);
-            box = message ? message->text() : "another window";
-            window.close();
-        });
+        closeNextBox(box);
         dialog.accept();
         QApplication::processEvents();
         EXPECT_TRUE(box.startsWith("Un mot de passe PDF tient en 127 octets au plus")) << field << qPrintable(box);

@@ -19,7 +19,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPainter>
 #include <QPrinter>
 #include <QRadioButton>
@@ -266,11 +265,7 @@ TEST(SheetsWithoutPaper, AllLayoutsExportWithTheirOwnSetUpsAndTheModelWithoutPap
             const QString path = scratchPath(QStringLiteral("all-%1-%2.pdf").arg(fixture.name, nameOf(format)));
             dialog.findChild<QLineEdit*>("outputFile")->setText(path);
             QString box;
-            onNextModal([&](QWidget& window) {
-                if (auto* message = qobject_cast<QMessageBox*>(&window))
-                    box = message->text();
-                window.close();
-            });
+            closeNextBox(box);
             dialog.accept();
             QApplication::processEvents();
 

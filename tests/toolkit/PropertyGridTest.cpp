@@ -5,7 +5,6 @@
 
 #include <QComboBox>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -47,11 +46,7 @@ TEST(PropertyGrid, ValuesKeepTheirTypeAndRefuseWhatTheyCannotHold)
     EXPECT_EQ(number.GetValue(), 1.23456789) << "an edit left as it was must not round the value";
     // Text that is no number is refused with a word, not dropped.
     QString said;
-    onNextModal([&](QWidget& window) {
-        auto* box = qobject_cast<QMessageBox*>(&window);
-        said = box ? box->text() : "another window";
-        window.close();
-    });
+    closeNextBox(said);
     EXPECT_FALSE(number.enter("x"));
     EXPECT_EQ(said, "Number : « x » n'est pas un nombre");
     EXPECT_FALSE(count.enter("12345"));
