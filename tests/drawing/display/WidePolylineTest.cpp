@@ -76,3 +76,19 @@ TEST_F(WidePolyline, AnArcIsCutAsFinelyAsACircleOfItsSize)
         EXPECT_NEAR(ofPad.ofFills, edges * ofCircle.ofLines, 4 * edges);
     }
 }
+
+TEST_F(WidePolyline, ReachesAsFarAsTheOuterEdgeOfItsArcs)
+{
+    // A quarter turn from 10 to 100 degrees, 4 wide round a radius of 20: it peaks at 90 degrees, between its ends.
+    const double from = 10 * kPi / 180;
+    const double to = 100 * kPi / 180;
+    const auto arc = OdDbPolyline::createObject();
+    arc->setCenterLine({{{OdGePoint2d{20 * std::cos(from), 20 * std::sin(from)}, std::tan((to - from) / 4)},
+                         {OdGePoint2d{20 * std::cos(to), 20 * std::sin(to)}, 0}}});
+    arc->setConstantWidth(4);
+    const OdGeExtents3d box = arc->getGeomExtents();
+    EXPECT_NEAR(box.max.y, 22, 1e-9);
+    EXPECT_NEAR(box.max.x, 22 * std::cos(from), 1e-9);
+    EXPECT_NEAR(box.min.x, 22 * std::cos(to), 1e-9);
+    EXPECT_NEAR(box.min.y, 18 * std::sin(from), 1e-9);
+}

@@ -7,6 +7,16 @@ void OdGiExtentsSink::arc(const OdGiArc& arc)
     m_extents.addExt(arc.transformedBy(m_transform).extents());
 }
 
+void OdGiExtentsSink::band(const OdGiBand& band)
+{
+    for (std::size_t i = 0; i < band.points.size(); ++i)
+        points(std::array{band.points[i] - band.sides[i], band.points[i] + band.sides[i]});
+    for (const OdGiBand::Bend& bend : band.bends) {
+        for (const OdGiArc& edge : band.edgeArcs(bend))
+            arc(edge);
+    }
+}
+
 void OdGiExtentsSink::points(std::span<const OdGePoint3d> points)
 {
     for (const OdGePoint3d& point : points)

@@ -18,6 +18,7 @@ public:
     void points(std::span<const OdGePoint3d> points) override;
     void fill(std::span<const OdGePoint3dArray> loops) override;
     void mask(std::span<const OdGePoint3dArray> loops) override { fill(loops); }
+    void band(const OdGiBand& band) override;
     void shell(const OdGiShell& shell) override { points(shell.vertices); }
     void text(const OdGiText& text) override;
     void image(const OdGiImage& image) override;

@@ -7,6 +7,7 @@
 
 #include <QImage>
 
+#include <array>
 #include <functional>
 #include <span>
 
@@ -60,9 +61,12 @@ struct OdGiBand {
     /// In the order of their points.
     std::vector<Bend> bends;
 
-    /// The arc of the edge of a bend farthest from its centre.
-    OdGiArc outerArc(const Bend& bend) const;
-    /// The same band with each bend cut into chords at the angles that `cut` gives for its outer arc: the arc's
+    /// Arcs round the centre of a bend between which its edges run, the outer one first. The consumer cuts the
+    /// bend as finely as it cuts the outer one.
+    std::array<OdGiArc, 2> edgeArcs(const Bend& bend) const;
+    /// What its edges cover, bends included.
+    OdGeExtents3d extents() const;
+    /// The same band with each bend cut into chords at the angles that `cut` gives for its outer edge arc: the arc's
     /// start first and its end last, as `OdGiArc` counts them.
     OdGiBand flattened(const std::function<std::span<const double>(const OdGiArc& outer)>& cut) const;
     /// Cut so that no edge strays from its arc by more than `deviation`; 0 chooses by the size of each arc.

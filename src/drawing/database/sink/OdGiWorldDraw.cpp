@@ -37,13 +37,31 @@ OdDbObjectId OdGiWorldDraw::layoutId() const
     return space ? space->getLayoutId() : OdDbObjectId();
 }
 
-OdGiArc OdGiBand::outerArc(const Bend& bend) const
+std::array<OdGiArc, 2> OdGiBand::edgeArcs(const Bend& bend) const
 {
+    // Each edge lies as far from the centre as the middle, give or take the share of it that the side is.
     double widest = 0;
     for (const std::size_t i : {bend.from, bend.from + 1})
         widest = std::max(widest, std::abs(reachOf(bend, i)));
     const OdGiArc& arc = bend.arc;
-    return {arc.center, arc.xAxis * (1 + widest), arc.yAxis * (1 + widest), arc.start, arc.sweep};
+    const auto scaled = [&](double factor) {
+        return OdGiArc{arc.center, arc.xAxis * factor, arc.yAxis * factor, arc.start, arc.sweep};
+    };
+    return {scaled(1 + widest), scaled(1 - widest)};
+}
+
+OdGeExtents3d OdGiBand::extents() const
+{
+    OdGeExtents3d box;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        box.addPoint(points[i] - sides[i]);
+        box.addPoint(points[i] + sides[i]);
+    }
+    for (const Bend& bend : bends) {
+        for (const OdGiArc& edge : edgeArcs(bend))
+            box.addExt(edge.extents());
+    }
+    return box;
 }
 
 double OdGiBand::reachOf(const Bend& bend, std::size_t point) const
@@ -72,7 +90,7 @@ OdGiBand OdGiBand::flattened(const std::function<std::span<const double>(const O
         const OdGiArc& arc = bend->arc;
         const double startReach = reachOf(*bend, i);
         const double endReach = reachOf(*bend, i + 1);
-        const std::span<const double> angles = cut(outerArc(*bend));
+        const std::span<const double> angles = cut(edgeArcs(*bend)[0]);
         for (std::size_t k = 1; k + 1 < angles.size(); ++k) {
             const OdGePoint3d point = arc.pointAt(angles[k]);
             flat.points.push_back(point);

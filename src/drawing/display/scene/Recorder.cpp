@@ -194,20 +194,22 @@ void Recorder::band(const OdGiBand& band)
     shape.points = transformed(band.points);
     for (const OdGeVector3d& side : band.sides)
         shape.sides.push_back(transform() * side);
-    OdGeExtents3d bounds = extentsOf(shape.points);
-    for (const OdGiBand::Bend& bend : band.bends) {
-        shape.bends.push_back({bend.from, bend.arc.transformedBy(transform())});
-        bounds.addExt(shape.outerArc(shape.bends.back()).extents());
-    }
-    for (const OdGePoint3dArray& outline : shape.outlines()) {
-        if (!std::ranges::all_of(outline, isDrawable))
+    for (std::size_t i = 0; i < shape.points.size(); ++i) {
+        if (!isDrawable(shape.points[i] - shape.sides[i]) || !isDrawable(shape.points[i] + shape.sides[i]))
             return;
-        // Arcs are cut as finely as each view shows them.
-        if (shape.bends.empty())
-            kept->pieces.emplace_back().loops.addLoop(outline);
-        bounds.addExt(extentsOf(outline));
     }
-    add(bounds, kept);
+    for (const OdGiBand::Bend& bend : band.bends) {
+        const OdGiArc arc = bend.arc.transformedBy(transform());
+        if (!isDrawable(arc.center + arc.xAxis + arc.yAxis) || !std::isfinite(arc.start + arc.sweep))
+            return;
+        shape.bends.push_back({bend.from, arc});
+    }
+    // Arcs are cut as finely as each view shows them.
+    if (shape.bends.empty()) {
+        for (const OdGePoint3dArray& outline : shape.outlines())
+            kept->pieces.emplace_back().loops.addLoop(outline);
+    }
+    add(shape.extents(), kept);
 }
 
 void Recorder::shell(const OdGiShell& shell)

@@ -398,7 +398,9 @@ struct ReadableData {
     std::string text;
     /// Whether any line is sound.
     bool hasLines = false;
+    /// Whether a header names the schema; where none does, the text has a stand-in.
     bool hasHeader = true;
+    /// Whether the end of the file is missing.
     bool isCut = false;
     int unreadableLines = 0;
     /// The lines that sound lines name and no line gives, "#52".
