@@ -69,10 +69,13 @@ TEST_F(Prompts, BadAnswersAreAskedAgain)
 TEST_F(Prompts, AnIncompleteRelativePointIsAskedAgain)
 {
     io.setLastPoint({5, 5, 0});
-    const QStringList incomplete = {"@10<", "@<45", "@5,", "@,3", "@10<45,3", "@10<x", "@1,2,", "@"};
+    const QStringList incomplete = {"@10<", "@<45", "@5,", "@,", "@10<45,3", "@10<x", "@1,2,", "@"};
     answers.assign(incomplete.begin(), incomplete.end());
     answers.push_back("@3,4");
     EXPECT_THAT(io.getPoint({}), IsAt(8, 9, 0));
+    // Going straight along Y may leave out the 0 before the comma.
+    answers = {"@,3"};
+    EXPECT_THAT(io.getPoint({}), IsAt(8, 12, 0));
     EXPECT_EQ(messages.filter("Invalid point.").size(), incomplete.size());
     // At a distance prompt too, the missing angle is refused, not taken as 0.
     answers = {"@10<", "@0<90"};

@@ -53,7 +53,9 @@ std::optional<OdGeVector2d> ParsePolarInput(const QString& text)
 
 std::optional<OdGeVector2d> ParseRelativeXY(const QString& text)
 {
-    const auto step = text.startsWith(u'@') ? numbersOf(text.mid(1), u',') : std::vector<double>();
+    // "@,3" is the short way to go 3 straight along Y; no other number may be left out.
+    const QString numbers = text.startsWith(u"@,") ? "0" + text.mid(1) : text.mid(1);
+    const auto step = text.startsWith(u'@') ? numbersOf(numbers, u',') : std::vector<double>();
     if (step.size() != 2)
         return std::nullopt;
     return OdGeVector2d{step[0], step[1]};

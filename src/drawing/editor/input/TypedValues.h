@@ -19,7 +19,7 @@ struct LeadingNumber {
 std::optional<LeadingNumber> parseLeadingNumber(const QString& text);
 
 /// "@10<45", as the displacement that it stands for. In both relative forms each number must be there and whole, as in
-/// the absolute ones: "@10<" is no point.
+/// the absolute ones: "@10<" is no point. Only "@,3" may leave out its first number, for "@0,3".
 std::optional<OdGeVector2d> ParsePolarInput(const QString& text);
 /// "@5,3"
 std::optional<OdGeVector2d> ParseRelativeXY(const QString& text);
