@@ -63,7 +63,8 @@ TEST_F(CommandExecution, AFailureOfAnyKindIsUndoneAndReported)
                                       {"STRANGE", "La cause de l'échec est inconnue."},
                                       {"GREEDY", "La mémoire n'a pas suffi."}}) {
         const QString said = run(QString("type ") + name).filter("box: ").join('\n');
-        EXPECT_TRUE(said.startsWith("box: La commande a échoué et a été annulée ; le dessin est resté tel qu'il était."))
+        EXPECT_TRUE(
+            said.startsWith("box: La commande a échoué et a été annulée ; le dessin est resté tel qu'il était."))
             << name << ": " << said.toStdString();
         EXPECT_TRUE(said.contains(cause)) << name << ": " << said.toStdString();
         EXPECT_FALSE(said.contains("Too far") || said.contains("bad_alloc")) << said.toStdString();
