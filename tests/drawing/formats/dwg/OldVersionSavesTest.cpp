@@ -1,5 +1,5 @@
-// Saves in the versions before R13: names too long for the records of R11/12 stay apart. Each save is read back by us
-// and by an independent reader.
+// Saves in the versions before R13: names too long for the records of R11/12 stay apart, and external references keep
+// their paths. Each save is read back by us and by an independent reader.
 #include "drawing/database/NewDrawing.h"
 #include "drawing/database/tables/OdDbBlockTableRecord.h"
 #include "drawing/database/tables/OdDbLayerTableRecord.h"
@@ -272,5 +272,91 @@ TEST(OldVersionSaves, LongNamesThatBeginAlikeStayApartAndWhatNamesThemFollows)
         EXPECT_EQ(theirNames.value(1), "LINE " + kStem + "R-OVERBUILD " + kStem + "CENTER2");
         EXPECT_EQ(theirNames.value(5), "INSERT 0  " + kStem + "DETAIL-SOUTH");
         EXPECT_EQ(theirNames.value(7), "TEXT 0  " + kStem + "ROMANS-WIDE");
+    }
+}
+
+TEST(OldVersionSaves, AnExternalReferenceThatIsNotFoundKeepsItsPathInEveryVersion)
+{
+    struct Case {
+        QString name;
+        QByteArray drawing;
+        QString block;
+        QString path;
+    };
+    std::vector<Case> cases{
+        {"a drawing of ours",
+         "0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n8\n0\n2\nMechanical - Xref\n70\n4\n10\n0\n20\n0\n30\n0\n3\nMechanical - "
+         "Xref\n1\nMechanical - Xref.dwg\n0\nENDBLK\n8\n0\n0\nENDSEC\n0\nSECTION\n2\nENTITIES\n0\nINSERT\n8\n0\n2\n"
+         "Mechanical - Xref\n10\n0\n20\n0\n30\n0\n0\nENDSEC\n0\nEOF\n",
+         "Mechanical - Xref", "Mechanical - Xref.dwg"},
+    };
+    if (haveSamples())
+        cases.push_back({"a sample", fileContents(samplePath("dwg/xref/XrefGraph.dwg")), "06457", ".\\06457.dwg"});
+    std::vector<OdDbFileFormat> formats;
+    for (const OdDb::DwgVersion version : {OdDb::kR9, OdDb::kR10, OdDb::kR12, OdDb::kR13, OdDb::kR14, OdDb::kR2000,
+                                           OdDb::kR2004, OdDb::kR2007, OdDb::kR2010, OdDb::kR2013, OdDb::kR2018}) {
+        for (const OdDb::SaveType type : {OdDb::kDwg, OdDb::kDxf, OdDb::kDxb}) {
+            // No DWG before R11, and no binary DXF before R10.
+            if ((type == OdDb::kDwg && version < OdDb::kR12) || (type == OdDb::kDxb && version < OdDb::kR10))
+                continue;
+            formats.push_back({type, version});
+        }
+    }
+    // The saves of the versions before R13, by path, with the block and the path that the other readers must find.
+    std::map<QString, std::pair<QString, QString>> dwgs;
+    std::map<QString, std::pair<QString, QString>> dxfs;
+    for (const Case& drawing : cases) {
+        SCOPED_TRACE(qPrintable(drawing.name));
+        const OdDbDatabasePtr source = readDrawing(drawing.drawing).database;
+        for (const OdDbFileFormat format : formats) {
+            const QString name = QString("%1 %2").arg(formatName(format), format.type == OdDb::kDxb ? "binary" : "");
+            SCOPED_TRACE(qPrintable(name));
+            const QByteArray saved = writeDrawing(*source, {format}).bytes;
+            const OdDbDatabasePtr back = readDrawing(saved).database;
+            const auto block = openTable(*back, OdDb::kBlockTable)->getAt(drawing.block).open<OdDbBlockTableRecord>();
+            ASSERT_TRUE(block);
+            EXPECT_TRUE(block->data().isXref);
+            EXPECT_EQ(block->data().xrefPath, drawing.path);
+            if (format.version < OdDb::kR13) {
+                const QString path = scratchFile(
+                    QString("%1 %2.%3").arg(drawing.block, name.trimmed(), format.type == OdDb::kDwg ? "dwg" : "dxf"),
+                    saved);
+                (format.type == OdDb::kDwg ? dwgs : dxfs)[path] = {drawing.block, drawing.path};
+            }
+        }
+    }
+
+    // The other readers find it too.
+    const auto pathsOf = [](const std::map<QString, std::pair<QString, QString>>& saves) {
+        QStringList paths;
+        for (const auto& [path, expected] : saves)
+            paths << path;
+        return paths;
+    };
+    for (const bool isDwg : {true, false}) {
+        const std::map<QString, std::pair<QString, QString>>& saves = isDwg ? dwgs : dxfs;
+        const ToolResult read = isDwg ? runReader("read_dwg.mjs", QStringList("libredwg-blocks") + pathsOf(saves))
+                                      : runReader("names_dxf.py", pathsOf(saves));
+        EXPECT_EQ(read.exitCode, 0) << qPrintable(read.errors.right(500));
+        const QStringList lines = read.output.split('\n', Qt::SkipEmptyParts);
+        EXPECT_EQ(std::size_t(lines.size()), saves.size());
+        for (const QString& line : lines) {
+            const QJsonObject json = QJsonDocument::fromJson(line.toUtf8()).object();
+            const QString path = json["path"].toString();
+            SCOPED_TRACE(qPrintable(path));
+            EXPECT_EQ(json["failure"].toString(), "");
+            ASSERT_TRUE(saves.contains(path));
+            const auto& [block, expected] = saves.at(path);
+            if (!isDwg) {
+                EXPECT_EQ(json["blocks"][block].toString(), expected);
+                continue;
+            }
+            QStringList paths;
+            for (const QJsonValue& found : json["blocks"].toArray()) {
+                if (found["name"].toString() == block)
+                    paths << found["xref_pname"].toString();
+            }
+            EXPECT_EQ(paths, QStringList{expected});
+        }
     }
 }
