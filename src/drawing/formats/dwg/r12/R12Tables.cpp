@@ -4,6 +4,7 @@
 #include "drawing/database/files/CodePage.h"
 #include "drawing/formats/dwg/container/DwgChecksums.h"
 
+#include <QSet>
 #include <QtMath>
 
 #include <algorithm>
@@ -142,6 +143,41 @@ QString recordName(QByteArrayView record)
 bool isCutInRecords(const QString& name)
 {
     return CodePage().encode(name).size() >= kNameSize;
+}
+
+std::vector<std::pair<QString, QString>> shortenedNames(const QStringList& names)
+{
+    const auto fitting = [](const QString& name, qsizetype room) {
+        QString kept;
+        for (qsizetype end = 0; end < name.size();) {
+            const qsizetype next = end + (name[end].isHighSurrogate() && end + 1 < name.size() ? 2 : 1);
+            if (CodePage().encode(name.first(next)).size() > room)
+                break;
+            end = next;
+            kept = name.first(end);
+        }
+        return kept;
+    };
+    QSet<QString> taken;
+    for (const QString& name : names) {
+        if (!isCutInRecords(name))
+            taken.insert(name.toCaseFolded());
+    }
+    std::vector<std::pair<QString, QString>> shortened;
+    QSet<QString> seen;
+    for (const QString& name : names) {
+        if (!isCutInRecords(name) || seen.contains(name.toCaseFolded()))
+            continue;
+        seen.insert(name.toCaseFolded());
+        QString shorter = fitting(name, kNameSize - 1);
+        for (int number = 2; taken.contains(shorter.toCaseFolded()); ++number) {
+            const QString suffix = QString("~%1").arg(number);
+            shorter = fitting(name, kNameSize - 1 - suffix.size()) + suffix;
+        }
+        taken.insert(shorter.toCaseFolded());
+        shortened.emplace_back(name, shorter);
+    }
+    return shortened;
 }
 
 int cutTexts(Table table, const DxfRecord& record)
