@@ -24,12 +24,14 @@
 #include <ifcpp/IFC4/include/IfcPresentationStyleAssignment.h>
 #include <ifcpp/IFC4/include/IfcRelAssociatesMaterial.h>
 #include <ifcpp/IFC4/include/IfcRepresentation.h>
+#include <ifcpp/IFC4/include/IfcRoot.h>
 #include <ifcpp/IFC4/include/IfcStyledItem.h>
 #include <ifcpp/IFC4/include/IfcSurfaceStyle.h>
 #include <ifcpp/IFC4/include/IfcSurfaceStyleShading.h>
 #include <ifcpp/geometry/Carve/GeometryConverter.h>
 
 #include <algorithm>
+#include <deque>
 #include <limits>
 #include <numeric>
 #include <optional>
@@ -363,11 +365,14 @@ public:
     bool isKnown(std::string_view keyword) { return classOf(keyword).isKnown; }
     /// Empty for a keyword of no product.
     QString productOf(std::string_view keyword) { return classOf(keyword).product; }
+    /// Whether its lines start with a global id and an owner history.
+    bool isRooted(std::string_view keyword) { return classOf(keyword).isRooted; }
 
 private:
     struct Class {
         bool isKnown = false;
         QString product;
+        bool isRooted = false;
     };
 
     const Class& classOf(std::string_view keyword)
@@ -378,7 +383,8 @@ private:
         if (found == m_classes.end()) {
             const std::unique_ptr<BuildingEntity> entity(name.empty() ? nullptr
                                                                       : EntityFactory::createEntityObject(name));
-            const Class known{bool(entity), dynamic_cast<IfcProduct*>(entity.get()) ? entity->className() : ""};
+            const Class known{bool(entity), dynamic_cast<IfcProduct*>(entity.get()) ? entity->className() : "",
+                              dynamic_cast<IfcRoot*>(entity.get()) != nullptr};
             found = m_classes.emplace(name, known).first;
         }
         return found->second;
@@ -401,6 +407,8 @@ struct ReadableData {
     bool hasLines = false;
     /// Whether a header names the schema; where none does, the text has a stand-in.
     bool hasHeader = true;
+    /// Of the header at the start of the text.
+    std::size_t headerLength = 0;
     /// Whether the end of the file is missing.
     bool isCut = false;
     /// Whether it is missing from within the data section: what followed the cut is not even named.
@@ -528,6 +536,7 @@ int namedAt(const StepInstance& instance, int place)
 }
 
 // The parameters of IfcProduct, in every schema.
+constexpr int kOwner = 1;
 constexpr int kPlacement = 5;
 constexpr int kShape = 6;
 
@@ -570,16 +579,23 @@ public:
         return found == m_at.end() || m_isBroken[found->second];
     }
 
-    /// In place of the line of that number, or where none gives it.
-    void replace(int number, std::string_view text, std::string_view keyword)
+    struct StandIn {
+        int number = 0;
+        std::string_view text;
+        std::string_view keyword;
+    };
+    /// Each in place of the line of its number, or where none gives it.
+    void replace(const std::vector<StandIn>& standIns)
     {
-        StepInstance standIn;
-        standIn.id = number;
-        standIn.keyword = keyword;
-        standIn.text = text;
-        standIn.isSound = true;
-        m_instances.push_back(standIn);
-        m_at[number] = m_instances.size() - 1;
+        for (const StandIn& standIn : standIns) {
+            StepInstance line;
+            line.id = standIn.number;
+            line.keyword = standIn.keyword;
+            line.text = standIn.text;
+            line.isSound = true;
+            m_instances.push_back(line);
+            m_at[standIn.number] = m_instances.size() - 1;
+        }
         findBroken();
     }
 
@@ -727,11 +743,54 @@ bool hasParametersOfTheirKinds(const StepInstance& instance, EntityClasses& clas
     return true;
 }
 
+/// Whether the lines that a product, or a line that places or shapes one, names where it is placed or shaped are of the
+/// kinds that stand there: a damaged digit may leave the number of another line, which IFC++ drops with all that
+/// needs it. Lines whose kinds cannot be told are not judged.
+bool namesLinesOfTheirKinds(const StepInstance& instance, const std::unordered_map<int, std::string_view>& keywords,
+                            EntityClasses& classes)
+{
+    static const std::vector<const char*> kPlacements = {"IFCLOCALPLACEMENT", "IFCGRIDPLACEMENT", "IFCLINEARPLACEMENT"};
+    static const std::vector<const char*> kAxes = {"IFCAXIS2PLACEMENT3D", "IFCAXIS2PLACEMENT2D"};
+    static const std::vector<const char*> kPoints = {"IFCCARTESIANPOINT"};
+    static const std::vector<const char*> kDirections = {"IFCDIRECTION"};
+    static const std::vector<const char*> kShapes = {"IFCPRODUCTDEFINITIONSHAPE"};
+    static const std::vector<const char*> kRepresentations = {"IFCSHAPEREPRESENTATION", "IFCTOPOLOGYREPRESENTATION",
+                                                              "IFCSTYLEDREPRESENTATION"};
+    struct Place {
+        const char* keyword;
+        int place;
+        const std::vector<const char*>* kinds;
+    };
+    static const Place kPlaces[] = {
+        {"IFCLOCALPLACEMENT", 0, &kPlacements},   {"IFCLOCALPLACEMENT", 1, &kAxes},
+        {"IFCAXIS2PLACEMENT3D", 0, &kPoints},     {"IFCAXIS2PLACEMENT3D", 1, &kDirections},
+        {"IFCAXIS2PLACEMENT3D", 2, &kDirections}, {"IFCAXIS2PLACEMENT2D", 0, &kPoints},
+        {"IFCAXIS2PLACEMENT2D", 1, &kDirections}, {"IFCPRODUCTDEFINITIONSHAPE", 2, &kRepresentations},
+    };
+    const bool isProduct = !classes.productOf(instance.keyword).isEmpty();
+    for (const auto& [place, number] : instance.references) {
+        const std::vector<const char*>* kinds = nullptr;
+        if (isProduct)
+            kinds = place == kPlacement ? &kPlacements : place == kShape ? &kShapes : nullptr;
+        for (const Place& known : kPlaces) {
+            if (known.place == place && isKeyword(instance.keyword, known.keyword))
+                kinds = known.kinds;
+        }
+        const auto named = keywords.find(number);
+        if (kinds && named != keywords.end() && std::none_of(kinds->begin(), kinds->end(), [&](const char* kind) {
+                return isKeyword(named->second, kind);
+            }))
+            return false;
+    }
+    return true;
+}
+
 ReadableData readableData(const QByteArray& contents)
 {
     StepData data = scanStepData({contents.constData(), std::size_t(contents.size())});
     std::vector<StepInstance>& instances = data.instances;
-    // A damaged letter may leave a keyword that IFC++ does not know, or a number in place of a reference.
+    // A damaged letter may leave a keyword that IFC++ does not know, a number in place of a reference, or the number of
+    // a line of another kind.
     EntityClasses entityClasses;
     for (StepInstance& instance : instances) {
         if (instance.isSound && ((!instance.keyword.empty() && !entityClasses.isKnown(instance.keyword)) ||
@@ -739,6 +798,23 @@ ReadableData readableData(const QByteArray& contents)
             instance.isSound = false;
             instance.references.clear();
         }
+    }
+    std::unordered_map<int, std::string_view> keywords;
+    std::unordered_set<int> givenTwice;
+    for (const StepInstance& instance : instances) {
+        if (instance.isSound && !keywords.emplace(instance.id, instance.keyword).second)
+            givenTwice.insert(instance.id);
+    }
+    for (const int number : givenTwice)
+        keywords.erase(number);
+    std::vector<std::size_t> misnamed;
+    for (std::size_t i = 0; i < instances.size(); ++i) {
+        if (instances[i].isSound && !namesLinesOfTheirKinds(instances[i], keywords, entityClasses))
+            misnamed.push_back(i);
+    }
+    for (const std::size_t i : misnamed) {
+        instances[i].isSound = false;
+        instances[i].references.clear();
     }
     ReadableData readable;
     readable.hasHeader = data.header.find("FILE_SCHEMA") != std::string_view::npos;
@@ -779,18 +855,43 @@ ReadableData readableData(const QByteArray& contents)
                      .arg(highest + 1)
                      .arg(highest + 2)
                      .toStdString();
-        lines.replace(top, origin, "IFCLOCALPLACEMENT");
+        lines.replace({{top, origin, "IFCLOCALPLACEMENT"}});
     }
+    // IFC++ drops every line that names a line that it lacks: where an owner history is lost, so would be all that it
+    // owns, products and relations alike. What it says of them is not shown, and a stand-in that names nothing serves.
+    std::unordered_map<int, std::string_view> shownAs;
+    for (const StepInstance& instance : instances) {
+        if (!instance.keyword.empty())
+            shownAs.emplace(instance.id, instance.keyword);
+    }
+    std::set<int> owners;
+    for (std::size_t i = 0; i < instances.size(); ++i) {
+        const int owner =
+            lines.isKept(i) && entityClasses.isRooted(instances[i].keyword) ? namedAt(instances[i], kOwner) : 0;
+        const auto shown = shownAs.find(owner);
+        if (owner && lines.isBroken(owner) && (shown == shownAs.end() || isKeyword(shown->second, "IFCOWNERHISTORY")))
+            owners.insert(owner);
+    }
+    std::deque<std::string> ownerTexts;
+    std::vector<SoundLines::StandIn> ownerStandIns;
+    for (const int owner : owners) {
+        ownerTexts.push_back(QString("#%1=IFCOWNERHISTORY($,$,$,.NOCHANGE.,$,$,$,0);").arg(owner).toStdString());
+        ownerStandIns.push_back({owner, ownerTexts.back(), "IFCOWNERHISTORY"});
+    }
+    if (!ownerStandIns.empty())
+        lines.replace(ownerStandIns);
     readable.isUnitLost = isLengthUnitLost(instances, lines);
 
     const auto isWhole = [&](std::size_t i) {
         const auto& references = instances[i].references;
         return lines.isKept(i) && std::none_of(references.begin(), references.end(), [&](auto named) {
-                   return (named.first == kPlacement || named.first == kShape) && lines.isBroken(named.second);
+                   return (named.first == kOwner || named.first == kPlacement || named.first == kShape) &&
+                          lines.isBroken(named.second);
                });
     };
     readable.text.reserve(contents.size());
     readable.text.append(readable.hasHeader ? data.header : kStandInHeader);
+    readable.headerLength = readable.text.size();
     std::unordered_set<int> named;
     for (std::size_t i = 0; i < instances.size(); ++i) {
         const QString productClass = entityClasses.productOf(instances[i].keyword);
@@ -821,6 +922,17 @@ extern "C" void tessarReadForeignModel(const QString&, const QByteArray& content
     }
     auto building = std::make_shared<BuildingModel>();
     ReaderSTEP().loadModelFromString(readable.text, building);
+    if (building->getMapIfcEntities().empty() && readable.hasHeader && readable.hasLines) {
+        // A damaged header can keep IFC++ from reading any line, and the stand-in lets it read them.
+        std::string text = readable.text;
+        text.replace(0, readable.headerLength, kStandInHeader);
+        auto standingIn = std::make_shared<BuildingModel>();
+        ReaderSTEP().loadModelFromString(text, standingIn);
+        if (!standingIn->getMapIfcEntities().empty()) {
+            building = standingIn;
+            readable.hasHeader = false;
+        }
+    }
     const auto refuse = [&] {
         model.failure = readable.isDamaged() ? "Aucun objet du fichier IFC n'a pu être lu : " + readable.damage() + '.'
                                              : "Le fichier ne contient aucun objet IFC.";

@@ -120,6 +120,23 @@ TEST_F(Importers, ADamagedIfcFileBringsInTheProductsWhoseLinesAreSound)
          replaced("'Box 4',$,$,#142,", "'Box 4',$,$,-142,"),
          {103, 113, 123, 133},
          QString("1 ligne(s) illisible(s), 1%1 : IfcBuildingElementProxy_143").arg(kLeftOut)},
+        // A digit changed leaves the number of a line of another kind.
+        {"a product's placement",
+         replaced("'Box 1',$,$,#112,", "'Box 1',$,$,#111,"),
+         {103, 123, 133, 143},
+         QString("1 ligne(s) illisible(s), 1%1 : IfcBuildingElementProxy_113").arg(kLeftOut)},
+        {"the axes of a placement",
+         replaced("#122=IFCLOCALPLACEMENT(#7,#121);", "#122=IFCLOCALPLACEMENT(#7,#120);"),
+         {103, 113, 133, 143},
+         QString("1 ligne(s) illisible(s), 1%1 : IfcBuildingElementProxy_123").arg(kLeftOut)},
+        // IFC++ would drop all that they own; what they say of them is not shown.
+        {"owner histories",
+         QByteArray(boxes)
+             .replace("#2=", "#51=IFCOWNERHISTORY($,$,$,.NOCHANGE.\x01,$,$,$,0);\n#2=")
+             .replace("'3YvctVUKr0kugbFTf53O2L',$", "'3YvctVUKr0kugbFTf53O2L',#50")
+             .replace("'3YvctVUKr0kugbFTf53O3L',$", "'3YvctVUKr0kugbFTf53O3L',#51"),
+         {103, 113, 123, 133, 143},
+         QString("1 ligne(s) illisible(s), 1 ligne(s) citée(s) mais absente(s) (#50), 0%1").arg(kLeftOut)},
         {"a lost point line",
          replaced("#120=IFCCARTESIANPOINT((4.,0.,0.));\n", ""),
          {103, 113, 133, 143},
@@ -161,6 +178,10 @@ TEST_F(Importers, ADamagedIfcFileBringsInTheProductsWhoseLinesAreSound)
          boxes.chopped(20),
          {103, 113, 123, 133, 143},
          QString("fichier coupé avant sa fin, 0 ligne(s) illisible(s), 0%1").arg(kLeftOut)},
+        {"a quote of the header",
+         replaced("[CoordinationView]')", "[CoordinationView]\xEE)"),
+         {103, 113, 123, 133, 143},
+         QString("en-tête illisible, 0 ligne(s) illisible(s), 0%1").arg(kLeftOut)},
         {"the head zeroed",
          zeroed("ISO", "#1="),
          {103, 113, 123, 133, 143},
