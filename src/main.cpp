@@ -9,6 +9,7 @@
 int main(int argc, char** argv)
 {
     // Drawing windows and the map page share OpenGL contexts, which Qt must know before it starts.
+    GuardedApplication::shareAllocatorArenas();
     QApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     GuardedApplication application(argc, argv);
 

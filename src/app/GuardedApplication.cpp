@@ -6,6 +6,14 @@
 
 #include <QScopedValueRollback>
 
+#include <malloc.h>
+
+void GuardedApplication::shareAllocatorArenas()
+{
+    constexpr int kArenas = 2;
+    mallopt(M_ARENA_MAX, kArenas);
+}
+
 bool GuardedApplication::notify(QObject* receiver, QEvent* event)
 {
     QString cause;

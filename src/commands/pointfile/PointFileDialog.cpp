@@ -3,6 +3,7 @@
 #include "app/text/IncrementLabel.h"
 #include "commands/framework/CTsCommandCommon.h"
 #include "drawing/database/files/WholeFile.h"
+#include "drawing/geometry/Reach.h"
 #include "toolkit/controls/CColorListCtrl.h"
 #include "toolkit/controls/CTsNumEdit.h"
 #include "toolkit/dialogs/FileDialogs.h"
@@ -49,6 +50,8 @@ CTsNumEdit* numberEdit(const char* name, double value)
 {
     auto* edit = new CTsNumEdit;
     edit->setObjectName(name);
+    // As at the prompts: a value that no drawing can hold is refused when the box is left.
+    edit->SetRange(-kReach, kReach);
     edit->SetValue(value);
     return edit;
 }

@@ -1,5 +1,6 @@
 #include "io/images/ImageAttachDialog.h"
 
+#include "drawing/geometry/Reach.h"
 #include "toolkit/controls/CImagePreviewStatic.h"
 #include "toolkit/controls/CTsNumEdit.h"
 #include "toolkit/dialogs/DialogButtons.h"
@@ -24,6 +25,8 @@ CTsNumEdit* numberEdit(const char* name, double value)
 {
     auto* edit = new CTsNumEdit;
     edit->setObjectName(name);
+    // As at the prompts: a value that no drawing can hold is refused when the box is left.
+    edit->SetRange(-kReach, kReach);
     edit->SetValue(value);
     return edit;
 }

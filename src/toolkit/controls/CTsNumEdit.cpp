@@ -25,9 +25,9 @@ const QRegularExpression kWhole(R"(^\s*[+-]?(\d+[.,]?\d*|[.,]\d+)([eE][+-]?\d+)?
 CTsNumEdit::CTsNumEdit(QWidget* parent) : QLineEdit(parent)
 {
     connect(this, &QLineEdit::editingFinished, this, &CTsNumEdit::checkWholeValue);
-    // A value that the program puts in is good until the user edits it.
+    // A value that the program puts in is good; one that the user edits is so once the box is left.
     connect(this, &QLineEdit::textChanged, this, [this] {
-        if (!m_isTyping && !hasFocus() && classify(completedText()) == CheckResult::Valid)
+        if (!m_isRefusing && !isModified() && classify(completedText()) == CheckResult::Valid)
             m_lastGoodText = text();
     });
 }
@@ -159,7 +159,7 @@ void CTsNumEdit::keyPressEvent(QKeyEvent* event)
     const int caretBefore = cursorPosition();
     const int selectedFrom = selectionStart();
     const int selectionLength = int(selectedText().size());
-    const QScopedValueRollback typing(m_isTyping, true);
+    const bool wasModified = isModified();
     QLineEdit::keyPressEvent(event);
     if (text() == textBefore)
         return;
@@ -170,7 +170,9 @@ void CTsNumEdit::keyPressEvent(QKeyEvent* event)
         return;
     }
     // The key is refused as if it had not been pressed: the number typed so far and the place of the caret stay.
+    const QScopedValueRollback refusing(m_isRefusing, true);
     setText(textBefore);
+    setModified(wasModified);
     if (selectionLength == 0)
         setCursorPosition(caretBefore);
     else if (caretBefore == selectedFrom)

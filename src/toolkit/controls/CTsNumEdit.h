@@ -68,7 +68,6 @@ private:
     int m_decimals = 0;
     bool m_isVerbose = false;
     bool m_isRefusing = false;
-    bool m_isTyping = false;
     bool m_isCheckedByOwner = false;
     double m_step = 1;
     double m_minimum = std::numeric_limits<float>::lowest();

@@ -10,6 +10,8 @@
 #include "drawing/entities/curves/OdDbCircle.h"
 #include "drawing/entities/text/OdDbText.h"
 #include "drawing/formats/DrawingFile.h"
+#include "drawing/formats/dwg/container/DwgChecksums.h"
+#include "drawing/formats/dwg/r12/R12Layout.h"
 #include "support/SampleDrawings.h"
 
 #include <QJsonArray>
@@ -359,4 +361,38 @@ TEST(OldVersionSaves, AnExternalReferenceThatIsNotFoundKeepsItsPathInEveryVersio
             EXPECT_EQ(paths, QStringList{expected});
         }
     }
+}
+
+TEST(OldVersionSaves, RecordsOfAnR11FileThatShareANameAreKeptApart)
+{
+    // As earlier saves left them: two layers and two linetypes whose names were cut alike.
+    const QByteArray dxf =
+        "0\nSECTION\n2\nTABLES\n0\nTABLE\n2\nLTYPE\n70\n2\n0\nLTYPE\n2\nTIRETS-A\n70\n0\n3\nA\n72\n65\n"
+        "73\n2\n40\n3\n49\n2\n49\n-1\n0\nLTYPE\n2\nTIRETS-B\n70\n0\n3\nB\n72\n65\n73\n2\n40\n5\n49\n4\n49\n"
+        "-1\n0\nENDTAB\n0\nTABLE\n2\nLAYER\n70\n2\n0\nLAYER\n2\nPLAN-A\n70\n0\n62\n1\n6\nTIRETS-B\n0\nLAYER\n2\n"
+        "PLAN-B\n70\n0\n62\n2\n6\nTIRETS-A\n0\nENDTAB\n0\nENDSEC\n0\nSECTION\n2\nENTITIES\n0\nLINE\n8\nPLAN-A\n"
+        "6\nTIRETS-A\n10\n0\n20\n0\n30\n0\n11\n1\n21\n0\n31\n0\n0\nLINE\n8\nPLAN-B\n6\nTIRETS-B\n10\n0\n20\n1\n"
+        "30\n0\n11\n1\n21\n1\n31\n0\n0\nENDSEC\n0\nEOF\n";
+    const OdDbDatabasePtr source = readDrawing(dxf).database;
+    QByteArray dwg = writeDrawing(*source, {{OdDb::kDwg, OdDb::kR12}}).bytes;
+    for (const auto& [table, name] : {std::pair{R12::kLayers, "PLAN-B"}, {R12::kLinetypes, "TIRETS-B"}}) {
+        // A record opens with its flags, then its name.
+        const qsizetype start = dwg.indexOf(QByteArray(name) + '\0') - 1;
+        ASSERT_GT(start, 0);
+        const std::uint16_t size = R12::recordSize(R12::tables()[table], OdDb::kR12);
+        dwg[start + qsizetype(std::strlen(name))] = 'A';
+        const std::uint16_t sum = dwgCrc16(QByteArrayView(dwg).sliced(start, size - 2));
+        dwg[start + size - 2] = char(sum & 0xFF);
+        dwg[start + size - 1] = char(sum >> 8);
+    }
+    const DrawingReadResult back = readDrawing(dwg);
+    EXPECT_EQ(back.warnings.join('\n'),
+              "2 nom(s) en double dans leur table, renommé(s) : LAYER PLAN-A → PLAN-A~2, LTYPE TIRETS-A → TIRETS-A~2");
+    EXPECT_EQ(referencesOf(*back.database), referencesOf(*source));
+    const QStringList layers = namesIn(*back.database, OdDb::kLayerTable);
+    EXPECT_TRUE(layers.contains("PLAN-A~2")) << qPrintable(layers.join(", "));
+    // Saved again, they stay apart.
+    const OdDbDatabasePtr again = readDrawing(writeDrawing(*back.database, {{OdDb::kDwg, OdDb::kR12}}).bytes).database;
+    EXPECT_EQ(referencesOf(*again), referencesOf(*source));
+    EXPECT_EQ(namesIn(*again, OdDb::kLayerTable), layers);
 }

@@ -4,7 +4,6 @@
 #include "drawing/database/files/CodePage.h"
 #include "drawing/formats/dwg/container/DwgChecksums.h"
 
-#include <QSet>
 #include <QtMath>
 
 #include <algorithm>
@@ -145,9 +144,9 @@ bool isCutInRecords(const QString& name)
     return CodePage().encode(name).size() >= kNameSize;
 }
 
-std::vector<std::pair<QString, QString>> shortenedNames(const QStringList& names)
+QString recordNameUnlike(const QString& name, const QSet<QString>& taken)
 {
-    const auto fitting = [](const QString& name, qsizetype room) {
+    const auto fitting = [&](qsizetype room) {
         QString kept;
         for (qsizetype end = 0; end < name.size();) {
             const qsizetype next = end + (name[end].isHighSurrogate() && end + 1 < name.size() ? 2 : 1);
@@ -158,6 +157,16 @@ std::vector<std::pair<QString, QString>> shortenedNames(const QStringList& names
         }
         return kept;
     };
+    QString unlike = fitting(kNameSize - 1);
+    for (int number = 2; taken.contains(unlike.toCaseFolded()); ++number) {
+        const QString suffix = QString("~%1").arg(number);
+        unlike = fitting(kNameSize - 1 - suffix.size()) + suffix;
+    }
+    return unlike;
+}
+
+std::vector<std::pair<QString, QString>> shortenedNames(const QStringList& names)
+{
     QSet<QString> taken;
     for (const QString& name : names) {
         if (!isCutInRecords(name))
@@ -169,11 +178,7 @@ std::vector<std::pair<QString, QString>> shortenedNames(const QStringList& names
         if (!isCutInRecords(name) || seen.contains(name.toCaseFolded()))
             continue;
         seen.insert(name.toCaseFolded());
-        QString shorter = fitting(name, kNameSize - 1);
-        for (int number = 2; taken.contains(shorter.toCaseFolded()); ++number) {
-            const QString suffix = QString("~%1").arg(number);
-            shorter = fitting(name, kNameSize - 1 - suffix.size()) + suffix;
-        }
+        const QString shorter = recordNameUnlike(name, taken);
         taken.insert(shorter.toCaseFolded());
         shortened.emplace_back(name, shorter);
     }

@@ -6,6 +6,8 @@
 #include "drawing/formats/dwg/r12/R12Symbols.h"
 #include "drawing/formats/dxf/DxfRecord.h"
 
+#include <QSet>
+
 #include <optional>
 #include <utility>
 #include <vector>
@@ -34,6 +36,9 @@ bool isCutInRecords(const QString& name);
 /// unlike every other name of the table in any case. Of long names that begin alike, the first keeps what fits and
 /// the others end in "~2", "~3"... In the order of `names`; a name given twice is given once.
 std::vector<std::pair<QString, QString>> shortenedNames(const QStringList& names);
+/// A name that a record holds whole and that `taken`, of names in case-folded form, lacks: as much of `name` as fits,
+/// or its start and "~2", "~3"...
+QString recordNameUnlike(const QString& name, const QSet<QString>& taken);
 
 /// How many texts of the record, besides its name, are too long for their fields, which keep what fits.
 int cutTexts(Table table, const DxfRecord& record);
