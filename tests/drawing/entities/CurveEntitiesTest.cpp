@@ -1,4 +1,5 @@
 #include "drawing/database/NewDrawing.h"
+#include "drawing/database/sink/OdGiPrimitives.h"
 #include "drawing/database/tables/OdDbBlockTableRecord.h"
 #include "drawing/entities/curves/OdDbArc.h"
 #include "drawing/entities/curves/OdDbCircle.h"
@@ -9,6 +10,8 @@
 #include "drawing/entities/polylines/OdDbPolyline.h"
 #include "drawing/geometry/curves/OdGeCircArc3d.h"
 #include "drawing/geometry/curves/OdGeCurve3d.h"
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -121,4 +124,28 @@ TEST(CurveEntities, ASplineFitKeepsItsFrameAndIsUndone)
     EXPECT_EQ(id.open<OdDb3dPolyline>()->getGripPoints(), frame);
     database->undo();
     EXPECT_EQ(id.open<OdDb3dPolyline>()->vertexPositions(), frame);
+}
+
+TEST(CurveEntities, AnArcOfAnySizeLiesWithinItsExtents)
+{
+    // The view takes what lies within a box as wholly shown: a point outside made a pixel index out of range.
+    const OdGiArc arcs[] = {
+        OdGiArc::circular({6.4e-145, 1.75e-292, 0}, 3.08e-282),
+        OdGiArc::circular({1e15, -1e15, 0}, 1e20, kTilted),
+        {{1, 2, 3}, {3e-200, 1e-200, 0}, {-1e-200, 3e-200, 1e-200}, 1, 4},
+        {{0, 0, 0}, {1e200, 0, 1e200}, {0, 1e200, 0}, 5, -2},
+    };
+    for (const OdGiArc& arc : arcs) {
+        const OdGeExtents3d box = arc.extents();
+        double slack = 0;
+        for (int axis = 0; axis < 3; ++axis)
+            slack = std::max({slack, 1e-9 * std::abs(arc.xAxis[axis]), 1e-9 * std::abs(arc.yAxis[axis])});
+        for (int step = 0; step <= 64; ++step) {
+            const OdGePoint3d point = arc.pointAt(arc.start + arc.sweep * step / 64);
+            for (int axis = 0; axis < 3; ++axis) {
+                EXPECT_GE(point[axis], box.min[axis] - slack) << axis << " at " << step;
+                EXPECT_LE(point[axis], box.max[axis] + slack) << axis << " at " << step;
+            }
+        }
+    }
 }

@@ -16,7 +16,9 @@ OdGeExtents3d OdGiArc::extents() const
     for (int axis = 0; axis < 3; ++axis) {
         if (xAxis[axis] == 0 && yAxis[axis] == 0)
             continue;
-        const OdGeVector2d towardsExtreme = OdGeVector2d{xAxis[axis], yAxis[axis]}.normal();
+        // Not through the squares, which vanish for a tiny arc and would leave its extremes at its centre.
+        const double length = std::hypot(xAxis[axis], yAxis[axis]);
+        const OdGeVector2d towardsExtreme{xAxis[axis] / length, yAxis[axis] / length};
         for (const OdGeVector2d& unit : {towardsExtreme, -towardsExtreme}) {
             if (std::abs(sweep) >= kTwoPi || normalizedAngle(unit.angle() - lowest) <= std::abs(sweep))
                 box.addPoint(center + xAxis * unit.x + yAxis * unit.y);
