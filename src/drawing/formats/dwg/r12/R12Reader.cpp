@@ -135,8 +135,8 @@ private:
             forEachRecord(table, [&](QByteArrayView record) { names << recordName(record); });
             return names;
         };
-        m_names = {names(kBlocks),    names(kLayers),       names(kStyles),
-                   names(kLinetypes), names(kApplications), names(kUcss)};
+        m_names = {names(kBlocks),       names(kLayers), names(kStyles),   names(kLinetypes),
+                   names(kApplications), names(kUcss),   names(kDimStyles)};
         // An anonymous block has only its letter in the file: its place numbers it.
         for (int index = 0; index < m_names.blocks.size(); ++index) {
             if (m_names.blocks[index].size() == 2 && m_names.blocks[index].startsWith('*'))
