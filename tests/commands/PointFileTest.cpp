@@ -10,8 +10,27 @@ TEST(PointFile, FindsTheSeparatorAndTheColumnNames)
           "  -12.5   4  700\n 1 2 0", "\xEF\xBB\xBF\"-12.5\"\t\"4\"\t700\n1\t2\t0"}) {
         const PointFileReading reading = PointFile(text, {}).read();
         EXPECT_EQ(reading.points, expected) << text;
-        EXPECT_EQ(reading.leftOut, 0) << text;
+        EXPECT_EQ(reading.leftOut(), 0) << text;
     }
+}
+
+TEST(PointFile, ReadsANumberFollowedByASeparatorOfAnotherKind)
+{
+    // A blank after each separator: the blank may be taken for the separator, and the cells then end in the other.
+    using enum PointFileSettings::Separator;
+    const OdGePoint3dArray expected = {{-12.5, 4, 700}, {1, 2, 0}};
+    for (const auto separator : {kTab, kSpace, kSemicolon, kComma}) {
+        for (const char* text : {"-12.5, 4, 700\n1, 2, 0\n", "-12.5; 4; 700\n1; 2; 0\n", "-12.5,\t4,\t700\n1,\t2,\t0",
+                                 "-12,5; 4; 700\n1; 2; 0\n"}) {
+            const PointFile file(text, {.separator = separator});
+            const PointFileReading reading = file.read();
+            EXPECT_EQ(reading.points, expected) << text << " from separator " << separator;
+            EXPECT_EQ(reading.leftOut(), 0) << text << " from separator " << separator;
+        }
+    }
+    // The header is still words, and a cell of a number and a letter is still none.
+    EXPECT_EQ(PointFile("X, Y, Z\n1, 2, 3\n", {}).read().points, (OdGePoint3dArray{{1, 2, 3}}));
+    EXPECT_EQ(PointFile("1 2 3\n4x, 5 6\n", {}).read().withoutNumbers.count, 1);
 }
 
 TEST(PointFile, LeavesOutTheLinesThatDoNotGiveTheirNumbersAndSaysWhich)
@@ -48,22 +67,16 @@ TEST(PointFile, LeavesOutTheLinesThatDoNotGiveTheirNumbersAndSaysWhich)
          4,
          "P3;3;4;5.5.5",
          {.columns = {2, 3, 4}}},
-        // Degrees that are no latitude and longitude are a survey in metres, read with the wrong box ticked.
-        {"43.6;1.44;100\n700000;6600000;100\n",
-         {{374090.3990, 4828629.4958, 100}},
-         1,
-         2,
-         "700000;6600000;100",
-         {.isWgs84 = true}},
     };
     for (const Case& file : cases) {
         const PointFileReading reading = PointFile(file.text, file.settings).read();
         ASSERT_EQ(reading.points.size(), file.kept.size()) << file.text;
         for (std::size_t index = 0; index < file.kept.size(); ++index)
             EXPECT_TRUE(reading.points[index].isEqualTo(file.kept[index], OdGeTol{0.01})) << file.text;
-        EXPECT_EQ(reading.leftOut, file.leftOut) << file.text;
-        EXPECT_EQ(reading.firstLeftOutLine, file.firstLine) << file.text;
-        EXPECT_EQ(reading.firstLeftOutText, QString::fromUtf8(file.firstText)) << file.text;
+        EXPECT_EQ(reading.withoutNumbers.count, file.leftOut) << file.text;
+        EXPECT_EQ(reading.withoutNumbers.firstLine, file.firstLine) << file.text;
+        EXPECT_EQ(reading.withoutNumbers.firstText, QString::fromUtf8(file.firstText)) << file.text;
+        EXPECT_EQ(reading.outsideDegrees.count, 0) << file.text;
     }
 
     EXPECT_EQ(PointFile(cases[0].text, {}).read().leftOutMessage(),
@@ -71,6 +84,23 @@ TEST(PointFile, LeavesOutTheLinesThatDoNotGiveTheirNumbersAndSaysWhich)
     EXPECT_EQ(PointFile(cases[1].text, {}).read().leftOutMessage(),
               "3 lignes écartées, faute des nombres que demandent les colonnes ; la première : ligne 2, « 4;x;6 »");
     EXPECT_EQ(PointFile("1;2;3\n", {}).read().leftOutMessage(), "");
+}
+
+TEST(PointFile, BlamesDegreesOutOfRangeOnThemselves)
+{
+    // A survey in metres read with the WGS84 box ticked: its numbers are there, but they are no degrees.
+    const PointFileReading reading =
+        PointFile("43.6;1.44;100\n700000;6600000;100\n-90.5;2;3\n1;x;3\n", {.isWgs84 = true}).read();
+    ASSERT_EQ(reading.points.size(), 1u);
+    EXPECT_TRUE(reading.points[0].isEqualTo({374090.3990, 4828629.4958, 100}, OdGeTol{0.01}));
+    EXPECT_EQ(reading.outsideDegrees.count, 2);
+    EXPECT_EQ(reading.withoutNumbers.count, 1);
+    EXPECT_EQ(reading.leftOut(), 3);
+    EXPECT_EQ(reading.leftOutMessage(),
+              "1 ligne écartée, faute des nombres que demandent les colonnes : ligne 4, « 1;x;3 »\n"
+              "2 lignes écartées, hors des degrés d'une latitude (±90°) et d'une longitude (±180°) WGS84 ; la "
+              "première : ligne 2, « 700000;6600000;100 »");
+    EXPECT_EQ(PointFile("90;180;1\n-90;-180;2\n", {.isWgs84 = true}).read().leftOut(), 0);
 }
 
 TEST(PointFile, KeepsASurveyAcrossAZoneBorderInOnePiece)
@@ -89,10 +119,10 @@ TEST(PointFile, AColumnLeftEmptyIsStillAColumn)
         EXPECT_EQ(file.table().columnCount(), 3) << text;
         const PointFileReading reading = file.read();
         EXPECT_EQ(reading.points, (OdGePoint3dArray{{1, 2, 0}, {3, 4, 0}})) << text;
-        EXPECT_EQ(reading.leftOut, 0) << text;
+        EXPECT_EQ(reading.leftOut(), 0) << text;
     }
     EXPECT_EQ(PointFile("1 2 \n3 4\n", {}).table().columnCount(), 2) << "blanks after the last cell are none";
     const PointFileReading withComment = PointFile("X;Y;Z\n1;2;\n# relevé;du;lundi\n3;4;\n", {}).read();
     EXPECT_EQ(withComment.points, (OdGePoint3dArray{{1, 2, 0}, {3, 4, 0}})) << "a faulty line gives no elevation";
-    EXPECT_EQ(withComment.leftOut, 1);
+    EXPECT_EQ(withComment.leftOut(), 1);
 }

@@ -101,11 +101,12 @@ TEST(PageSetupDialog, ASheetWithoutPaperOffersItsOwnAndKeepsNoneUntilChanged)
         const char* fixture;
         /// Without a device.
         const char* own;
-        /// The PDF device's paper nearest the sheet.
+        /// The PDF device's paper of the sheet's size, with nothing kept clear round it, as on the sheet.
         const char* nearest;
     };
-    for (const Case& c : {Case{"inches", "none_user_media (42.00 x 30.00 inches)", "ISO A0 (1189.00 x 841.00 mm)"},
-                          Case{"millimetres", "none_user_media (841.00 x 594.00 mm)", "ISO A1 (841.00 x 594.00 mm)"}}) {
+    for (const Case& c :
+         {Case{"inches", "none_user_media (42.00 x 30.00 inches)", "ARCH full bleed E1 (42.00 x 30.00 Inches)"},
+          Case{"millimetres", "none_user_media (841.00 x 594.00 mm)", "ISO full bleed A1 (841.00 x 594.00 mm)"}}) {
         SCOPED_TRACE(c.fixture);
         const SheetFixture& fixture = *std::ranges::find_if(
             sheetFixtures(), [&](const SheetFixture& f) { return f.name == std::string(c.fixture); });

@@ -56,16 +56,26 @@ TEST(ModuleGrid, TheLimitCountsOnlyModulesThatStay)
 {
     ModuleGrid grid = m410();
     grid.moduleMax = 100;
-    EXPECT_EQ(layOutModules(grid, twentyByTen()).size(), 85u);
+    bool isCutByLimit = false;
+    EXPECT_EQ(layOutModules(grid, twentyByTen(), &isCutByLimit).size(), 85u);
+    EXPECT_FALSE(isCutByLimit);
 
-    // One row of 173 along a roof of 200 m: the first 100 from the base point.
-    const OdGePoint2dArray corners = layOutModules(grid, {box(0, 0, 200000, 2000), {}, {}});
+    // One row of 173 along a roof of 200 m: the first 100 from the base point, and the limit says it stopped them.
+    const OdGePoint2dArray corners = layOutModules(grid, {box(0, 0, 200000, 2000), {}, {}}, &isCutByLimit);
     ASSERT_EQ(corners.size(), 100u);
+    EXPECT_TRUE(isCutByLimit);
     EXPECT_NEAR(corners.front().x, 0, 1e-6);
     EXPECT_NEAR(corners.back().x, 99 * 1154, 1e-6);
 
+    // A roof with room for just as many as the limit was not cut by it.
+    grid.moduleMax = 85;
+    isCutByLimit = false;
+    EXPECT_EQ(layOutModules(grid, twentyByTen(), &isCutByLimit).size(), 85u);
+    EXPECT_FALSE(isCutByLimit);
+
     grid.moduleMax = 0;
-    EXPECT_EQ(layOutModules(grid, {box(0, 0, 200000, 2000), {}, {}}).size(), 173u);
+    EXPECT_EQ(layOutModules(grid, {box(0, 0, 200000, 2000), {}, {}}, &isCutByLimit).size(), 173u);
+    EXPECT_FALSE(isCutByLimit);
 }
 
 TEST(ModuleGrid, EveryModuleLiesInsideOneMargin)

@@ -1,3 +1,4 @@
+#include "support/Modals.h"
 #include "toolkit/controls/CColorGradientTrack.h"
 #include "toolkit/controls/CColorListCtrl.h"
 #include "toolkit/controls/CGraphCtrl.h"
@@ -35,12 +36,74 @@ TEST(NumEdit, ShowsSurveyCoordinatesWholeAndNeverLosesDecimals)
     EXPECT_EQ(edit.text(), "1.000");
 }
 
-TEST(NumEdit, KeepsItsValueWithinTheRange)
+TEST(NumEdit, TakesEveryFormOfANumberAsItIsTyped)
+{
+    // What the keys give, refused keys being left out.
+    const std::tuple<const char*, const char*, double> cases[] = {
+        {"1e-3", "1e-3", 0.001}, {"12e2", "12e2", 1200}, {"12abc34", "1234", 1234}, {"-1,5E+2", "-1,5E+2", -150},
+        {".5", ".5", 0.5},       {"e5", "5", 5},         {"1..2", "1.2", 1.2},      {"+0,25", "+0,25", 0.25},
+        {"1e3e4", "1e34", 1e34}, {"3.-", "3.", 3},       {"1 000", "1000", 1000},
+    };
+    for (const auto& [typed, shown, value] : cases) {
+        CTsNumEdit edit;
+        QTest::keyClicks(&edit, typed);
+        EXPECT_EQ(edit.text(), shown) << typed;
+        EXPECT_EQ(edit.GetValue(), value) << typed;
+    }
+    for (const char* beginning : {"", "-", ",", "1e", "-1.5E+", "+."})
+        EXPECT_TRUE(CTsNumEdit::beginsNumber(beginning)) << beginning;
+    for (const char* text : {"e", "1e+-", "1.2.3", "--1", "1e2.5", "0x1"})
+        EXPECT_FALSE(CTsNumEdit::beginsNumber(text)) << text;
+}
+
+TEST(NumEdit, ARefusedKeyLeavesTextAndCaretAsTheyWere)
+{
+    CTsNumEdit edit;
+    edit.setText("12.5");
+    edit.setCursorPosition(2);
+    QTest::keyClick(&edit, 'x');
+    EXPECT_EQ(edit.text(), "12.5");
+    EXPECT_EQ(edit.cursorPosition(), 2);
+    EXPECT_FALSE(edit.hasSelectedText());
+    QTest::keyClick(&edit, '7');
+    EXPECT_EQ(edit.text(), "127.5");
+
+    // A selection that a refused key would have replaced stays selected.
+    edit.setSelection(1, 2);
+    QTest::keyClick(&edit, 'e');
+    EXPECT_EQ(edit.text(), "127.5");
+    EXPECT_EQ(edit.selectedText(), "27");
+    EXPECT_EQ(edit.cursorPosition(), 3);
+}
+
+TEST(NumEdit, ChecksTheWholeValueWhenItIsLeft)
 {
     CTsNumEdit edit;
     edit.SetRange(0, 100);
-    QTest::keyClicks(&edit, "1 50");
-    EXPECT_EQ(edit.selectedText(), "15");
+    edit.SetValue(15);
+    edit.selectAll();
+    // Out of range while it is typed is no refusal yet: "150" may still become "150e-1".
+    QTest::keyClicks(&edit, "150");
+    EXPECT_EQ(edit.text(), "150");
+    EXPECT_FALSE(edit.validValue());
+    QString said;
+    closeNextBox(said);
+    QTest::keyClick(&edit, Qt::Key_Return);
+    EXPECT_EQ(said, "Given value is out of range.\n");
+    EXPECT_EQ(edit.GetValue(), 15);
+
+    edit.SetMessage("La hauteur doit être comprise entre 0 et 100 m.");
+    for (const char* refused : {"1e308", "-5", "1e"}) {
+        edit.setText(refused);
+        closeNextBox(said);
+        QTest::keyClick(&edit, Qt::Key_Return);
+        EXPECT_EQ(said, "La hauteur doit être comprise entre 0 et 100 m.") << refused;
+        EXPECT_EQ(edit.text(), "15") << refused;
+    }
+    edit.setText("1e1");
+    QTest::keyClick(&edit, Qt::Key_Return);
+    EXPECT_EQ(edit.GetValue(), 10);
+
     EXPECT_FALSE(edit.SetValue(101));
     edit.SetValue(98);
     edit.ChangeBy(5);

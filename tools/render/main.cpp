@@ -1,6 +1,7 @@
 // tessar-render FILE FOLDER [WIDTH HEIGHT [LEFT BOTTOM RIGHT TOP]]: draws the model and each sheet of a drawing off
-// screen as FOLDER/<name>.<layout>.png, zoomed to their extents or to that box of world or paper coordinates. The model
-// is drawn on black and sheets on white, as the program shows them.
+// screen as FOLDER/<name>.<layout>.png, zoomed to their extents (all that is shown, on layers that do not plot too) or
+// to that box of world or paper coordinates. The model is drawn on black and sheets on white, as the program shows
+// them.
 #include "drawing/database/layouts/LayoutManager.h"
 #include "drawing/display/OdGsLayoutHelper.h"
 #include "drawing/display/OdGsView.h"

@@ -174,11 +174,8 @@ void TsCmd::CTsCommandInsert::run(CTsCommandCommon& command)
         return;
     const auto reference = command.NewEntity<OdDbBlockReference>();
     reference->setBlockTableRecord(blockOfFile(command, path));
-    try {
-        Placement(command, reference).ask();
-    } catch (const OdEdCancel&) {
-        return; // the block stays
-    }
+    // A cancel takes the block away again with the rest of the command.
+    Placement(command, reference).ask();
     addAttributes(*reference);
     command.Append(reference);
 }

@@ -65,6 +65,16 @@ void trackCorner(CTsCommandCommon& command, const Prompts& prompts, const OdSmar
                           {.options = kRubberBand, .keywords = prompts.keyword, .tracker = &preview});
 }
 
+/// A rectangle without length or without width would be a polyline of no size, or a line gone over twice.
+void requireSize(const OdDbPolyline& rectangle)
+{
+    const OdGePoint3d first = rectangle.getPointAt(0);
+    for (const int side : {1, 3}) {
+        if (first.distanceTo(rectangle.getPointAt(side)) <= OdGeTol::global.equalPoint)
+            throw OdError(eDegenerateGeometry);
+    }
+}
+
 void askSizes(CTsCommandCommon& command, const Prompts& prompts, OdDbPolyline& rectangle, const OdGePoint3d& first)
 {
     const SettingsSection settings(kSection);
@@ -80,6 +90,7 @@ void askSizes(CTsCommandCommon& command, const Prompts& prompts, OdDbPolyline& r
     const OdGeVector3d along = command.GetUcsXAxis() * length;
     const OdGeVector3d across = command.GetUcsYAxis() * width;
     setPolygon(rectangle, {first, first + along, first + along + across, first + across});
+    requireSize(rectangle); // sizes that make no rectangle are not kept for the next one
     settings.WriteString(kLengthSetting, FormatDouble(length));
     settings.WriteString(kWidthSetting, FormatDouble(width));
 }
@@ -97,5 +108,6 @@ void TsCmd::CTsCommandRectangle::run(CTsCommandCommon& command)
     } catch (const OdEdKeyword&) {
         askSizes(command, prompts, *rectangle, first);
     }
+    requireSize(*rectangle);
     command.Append(rectangle);
 }

@@ -19,9 +19,14 @@ constexpr const char* kColumnSettings[] = {"ColX", "ColY", "ColZ"};
 constexpr double kNoElevation = -32000;
 constexpr double kSeaElevation = -20;
 
-/// The whole cell, with "." or "," as decimal mark, without making a text of each of millions of cells.
+/// The whole cell, with "." or "," as decimal mark, without making a text of each of millions of cells. A survey
+/// written "1.0, 2.0, 3.0" is cut at its blanks, and a cell may end in the comma or the semicolon that follows it.
 std::optional<double> numberIn(std::string_view cell)
 {
+    if (cell.ends_with(',') || cell.ends_with(';')) {
+        cell.remove_suffix(1);
+        cell = cell.substr(0, cell.find_last_not_of(" \t") + 1);
+    }
     char digits[64];
     const bool hasPlus = cell.starts_with('+');
     cell.remove_prefix(hasPlus);
@@ -37,6 +42,18 @@ std::optional<double> numberIn(std::string_view cell)
 
 /// Long enough to know the line again.
 constexpr int kShownLineLength = 80;
+
+constexpr double kMostLatitude = 90;
+constexpr double kMostLongitude = 180;
+
+QString leftOutSentence(const LeftOutLines& lines, const QString& reason)
+{
+    const QString shown =
+        lines.firstText.size() > kShownLineLength ? lines.firstText.left(kShownLineLength) + "…" : lines.firstText;
+    const QString format = lines.count == 1 ? "%d ligne écartée, %s : ligne %d, « %s »"
+                                            : "%d lignes écartées, %s ; la première : ligne %d, « %s »";
+    return FormatText(format, lines.count, reason, lines.firstLine, shown);
+}
 
 } // namespace
 
@@ -118,29 +135,34 @@ void PointFile::detectColumnNames()
 
 QString PointFileReading::leftOutMessage() const
 {
-    if (leftOut == 0)
-        return {};
-    const QString shown =
-        firstLeftOutText.size() > kShownLineLength ? firstLeftOutText.left(kShownLineLength) + "…" : firstLeftOutText;
-    const char* const format = leftOut == 1
-                                   ? "%d ligne écartée, faute des nombres que demandent les colonnes : ligne %d, « %s »"
-                                   : "%d lignes écartées, faute des nombres que demandent les colonnes ; la première : "
-                                     "ligne %d, « %s »";
-    return FormatText(format, leftOut, firstLeftOutLine, shown);
+    QStringList sentences;
+    if (withoutNumbers.count > 0)
+        sentences << leftOutSentence(withoutNumbers, "faute des nombres que demandent les colonnes");
+    if (outsideDegrees.count > 0) {
+        sentences << leftOutSentence(outsideDegrees, "hors des degrés d'une latitude (±90°) et d'une longitude "
+                                                     "(±180°) WGS84");
+    }
+    return sentences.join('\n');
 }
 
 std::optional<OdGePoint3d> PointFile::pointOf(double x, double y, double z, int& zone) const
 {
     OdGePoint3d point{x, y, z};
     if (m_settings.isWgs84) {
-        if (std::abs(x) > 90 || std::abs(y) > 180)
-            return std::nullopt;
         const UtmPosition utm = LatLonToUtm(x, y, zone);
         zone = utm.zone;
         point = {utm.easting, utm.northing, z < kNoElevation ? kSeaElevation : z};
     }
     point.z = point.z * m_settings.zScale + m_settings.zOffset;
     return point.isFinite() ? std::optional(point) : std::nullopt;
+}
+
+void PointFile::noteFirstLine(LeftOutLines& lines, std::optional<int> firstRow) const
+{
+    if (!firstRow)
+        return;
+    lines.firstLine = m_table.lineNumberOf(*firstRow);
+    lines.firstText = m_table.rowText(*firstRow);
 }
 
 PointFileReading PointFile::read(const std::function<void(int)>& onRow) const
@@ -152,10 +174,11 @@ PointFileReading PointFile::read(const std::function<void(int)>& onRow) const
         const std::size_t index = m_settings.columns[axis] - 1;
         return index < cells.size() ? cells[index] : std::string_view();
     };
-    std::optional<int> firstLeftOut;
-    const auto leaveOut = [&](int row) {
-        ++reading.leftOut;
-        firstLeftOut = std::min(row, firstLeftOut.value_or(row));
+    std::optional<int> firstWithoutNumbers;
+    std::optional<int> firstOutsideDegrees;
+    const auto leaveOut = [&](LeftOutLines& lines, std::optional<int>& first, int row) {
+        ++lines.count;
+        first = std::min(row, first.value_or(row));
     };
     // Rows read with a Z of 0, kept only if the file turns out to be a plan survey: no point of it has a Z.
     std::vector<std::pair<int, std::size_t>> withoutZ;
@@ -171,9 +194,13 @@ PointFileReading PointFile::read(const std::function<void(int)>& onRow) const
         const auto x = numberIn(cell(0));
         const auto y = numberIn(cell(1));
         const auto z = isZBlank ? std::optional(0.0) : numberIn(cell(2));
+        if (x && y && z && m_settings.isWgs84 && (std::abs(*x) > kMostLatitude || std::abs(*y) > kMostLongitude)) {
+            leaveOut(reading.outsideDegrees, firstOutsideDegrees, row);
+            continue;
+        }
         const auto point = x && y && z ? pointOf(*x, *y, *z, zone) : std::nullopt;
         if (!point) {
-            leaveOut(row);
+            leaveOut(reading.withoutNumbers, firstWithoutNumbers, row);
             continue;
         }
         if (isZBlank)
@@ -187,15 +214,13 @@ PointFileReading PointFile::read(const std::function<void(int)>& onRow) const
         kept.reserve(reading.points.size() - withoutZ.size());
         for (std::size_t index = 0, next = 0; index < reading.points.size(); ++index) {
             if (next < withoutZ.size() && withoutZ[next].second == index)
-                leaveOut(withoutZ[next++].first);
+                leaveOut(reading.withoutNumbers, firstWithoutNumbers, withoutZ[next++].first);
             else
                 kept.push_back(reading.points[index]);
         }
         reading.points = std::move(kept);
     }
-    if (firstLeftOut) {
-        reading.firstLeftOutLine = m_table.lineNumberOf(*firstLeftOut);
-        reading.firstLeftOutText = m_table.rowText(*firstLeftOut);
-    }
+    noteFirstLine(reading.withoutNumbers, firstWithoutNumbers);
+    noteFirstLine(reading.outsideDegrees, firstOutsideDegrees);
     return reading;
 }

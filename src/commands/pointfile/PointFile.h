@@ -24,16 +24,24 @@ struct PointFileSettings {
     void store() const;
 };
 
+/// Lines of a point file that gave no point, for one reason.
+struct LeftOutLines {
+    int count = 0;
+    /// The first of them, as it stands in the file.
+    int firstLine = 0;
+    QString firstText;
+};
+
 /// What a reading of a point file gave.
 struct PointFileReading {
     OdGePoint3dArray points;
     /// The lines that did not give the numbers that the columns ask for.
-    int leftOut = 0;
-    /// The first of them, as it stands in the file.
-    int firstLeftOutLine = 0;
-    QString firstLeftOutText;
+    LeftOutLines withoutNumbers;
+    /// With WGS84, the lines whose numbers are no latitude and longitude in degrees.
+    LeftOutLines outsideDegrees;
 
-    /// How many lines were left out, and which came first; empty when every line gave a point.
+    int leftOut() const { return withoutNumbers.count + outsideDegrees.count; }
+    /// For each reason, how many lines were left out and which came first; empty when every line gave a point.
     QString leftOutMessage() const;
 };
 
@@ -46,12 +54,14 @@ public:
     void setSettings(const PointFileSettings& settings);
     const CsvTable& table() const { return m_table; }
 
-    /// A row gives a point when the cells of its columns each hold a number, and nothing else; with WGS84, a latitude
-    /// and a longitude. A blank Z is 0 only in a plan survey, where no row has one.
+    /// A row gives a point when the cells of its columns each hold a number, and nothing else but one separator of
+    /// another kind ("1.0, 2.0, 3.0" cut at its blanks); with WGS84, a latitude and a longitude. A blank Z is 0 only in
+    /// a plan survey, where no row has one.
     PointFileReading read(const std::function<void(int row)>& onRow = {}) const;
 
 private:
     std::optional<OdGePoint3d> pointOf(double x, double y, double z, int& zone) const;
+    void noteFirstLine(LeftOutLines& lines, std::optional<int> firstRow) const;
     void detectSeparator();
     void detectColumnNames();
 

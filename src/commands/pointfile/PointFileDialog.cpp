@@ -226,7 +226,7 @@ OdGePoint3dArray readPoints(CTsCommandCommon& command, const PointFile& file)
 {
     command.StartProgress("Read points", 0, file.table().rowCount());
     PointFileReading reading = file.read([&](int row) { command.SetProgress(row); });
-    if (reading.leftOut > 0)
+    if (reading.leftOut() > 0)
         command.Print(reading.leftOutMessage());
     return std::move(reading.points);
 }

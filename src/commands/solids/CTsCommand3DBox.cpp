@@ -191,6 +191,11 @@ void TsCmd::CTsCommand3DBox::run(CTsCommandCommon& command)
                 box.state = byKeyword.begin()[keyword.keywordIndex()];
             else
                 command.Print("Point or option keyword required.");
+        } catch (const OdError& error) {
+            // A size beyond all measure makes no box: the same question comes again.
+            if (error.code() != eDegenerateGeometry)
+                throw;
+            command.Print(error.description());
         }
     };
     const auto point = [&](const char* prompt, const char* keywords, bool isTracked) {

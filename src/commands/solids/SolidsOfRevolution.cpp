@@ -12,6 +12,28 @@ constexpr double kDiscHeight = 0.1;
 
 enum class Top { kSameRadius, kPoint, kOwnRadius };
 
+constexpr OdEdOptions kSizeOptions = kFromLastPoint | kNotZero | kNotNegative;
+
+/// Asks until the answer makes a solid, as the circle does: a size of nothing or below it is refused with a word, and
+/// so is one too small or too large to build, and the question comes again. The answers that follow must not be taken
+/// for commands.
+void askSize(CTsCommandCommon& command, const QString& prompt, OdEdOptions options, OdEdRealTracker& tracker)
+{
+    OdDbUserIO& io = command.io();
+    const OdGePoint3d base = io.lastPoint();
+    for (;;) {
+        try {
+            io.getDist(prompt, {.options = options, .tracker = &tracker});
+            return;
+        } catch (const OdError& error) {
+            if (error.code() != eDegenerateGeometry)
+                throw;
+            command.Print(error.description());
+            io.setLastPoint(base);
+        }
+    }
+}
+
 /// A frustum whose base lies on the centre, in the plane of the UCS.
 class Frustum {
 public:
@@ -47,7 +69,7 @@ void buildFrustum(CTsCommandCommon& command, const char* centrePrompt, const cha
         radius = value;
         frustum.reshape(kDiscHeight, value, topFor(value));
     });
-    io.getDist(radiusPrompt, kFromLastPoint, &radiusPreview);
+    askSize(command, radiusPrompt, kSizeOptions, radiusPreview);
 
     frustum.reshape(1, radius, topFor(radius));
     double height = 0;
@@ -55,12 +77,13 @@ void buildFrustum(CTsCommandCommon& command, const char* centrePrompt, const cha
         height = value;
         frustum.reshape(value, radius, topFor(radius));
     });
-    io.getDist(kHeightPrompt, kFromLastPoint, &heightPreview);
+    askSize(command, kHeightPrompt, kSizeOptions, heightPreview);
 
     if (top == Top::kOwnRadius) {
         frustum.reshape(height, radius, 1);
         OdEdRealPreview topPreview({frustum.solid()}, [&](double value) { frustum.reshape(height, radius, value); });
-        io.getDist(radiusPrompt, kFromLastPoint, &topPreview);
+        // A top of no radius makes a cone.
+        askSize(command, radiusPrompt, kFromLastPoint | kNotNegative, topPreview);
     }
     command.Append(frustum.solid());
 }
@@ -77,7 +100,7 @@ void TsCmd::CTsCommand3DSphere::run(CTsCommandCommon& command)
     };
     reshape(1);
     OdEdRealPreview preview({sphere}, reshape);
-    command.io().getDist("Specify sphere radius:", kFromLastPoint, &preview);
+    askSize(command, "Specify sphere radius:", kSizeOptions, preview);
     command.Append(sphere);
 }
 

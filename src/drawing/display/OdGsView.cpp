@@ -126,15 +126,26 @@ bool OdGsView::zoomWindow(const OdGePoint3d& corner, const OdGePoint3d& opposite
 
 OdGeExtents3d OdGsView::viewExtents() const
 {
-    m_device.prepare();
-    OdGsModel& model = m_device.gsModel();
-    ProbeCanvas nowhere({}, SelectionMode::Fence);
-    // What decides what is shown or plotted is what plots: not what lies on layers that are off, frozen or do not
-    // plot, such as the frame of a viewport kept on a layer of its own. The sheet's own viewport draws nothing.
+    // A title or a legend on a layer that does not plot is on the screen, and zooming must not cut it off.
+    return extentsOf(renderOptions());
+}
+
+OdGeExtents3d OdGsView::plotExtents() const
+{
+    // Not what lies on layers that do not plot, such as the frame of a viewport kept on a layer of its own.
     RenderOptions plotted = renderOptions();
     plotted.isPlotting = true;
     plotted.showsOffLayers = false;
-    SceneRenderer renderer(model, nowhere, camera(), screenRect(), screenRect(), plotted);
+    return extentsOf(plotted);
+}
+
+OdGeExtents3d OdGsView::extentsOf(const RenderOptions& options) const
+{
+    m_device.prepare();
+    OdGsModel& model = m_device.gsModel();
+    ProbeCanvas nowhere({}, SelectionMode::Fence);
+    // Layers that are off or frozen hide what lies on them; the sheet's own viewport draws nothing.
+    SceneRenderer renderer(model, nowhere, camera(), screenRect(), screenRect(), options);
     const OdGeMatrix3d toEye = viewingMatrix();
     OdGeExtents3d extents;
     for (const SceneNode* node : model.scene(spaceId()).nodes()) {

@@ -84,9 +84,12 @@ public:
     void zoomExtents(double margin = kZoomMargin);
     /// Shows a box of the world.
     void zoomExtents(const OdGeExtents3d& box, double margin = kZoomMargin);
-    /// Round what plots, in eye coordinates; not valid when nothing does. Zooming to the extents and every plot of
-    /// them go by this.
+    /// Round what is shown, in eye coordinates: on layers that are on and thawed, whether they plot or not. Not valid
+    /// when nothing is. Zooming to the extents goes by this.
     OdGeExtents3d viewExtents() const;
+    /// Round what plots, in eye coordinates: not what lies on layers that do not plot. Every plot and export of the
+    /// extents goes by this.
+    OdGeExtents3d plotExtents() const;
 
     // Conversions
     Projection projection() const;
@@ -139,6 +142,7 @@ private:
     template <class Change>
     void changeCamera(Change change);
     OdGeExtents3d fallbackExtents() const;
+    OdGeExtents3d extentsOf(const RenderOptions& options) const;
     Selector selector() const;
 
     OdGsDevice& m_device;

@@ -64,7 +64,7 @@ LayoutPlot::LayoutPlot(const OdDbDatabase& database, OdDbObjectId layoutId, Plot
 
     PageSetup setup;
     PlotRequest request;
-    const OdGeExtents3d extents = view.viewExtents();
+    const OdGeExtents3d extents = view.plotExtents();
     if (overrides.extentsOnPaper) {
         setup.paper = {overrides.extentsOnPaper->width(), overrides.extentsOnPaper->height()};
         request.area = flat(extents);

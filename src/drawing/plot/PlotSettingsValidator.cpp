@@ -6,8 +6,11 @@
 #include "drawing/plot/StandardScales.h"
 
 #include <QDir>
+#include <QRegularExpression>
 
 #include <cmath>
+#include <optional>
+#include <span>
 
 namespace {
 
@@ -18,6 +21,8 @@ constexpr const char* kMonochromeStb = "monochrome.stb";
 constexpr double kPdfSideMargin = 5.79375;
 constexpr double kPdfEndMargin = 17.79375;
 constexpr double kMillimetresPerInch = 25.4;
+/// A PDF page is at most 200 inches each way.
+constexpr double kLargestPdfPage = 5080;
 
 PlotSettingsValidator::PrinterSource& printerSource()
 {
@@ -25,14 +30,55 @@ PlotSettingsValidator::PrinterSource& printerSource()
     return source;
 }
 
-PlotMedia isoMedia(const char* name, double width, double height, bool isFullBleed)
+/// A sheet of a standard series, upright; its unit is the series' own.
+struct Sheet {
+    const char* name;
+    double width;
+    double height;
+};
+
+struct Series {
+    const char* family;
+    bool isInches;
+    std::span<const Sheet> sheets;
+};
+
+constexpr Sheet kIsoA[] = {{"A4", 210, 297}, {"A3", 297, 420}, {"A2", 420, 594}, {"A1", 594, 841}, {"A0", 841, 1189}};
+constexpr Sheet kIsoB[] = {{"B5", 176, 250}, {"B4", 250, 353},  {"B3", 353, 500},
+                           {"B2", 500, 707}, {"B1", 707, 1000}, {"B0", 1000, 1414}};
+constexpr Sheet kAnsi[] = {{"A", 8.5, 11}, {"B", 11, 17}, {"C", 17, 22}, {"D", 22, 34}, {"E", 34, 44}};
+constexpr Sheet kArch[] = {{"A", 9, 12}, {"B", 12, 18}, {"C", 18, 24}, {"D", 24, 36}, {"E", 36, 48}, {"E1", 30, 42}};
+/// The device's first paper, which a layout takes when it names none, is A4 across.
+constexpr Series kSeries[] = {
+    {"ISO", false, kIsoA}, {"ISO", false, kIsoB}, {"ANSI", true, kAnsi}, {"ARCH", true, kArch}};
+
+/// Two papers are the same within this, in millimetres: printers give their sizes in points, files round them.
+constexpr double kSameSize = 0.5;
+
+/// "8.50_x_11.00": how a paper's name gives its size, in its own unit.
+QString sizeText(double width, double height)
 {
-    const QString size = QStringLiteral("%1_x_%2").arg(width, 0, 'f', 2).arg(height, 0, 'f', 2);
+    return QStringLiteral("%1_x_%2").arg(width, 0, 'f', 2).arg(height, 0, 'f', 2);
+}
+
+/// The PDF device's names: "ISO_A4_(297.00_x_210.00_MM)" and "ISO A4 (297.00 x 210.00 mm)",
+/// "ANSI_A_(8.50_x_11.00_Inches)" and "ANSI A (8.50 x 11.00 Inches)", with "full_bleed_" before the sheet's name for
+/// those without margins.
+PlotMedia pdfMedia(const Series& series, const Sheet& sheet, bool isAcross, bool isFullBleed)
+{
+    const double width = isAcross ? sheet.height : sheet.width;
+    const double height = isAcross ? sheet.width : sheet.height;
+    const QString size = sizeText(width, height);
+    const QString bleed = isFullBleed ? QStringLiteral("full_bleed_") : QString();
     PlotMedia media;
-    media.canonicalName = QStringLiteral("ISO_%1%2_(%3_MM)").arg(isFullBleed ? "full_bleed_" : "", name, size);
-    media.localName = QStringLiteral("ISO %1%2 (%3 mm)")
-                          .arg(isFullBleed ? "full bleed " : "", name, QString(size).replace(u'_', u' '));
-    media.size = {width, height};
+    media.canonicalName = QStringLiteral("%1_%2%3_(%4_%5)")
+                              .arg(series.family, bleed, sheet.name, size, series.isInches ? "Inches" : "MM");
+    media.localName = QStringLiteral("%1 %2%3 (%4 %5)")
+                          .arg(series.family, QString(bleed).replace(u'_', u' '), sheet.name,
+                               QString(size).replace(u'_', u' '), series.isInches ? "Inches" : "mm");
+    const double millimetres = series.isInches ? kMillimetresPerInch : 1;
+    media.size = {width * millimetres, height * millimetres};
+    media.units = series.isInches ? OdDbPlotSettings::kInches : OdDbPlotSettings::kMillimeters;
     if (!isFullBleed) {
         media.leftMargin = media.rightMargin = kPdfSideMargin;
         media.topMargin = media.bottomMargin = kPdfEndMargin;
@@ -42,22 +88,44 @@ PlotMedia isoMedia(const char* name, double width, double height, bool isFullBle
 
 PlotDevice pdfDevice()
 {
-    struct Sheet {
-        const char* name;
-        double width;
-        double height;
-    };
-    static constexpr Sheet kSheets[] = {
-        {"A4", 210, 297}, {"A3", 297, 420}, {"A2", 420, 594}, {"A1", 594, 841}, {"A0", 841, 1189},
-    };
-    PlotDevice device{QString::fromLatin1(kPdfDevice), {}};
+    PlotDevice device{QString::fromLatin1(kPdfDevice), {}, kLargestPdfPage};
     for (const bool isFullBleed : {false, true}) {
-        for (const Sheet& sheet : kSheets) {
-            device.media.push_back(isoMedia(sheet.name, sheet.height, sheet.width, isFullBleed));
-            device.media.push_back(isoMedia(sheet.name, sheet.width, sheet.height, isFullBleed));
+        for (const Series& series : kSeries) {
+            for (const Sheet& sheet : series.sheets) {
+                device.media.push_back(pdfMedia(series, sheet, true, isFullBleed));
+                device.media.push_back(pdfMedia(series, sheet, false, isFullBleed));
+            }
         }
     }
     return device;
+}
+
+/// A paper of the user's, of any size, in the units that the layout measures its paper in: "User_(1000.00_x_500.00_MM)"
+/// and "User (1000.00 x 500.00 mm)". Nothing is kept clear round it: it is the sheet that the layout was drawn for.
+PlotMedia userMedia(const OdGeVector2d& millimetres, OdDbPlotSettings::PlotPaperUnits units)
+{
+    const bool isInches = units == OdDbPlotSettings::kInches;
+    const OdGeVector2d size = millimetres / (isInches ? kMillimetresPerInch : 1);
+    const QString text = sizeText(size.x, size.y);
+    PlotMedia media;
+    media.canonicalName = QStringLiteral("User_(%1_%2)").arg(text, isInches ? "Inches" : "MM");
+    media.localName = QStringLiteral("User (%1 %2)").arg(QString(text).replace(u'_', u' '), isInches ? "Inches" : "mm");
+    media.size = millimetres;
+    media.units = isInches ? OdDbPlotSettings::kInches : OdDbPlotSettings::kMillimeters;
+    return media;
+}
+
+/// The paper that a user's name stands for.
+std::optional<PlotMedia> userMediaNamed(const QString& canonicalName)
+{
+    static const QRegularExpression kUserName(R"(^User_\((\d+\.\d\d)_x_(\d+\.\d\d)_(MM|Inches)\)$)");
+    const QRegularExpressionMatch match = kUserName.match(canonicalName);
+    if (!match.hasMatch())
+        return std::nullopt;
+    const bool isInches = match.captured(3) == QLatin1String("Inches");
+    const double millimetres = isInches ? kMillimetresPerInch : 1;
+    const OdGeVector2d size{match.captured(1).toDouble() * millimetres, match.captured(2).toDouble() * millimetres};
+    return userMedia(size, isInches ? OdDbPlotSettings::kInches : OdDbPlotSettings::kMillimeters);
 }
 
 OdDbPlotSettings::Data& edit(OdDbPlotSettings& settings)
@@ -123,25 +191,32 @@ std::vector<PlotMedia> PlotSettingsValidator::mediaOf(const QString& deviceName)
     return media;
 }
 
-const PlotMedia* PlotSettingsValidator::media(const QString& deviceName, const QString& canonicalName) const
+std::optional<PlotMedia> PlotSettingsValidator::media(const QString& deviceName, const QString& canonicalName) const
 {
-    static thread_local std::vector<PlotMedia> found;
-    found = mediaOf(deviceName);
-    const auto it = std::ranges::find_if(found, [&](const PlotMedia& m) { return m.canonicalName == canonicalName; });
-    return it == found.end() ? nullptr : &*it;
+    const std::vector<PlotMedia> all = mediaOf(deviceName);
+    const auto it = std::ranges::find_if(all, [&](const PlotMedia& m) { return m.canonicalName == canonicalName; });
+    if (it != all.end())
+        return *it;
+    const PlotDevice* found = device(deviceName);
+    const std::optional<PlotMedia> user = found ? userMediaNamed(canonicalName) : std::nullopt;
+    return user && found->takes(user->size) ? user : std::nullopt;
 }
 
 QStringList PlotSettingsValidator::canonicalMediaNameList(const OdDbPlotSettings& settings) const
 {
+    const OdDbPlotSettings::Data& page = settings.plotSettings();
     QStringList names;
-    for (const PlotMedia& media : mediaOf(settings.plotSettings().deviceName))
+    for (const PlotMedia& media : mediaOf(page.deviceName))
         names << media.canonicalName;
+    // The user's paper that the layout is on is offered beside the device's own.
+    if (!names.contains(page.canonicalMediaName) && media(page.deviceName, page.canonicalMediaName))
+        names << page.canonicalMediaName;
     return names;
 }
 
 QString PlotSettingsValidator::localeMediaName(const OdDbPlotSettings& settings, const QString& canonicalName) const
 {
-    const PlotMedia* found = media(settings.plotSettings().deviceName, canonicalName);
+    const std::optional<PlotMedia> found = media(settings.plotSettings().deviceName, canonicalName);
     if (!found)
         return canonicalName;
     // The layout's own paper says how large it is, as the devices' papers do.
@@ -166,23 +241,22 @@ void PlotSettingsValidator::addCustomMedia(PlotMedia media)
 bool PlotSettingsValidator::setPlotCfgName(OdDbPlotSettings& settings, const QString& deviceName,
                                            const QString& mediaName) const
 {
-    const std::vector<PlotMedia> media = mediaOf(deviceName);
     if (!device(deviceName))
         return false;
-    const auto chosen = mediaName.isEmpty() ? media.begin() : std::ranges::find_if(media, [&](const PlotMedia& m) {
-        return m.canonicalName == mediaName;
-    });
-    if (!mediaName.isEmpty() && chosen == media.end())
+    const std::vector<PlotMedia> all = mediaOf(deviceName);
+    const std::optional<PlotMedia> chosen =
+        mediaName.isEmpty() ? (all.empty() ? std::nullopt : std::optional(all.front())) : media(deviceName, mediaName);
+    if (!mediaName.isEmpty() && !chosen)
         return false;
     edit(settings).deviceName = deviceName;
-    if (chosen != media.end())
+    if (chosen)
         setCanonicalMediaName(settings, chosen->canonicalName);
     return true;
 }
 
 bool PlotSettingsValidator::setCanonicalMediaName(OdDbPlotSettings& settings, const QString& mediaName) const
 {
-    const PlotMedia* found = media(settings.plotSettings().deviceName, mediaName);
+    const std::optional<PlotMedia> found = media(settings.plotSettings().deviceName, mediaName);
     if (!found)
         return false;
     OdDbPlotSettings::Data& data = edit(settings);
@@ -197,20 +271,33 @@ bool PlotSettingsValidator::setCanonicalMediaName(OdDbPlotSettings& settings, co
     return true;
 }
 
-bool PlotSettingsValidator::setClosestMediaName(OdDbPlotSettings& settings, const OdGeVector2d& millimetres) const
+bool PlotSettingsValidator::setClosestMediaName(OdDbPlotSettings& settings, const OdDbPlotSettings::Data& like) const
 {
-    const std::vector<PlotMedia> media = mediaOf(settings.plotSettings().deviceName);
+    const auto marginsApart = [&](const PlotMedia& media) {
+        return std::abs(media.leftMargin - like.leftMargin) + std::abs(media.bottomMargin - like.bottomMargin) +
+               std::abs(media.rightMargin - like.rightMargin) + std::abs(media.topMargin - like.topMargin);
+    };
+    const QString& deviceName = settings.plotSettings().deviceName;
     const PlotMedia* best = nullptr;
     double bestDistance = 0;
-    for (const PlotMedia& candidate : media) {
+    const std::vector<PlotMedia> all = mediaOf(deviceName);
+    for (const PlotMedia& candidate : all) {
         if (candidate.canonicalName == QLatin1String(kNoMedia))
             continue;
-        const double distance = (candidate.size - millimetres).length();
-        if (!best || distance < bestDistance) {
+        const double distance = (candidate.size - like.paperSize).length();
+        // Of the papers of the same size, the one that keeps as much clear round the sheet, so that it plots alike.
+        const bool isCloser =
+            !best || (distance <= kSameSize && bestDistance <= kSameSize ? marginsApart(candidate) < marginsApart(*best)
+                                                                         : distance < bestDistance);
+        if (isCloser) {
             best = &candidate;
             bestDistance = distance;
         }
     }
+    const PlotDevice* found = device(deviceName);
+    if (found && found->takes(like.paperSize) && !(best && bestDistance <= kSameSize))
+        return setCanonicalMediaName(settings,
+                                     userMedia(like.paperSize, settings.plotSettings().paperUnits).canonicalName);
     return best && setCanonicalMediaName(settings, best->canonicalName);
 }
 

@@ -1,5 +1,6 @@
 // Checks and makes the changes of a page set-up: the devices that the program knows (no device, the PDF file
-// device, and the system's printers), their papers with margins, the standard scales and the plot style tables.
+// device, and the system's printers), their papers with margins, the standard scales and the plot style tables. The
+// PDF device has the ISO A and B, ANSI and ARCH sheets, each across and upright, and a paper of any other size.
 // Every change goes through here, so a layout never names a paper that its device does not have.
 #pragma once
 
@@ -7,6 +8,7 @@
 #include "drawing/plot/PlotStyleTable.h"
 
 #include <functional>
+#include <optional>
 
 inline constexpr const char* kNoDevice = "None";
 inline constexpr const char* kPdfDevice = "DWG To PDF.pc3";
@@ -27,6 +29,14 @@ struct PlotMedia {
 struct PlotDevice {
     QString name;
     std::vector<PlotMedia> media;
+    /// Beside its own papers it takes one of any size up to this many millimetres each way, named after its size, as
+    /// the PDF file device does up to the 200 inches of a PDF page. None when 0.
+    double largestPaper = 0;
+
+    bool takes(const OdGeVector2d& paper) const
+    {
+        return paper.x > 0 && paper.y > 0 && paper.x <= largestPaper && paper.y <= largestPaper;
+    }
 };
 
 class PlotSettingsValidator {
@@ -41,6 +51,7 @@ public:
     void refreshLists();
     QStringList deviceList() const;
     const PlotDevice* device(const QString& name) const;
+    /// The papers of the layout's device, and the one of the user's that the layout is on, if it is.
     QStringList canonicalMediaNameList(const OdDbPlotSettings& settings) const;
     /// With its size for the paper that a layout keeps without a device.
     QString localeMediaName(const OdDbPlotSettings& settings, const QString& canonicalName) const;
@@ -51,8 +62,10 @@ public:
     /// that does not exist or a paper that it does not have.
     bool setPlotCfgName(OdDbPlotSettings& settings, const QString& deviceName, const QString& mediaName = {}) const;
     bool setCanonicalMediaName(OdDbPlotSettings& settings, const QString& mediaName) const;
-    /// The device's paper nearest that size; false when it has none.
-    bool setClosestMediaName(OdDbPlotSettings& settings, const OdGeVector2d& millimetres) const;
+    /// The device's paper nearest the paper of `like`: of its size, with the margins nearest its own, else the nearest
+    /// in size; on a device that takes any size, one of that size exactly unless its own papers have it. False when
+    /// the device has none.
+    bool setClosestMediaName(OdDbPlotSettings& settings, const OdDbPlotSettings::Data& like) const;
     void setPlotOrigin(OdDbPlotSettings& settings, const OdGePoint2d& origin) const;
     void setPlotPaperUnits(OdDbPlotSettings& settings, OdDbPlotSettings::PlotPaperUnits units) const;
     void setPlotRotation(OdDbPlotSettings& settings, OdDbPlotSettings::PlotRotation rotation) const;
@@ -72,7 +85,8 @@ public:
 
 private:
     PlotSettingsValidator();
-    const PlotMedia* media(const QString& deviceName, const QString& canonicalName) const;
+    /// Of the device's papers, ours, and, on a device that takes any size, those named after their size.
+    std::optional<PlotMedia> media(const QString& deviceName, const QString& canonicalName) const;
     std::vector<PlotMedia> mediaOf(const QString& deviceName) const;
 
     std::vector<PlotDevice> m_devices;

@@ -487,9 +487,16 @@ void CExport2PDFDialog::accept()
     std::vector<const OdDbDatabase*> drawings(m_drawings.begin(), m_drawings.end());
     const PdfExportParams asked = params();
     QStringList fitted;
-    const int result = runPdfExport(m_database, drawings, asked, chosen, path, false, &fitted);
+    QString failure;
+    const int result = runPdfExport(m_database, drawings, asked, chosen, path, false, &fitted, &failure);
+    if (result == kPdfNoPages) {
+        // Nothing was written or changed: another choice of layouts may still be made.
+        ShowErrorBox(pdfExportErrorText(result), "PDF error");
+        return;
+    }
     if (result != kPdfOk) {
-        QString text = QString("Error number : 0x%1. \n %2").arg(result, 0, 16).arg(pdfExportErrorText(result));
+        QString text =
+            QString("Error number : 0x%1. \n %2").arg(result, 0, 16).arg(pdfExportErrorText(result, failure));
         if (result == kPdfNoPaper)
             text += "\nVeuillez activer la case à cocher Zoom sur les limites ou\ndéfinissez les paramètres de page "
                     "pour la mise en page dans la boîte de dialogue de configuration de page.";

@@ -72,7 +72,8 @@ QString monochromeTableName(const OdDbDatabase& database)
 }
 
 int runPdfExport(OdDbDatabase& active, const std::vector<const OdDbDatabase*>& drawings, PdfExportParams params,
-                 const PdfExportChoice& choice, const QString& path, bool isPreview, QStringList* fitted)
+                 const PdfExportChoice& choice, const QString& path, bool isPreview, QStringList* fitted,
+                 QString* failure)
 {
     if (!(params.flags & PdfExportParams::kLayers))
         params.flags &= ~PdfExportParams::kOffLayers;
@@ -89,6 +90,9 @@ int runPdfExport(OdDbDatabase& active, const std::vector<const OdDbDatabase*>& d
         params.ownerPassword.clear();
     }
     params.pages = collectLayouts(active, drawings, choice);
+    // The exporter takes an empty list for the active layout alone, which was not asked for.
+    if (params.pages.empty() && choice.layouts != PdfExportChoice::kActive)
+        return kPdfNoPages;
     params.paper = exportedPaper(params);
     // Of an export of more than the active layout, one page that cannot plot by its own set-up costs no other.
     params.fitsPagesWithoutPaper = choice.layouts != PdfExportChoice::kActive || params.pages.size() > 1;
@@ -109,13 +113,17 @@ int runPdfExport(OdDbDatabase& active, const std::vector<const OdDbDatabase*>& d
         const QString device = layout->plotSettings().deviceName;
         if (device != QLatin1String(kPdfDevice) && device != QLatin1String("Custom Device")) {
             const OdDbPlotSettings::Data before = layout->plotSettings();
-            if (!layout->hasPaper() ||
-                !validator.setPlotCfgName(*writable, QString::fromLatin1(kPdfDevice), before.canonicalMediaName)) {
-                // A paper that the PDF device does not have stays as the layout had it, and a sheet without paper
-                // stays its own paper: the device's first would cut it down.
+            const QString pdf = QString::fromLatin1(kPdfDevice);
+            if (!layout->hasPaper()) {
+                // A sheet without paper stays its own paper, stored as none: the device's first would cut it down.
                 OdDbPlotSettings::Data& data = writable->editPlotSettings();
                 data = before;
-                data.deviceName = QString::fromLatin1(kPdfDevice);
+                data.deviceName = pdf;
+            } else if (!validator.setPlotCfgName(*writable, pdf, before.canonicalMediaName)) {
+                // A paper that another device names its own way: the PDF device's paper of that size and as much
+                // clear round it, or one of any size named after it, so that the sheet keeps its size.
+                validator.setPlotCfgName(*writable, pdf);
+                validator.setClosestMediaName(*writable, before);
             }
         }
         if (choice.monochromeTable) {
@@ -123,7 +131,7 @@ int runPdfExport(OdDbDatabase& active, const std::vector<const OdDbDatabase*>& d
             writable->editPlotSettings().plotsPlotStyles = true;
         }
     }
-    const int result = exportPdf(active, params, path);
+    const int result = exportPdf(active, params, path, failure);
     if (isPreview) {
         // Written back whole: an object that ends as it was leaves no trace in the drawing.
         for (const Kept& layout : kept)

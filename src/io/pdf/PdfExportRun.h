@@ -30,6 +30,8 @@ QString monochromeTableName(const OdDbDatabase& database);
 /// A preview leaves the drawings as they were; an export leaves the layouts on the PDF device, and on the monochrome
 /// table when it is chosen. In an export of more than the active layout, a page whose set-up names no paper and that
 /// has no sheet to take one from plots its extents fitted to the export's paper, and is named in `fitted` (its layout,
-/// and the drawing's file when several are exported). Returns a PdfExportResult.
+/// and the drawing's file when several are exported). Returns a PdfExportResult: kPdfNoPages, with no file written
+/// and no layout changed, when none of the layouts chosen holds anything; kPdfCannotWrite with the reason in `failure`.
 int runPdfExport(OdDbDatabase& active, const std::vector<const OdDbDatabase*>& drawings, PdfExportParams params,
-                 const PdfExportChoice& choice, const QString& path, bool isPreview, QStringList* fitted = nullptr);
+                 const PdfExportChoice& choice, const QString& path, bool isPreview, QStringList* fitted = nullptr,
+                 QString* failure = nullptr);

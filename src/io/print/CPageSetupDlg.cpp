@@ -94,7 +94,7 @@ CPageSetupDlg::CPageSetupDlg(OdDbLayout& layout, QWidget* parent)
         setDevice(page.deviceName);
     else if (!hadPaper && page.canonicalMediaName.isEmpty() && page.deviceName != QLatin1String(kNoDevice))
         // A sheet that names no paper is no device's first paper, but the one nearest its own.
-        m_validator.setClosestMediaName(m_layout, page.paperSize);
+        m_validator.setClosestMediaName(m_layout, page);
     refresh();
     if (!hadPaper)
         m_withoutPaper.emplace(opened, m_layout.plotSettings());
@@ -248,6 +248,17 @@ void CPageSetupDlg::build()
         m_readOnly[name]->setObjectName(name);
         detailsForm->addRow(label, m_readOnly[name]);
     }
+    // Wide enough for the longest name of a paper, which says the paper's size at its end.
+    QString longest;
+    for (const QString& device : m_validator.deviceList()) {
+        for (const PlotMedia& media : m_validator.device(device)->media) {
+            if (media.canonicalName.size() > longest.size())
+                longest = media.canonicalName;
+        }
+    }
+    QLineEdit* canonical = m_readOnly.at("canonical");
+    canonical->setMinimumWidth(canonical->fontMetrics().horizontalAdvance(longest + "__") +
+                               canonical->textMargins().left() + canonical->textMargins().right());
     grid->addWidget(details, 0, 2, 5, 1);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
@@ -342,7 +353,7 @@ void CPageSetupDlg::setDevice(const QString& name)
     if (m_validator.setPlotCfgName(m_layout, name, before.canonicalMediaName))
         return;
     if (m_validator.setPlotCfgName(m_layout, name)) {
-        if (m_validator.setClosestMediaName(m_layout, before.paperSize))
+        if (m_validator.setClosestMediaName(m_layout, before))
             return;
     }
     m_validator.setPlotCfgName(m_layout, kNoDevice, kNoMedia);
@@ -575,4 +586,5 @@ void CPageSetupDlg::refresh()
     m_readOnly.at("maxX")->setText(QString::asprintf("%.6f", now.windowMax.x));
     m_readOnly.at("maxY")->setText(QString::asprintf("%.6f", now.windowMax.y));
     m_readOnly.at("canonical")->setText(now.canonicalMediaName);
+    m_readOnly.at("canonical")->setCursorPosition(0);
 }

@@ -55,12 +55,12 @@ bool configurePrinter(QPrinter& printer, const OdDbLayout& layout)
     return true;
 }
 
-int printLayoutToPdf(const OdDbDatabase& database, OdDbObjectId layoutId, const QString& path)
+int printLayoutToPdf(const OdDbDatabase& database, OdDbObjectId layoutId, const QString& path, QString* failure)
 {
     PdfExportParams params;
     params.flags &= ~PdfExportParams::kZoomToExtents;
     params.pages = {{&database, layoutId.safeOpen<OdDbLayout>()->getLayoutName()}};
-    return exportPdf(database, params, path);
+    return exportPdf(database, params, path, failure);
 }
 
 void printLayout(QPainter& painter, QPrinter& printer, const OdDbDatabase& database, OdDbObjectId layoutId,

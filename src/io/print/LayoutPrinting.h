@@ -18,8 +18,9 @@ std::optional<QString> printerProblem(const OdDbLayout& layout);
 /// The printer, paper and orientation of the page set-up; false when the system has no such printer.
 bool configurePrinter(QPrinter& printer, const OdDbLayout& layout);
 /// Prints a layout on the PDF device: a file of one page, through our own writer, as its page set-up says.
-/// Returns a PdfExportResult.
-int printLayoutToPdf(const OdDbDatabase& database, OdDbObjectId layoutId, const QString& path);
+/// Returns a PdfExportResult; `failure` says why a file could not be written.
+int printLayoutToPdf(const OdDbDatabase& database, OdDbObjectId layoutId, const QString& path,
+                     QString* failure = nullptr);
 /// Draws the layout on the printer's page: as pictures in pieces, or as vectors. The pictures are as fine as the
 /// printer, up to 600 dpi, unless `dotsPerInch` says otherwise.
 void printLayout(QPainter& painter, QPrinter& printer, const OdDbDatabase& database, OdDbObjectId layoutId,

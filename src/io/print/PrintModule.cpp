@@ -117,9 +117,10 @@ void print(CTessarIVDoc& document, Road road)
                                                {document.proposedExportPath(".pdf"), 0});
         if (!chosen)
             return;
-        const int result = printLayoutToPdf(database, layoutId, chosen->path);
+        QString failure;
+        const int result = printLayoutToPdf(database, layoutId, chosen->path, &failure);
         if (result != kPdfOk)
-            ShowErrorBox(pdfExportErrorText(result), "PDF error");
+            ShowErrorBox(pdfExportErrorText(result, failure), "PDF error");
         return;
     }
     const auto draw = [&](QPrinter* target, std::optional<double> dotsPerInch = std::nullopt) {

@@ -22,9 +22,19 @@ double roofTiltDegrees()
     return degrees;
 }
 
+/// In metres. The pane refuses what is no height, but an older setting may still be one.
+double roofHeight()
+{
+    const double height = SolarSettings::kHauteurToitures.read();
+    if (!(height >= SolarSettings::kLowestHeight && height <= SolarSettings::kHighestHeight))
+        throw OdError(eInvalidInput, "La hauteur des toitures (« Hauteur » du volet photovoltaïque) doit être comprise "
+                                     "entre 0,1 et 1000 m.");
+    return height;
+}
+
 void addVolume(CTsCommandCommon& command, const OdDbPolyline& outline, double tiltDegrees)
 {
-    const double eaveHeight = SolarSettings::kHauteurToitures.read() * kMillimetresPerMetre - kEaveBelowRoofHeight;
+    const double eaveHeight = roofHeight() * kMillimetresPerMetre - kEaveBelowRoofHeight;
     FacetModeler::Body body = roofVolume(outline.centerLine(), eaveHeight, tiltDegrees / kDegreesPerRadian);
     if (body.isEmpty())
         return;
@@ -67,12 +77,14 @@ void addRoof(CTsCommandCommon& command, const OdSmartPtr<OdDbPolyline>& outline,
 
 void TsCmd::CTsSolarToitureRectangle::run(CTsCommandCommon& command)
 {
+    roofHeight();
     const double tiltDegrees = roofTiltDegrees();
     addRoof(command, askRectangle(command, "Entrez la Largeur du Batiment:"), tiltDegrees);
 }
 
 void TsCmd::CTsSolarToiturePolygone::run(CTsCommandCommon& command)
 {
+    roofHeight();
     const double tiltDegrees = roofTiltDegrees();
     if (const auto outline = askPolygon(command))
         addRoof(command, outline, tiltDegrees);

@@ -110,7 +110,9 @@ void CTssolarCalepine::Run(OdDbDatabase& database) const
                       contourId.isValid() ? "Le contour doit être une polyligne 2D." : "Aucun contour selectionné !");
     }
     const LayoutFrame frame = frameOf(*this, *contour);
-    const OdGePoint2dArray corners = layOutModules(grid, roofShapeOf(database, *contour, frame.toWorld.inverse()));
+    bool isCutByLimit = false;
+    const OdGePoint2dArray corners =
+        layOutModules(grid, roofShapeOf(database, *contour, frame.toWorld.inverse()), &isCutByLimit);
 
     KeepModulesInRoof(database, *contour);
     RemoveModulesOnRoofMargin(database, *contour);
@@ -120,8 +122,13 @@ void CTssolarCalepine::Run(OdDbDatabase& database) const
     SetLayoutPointsInContour(database, frame.secondPoint, frame.toWorld.origin(), *contour);
 
     const ModuleTotals totals = SumModulesInContour(database, *contour);
-    ShowMessageBox(
+    QString report =
         FormatText("%d Modules implantés:\n Puissance Nominale Total = %0.0f Kw\npour une surface de : %0.0f m²",
-                   totals.count, totals.power / 1e3, totals.area / 1e6));
+                   totals.count, totals.power / 1e3, totals.area / 1e6);
+    // The roof had room for more: a count that stops at the limit must not pass for a full roof.
+    if (isCutByLimit)
+        report += FormatText("\nLimite « Nb Module Max. » de %d modules atteinte : la toiture en recevrait davantage.",
+                             std::max(grid.moduleMax, 0));
+    ShowMessageBox(report);
     SolarSettings::kLabel.write(nextLabel);
 }

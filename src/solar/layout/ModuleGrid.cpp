@@ -115,7 +115,7 @@ void checkTilt(double degrees)
     require(std::abs(degrees) < 90, "L'inclinaison doit être inférieure à 90°.");
 }
 
-OdGePoint2dArray layOutModules(const ModuleGrid& grid, const RoofShape& roof)
+OdGePoint2dArray layOutModules(const ModuleGrid& grid, const RoofShape& roof, bool* isCutByLimit)
 {
     check(grid);
     if (roof.contour.empty())
@@ -127,13 +127,17 @@ OdGePoint2dArray layOutModules(const ModuleGrid& grid, const RoofShape& roof)
     OdGePoint2dArray corners;
     for (const double y : lines.rows) {
         for (const double x : lines.columns) {
-            if (grid.moduleMax != 0 && std::ssize(corners) >= grid.moduleMax)
-                return corners;
             const std::array<OdGePoint2d, 4> footprint{
                 {{x, y}, {x + size.x, y}, {x + size.x, y + size.y}, {x, y + size.y}}};
-            if (inside.contains(footprint) && (roof.margins.empty() || anyContains(roof.margins, footprint)) &&
-                !anyTouches(roof.safetyZones, footprint))
-                corners.push_back({x, y});
+            if (!inside.contains(footprint) || (!roof.margins.empty() && !anyContains(roof.margins, footprint)) ||
+                anyTouches(roof.safetyZones, footprint))
+                continue;
+            if (grid.moduleMax != 0 && std::ssize(corners) >= grid.moduleMax) {
+                if (isCutByLimit)
+                    *isCutByLimit = true;
+                return corners;
+            }
+            corners.push_back({x, y});
         }
         requireRoom(corners.size() <= kMostModules);
     }

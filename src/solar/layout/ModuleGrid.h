@@ -41,9 +41,10 @@ struct RoofShape {
     std::vector<PlaneArea> safetyZones;
 };
 
-/// The lower left corner of each footprint, row by row from the top, and in each from the left.
+/// The lower left corner of each footprint, row by row from the top, and in each from the left. `isCutByLimit` is set
+/// when the roof had room for more modules than the limit lets in.
 /// Throws eInvalidInput, with a text for the user, for settings that give no grid or one too large to hold.
-OdGePoint2dArray layOutModules(const ModuleGrid& grid, const RoofShape& roof);
+OdGePoint2dArray layOutModules(const ModuleGrid& grid, const RoofShape& roof, bool* isCutByLimit = nullptr);
 
 /// Throws the same for a slope of a right angle or more.
 void checkTilt(double degrees);

@@ -19,12 +19,15 @@ namespace {
 
 constexpr int kPageMargin = 4;
 
-/// A text that is no number leaves the stored value as it was.
+constexpr auto kHeightRefused = "La hauteur doit être comprise entre 0,1 et 1000 m.";
+
+/// A text that is no number, or a number that its box refuses, leaves the stored value as it was.
 QLineEdit* keepStored(QLineEdit* edit, const SolarSetting<double>& setting)
 {
     edit->setObjectName(setting.name);
-    QObject::connect(edit, &QLineEdit::textChanged, edit, [setting](const QString& text) {
-        if (const std::optional<double> value = CTsNumEdit::readNumber(text))
+    QObject::connect(edit, &QLineEdit::textChanged, edit, [edit, setting](const QString& text) {
+        const auto* number = qobject_cast<const CTsNumEdit*>(edit);
+        if (const std::optional<double> value = number ? number->validValue() : CTsNumEdit::readNumber(text))
             setting.write(*value);
     });
     edit->setText(realText(setting.read()));
@@ -71,7 +74,10 @@ QWidget* withUnit(QLineEdit* edit, const QString& unit)
 
 std::pair<QString, QWidget*> heightRow(const SolarSetting<double>& setting)
 {
-    return {"Hauteur :", withUnit(numberEdit(setting), "m")};
+    auto* height = new CTsNumEdit;
+    height->SetRange(kLowestHeight, kHighestHeight);
+    height->SetMessage(kHeightRefused);
+    return {"Hauteur :", withUnit(keepStored(height, setting), "m")};
 }
 
 std::pair<QString, QWidget*> marginRow(const SolarSetting<double>& setting)

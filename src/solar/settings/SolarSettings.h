@@ -24,7 +24,9 @@ namespace SolarSettings {
 // The site
 inline constexpr SolarSetting<bool> kIsGeoreference{"isGeoreference", true};
 
-// Heights, in metres
+// Heights, in metres. Below the lowest, a roof's eaves would lie under the ground: it would have no volume.
+inline constexpr double kLowestHeight = 0.1;
+inline constexpr double kHighestHeight = 1000;
 inline constexpr SolarSetting<double> kHauteurToitures{"HauteurToitures", 5};
 inline constexpr SolarSetting<double> kHauteurBatiments{"HauteurBatiments", 5};
 inline constexpr SolarSetting<double> kHauteurSilos{"HauteurSilos", 20};

@@ -39,7 +39,9 @@ CTsPropertyGridNum::CTsPropertyGridNum(const QString& name, double value, const 
 
 QLineEdit* CTsPropertyGridNum::createEdit(QWidget* parent) const
 {
-    return new CTsNumEdit(parent);
+    auto* edit = new CTsNumEdit(parent);
+    edit->SetCheckedByOwner(true);
+    return edit;
 }
 
 RgbColorProperty::RgbColorProperty(const QString& name, const QColor& value, const QString& description,

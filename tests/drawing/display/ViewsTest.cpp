@@ -34,18 +34,24 @@ TEST_F(Views, ZoomExtentsLeavesOutFrozenLayers)
     EXPECT_NEAR(view().fieldWidth(), 1020, 1e-9);
 }
 
-TEST_F(Views, ZoomExtentsLeavesOutLayersThatAreOffOrDoNotPlot)
+TEST_F(Views, ZoomExtentsFramesWhatIsShownAndPlotsLeaveOutWhatDoesNotPlot)
 {
     addLine({0, 0, 0}, {1000, 100, 0});
     const OdDbObjectId off = newLayer("off", kRed);
     editLayer(off).isOff = true;
     edit(addLine({}, {1e6, 0, 0}))->setLayer(off);
+    // A map's title, high above the plan, on a layer that does not plot.
     const OdDbObjectId notPlotted = newLayer("not plotted", kRed);
     editLayer(notPlotted).isPlottable = false;
-    edit(addLine({}, {0, -1e6, 0}))->setLayer(notPlotted);
+    edit(addLine({0, 800, 0}, {1000, 800, 0}))->setLayer(notPlotted);
+
+    EXPECT_NEAR(view().viewExtents().diagonal().y, 800, 1e-9);
+    EXPECT_NEAR(view().plotExtents().diagonal().x, 1000, 1e-9);
+    EXPECT_NEAR(view().plotExtents().diagonal().y, 100, 1e-9);
     view().zoomExtents();
-    EXPECT_TRUE(view().target().isEqualTo({500, 50, 0}));
-    EXPECT_NEAR(view().fieldWidth(), 1020, 1e-9);
+    EXPECT_TRUE(view().target().isEqualTo({500, 400, 0}));
+    EXPECT_NEAR(view().fieldHeight(), 816, 1e-9);
+    EXPECT_EQ(colourAt({500, 800, 0}), kRed) << "the title is drawn, within the view";
 }
 
 TEST_F(Views, ACameraReachesTheDrawingOnlyWhenStoredAndComesBackWithUndo)

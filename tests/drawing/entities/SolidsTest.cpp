@@ -3,6 +3,7 @@
 #include "drawing/entities/solids/OdDb3dSolid.h"
 #include "drawing/entities/solids/OdDbSurface.h"
 #include "drawing/formats/DrawingFile.h"
+#include "drawing/modeler/SolidShape.h"
 #include "drawing/modeler/payload/Payload.h"
 #include "support/TestFiles.h"
 
@@ -297,6 +298,192 @@ TEST(Solids, ARecordThatRunsOnIntoTheNextLineOfTheDxfIsReadWhole)
             EXPECT_LE(found.min.distanceTo({-25, -25, -5}), 1e-6);
             EXPECT_LE(found.max.distanceTo({25, 25, 11}), 1e-6);
             EXPECT_THAT(undrawnShapesOf(*read), testing::IsEmpty());
+        }
+    }
+}
+
+namespace {
+
+/// A body of one face, kept with these tests.
+QByteArray solidFixture(const QString& name)
+{
+    return fileContents(sourcePath("tests/drawing/entities/solids/" + name));
+}
+
+QByteArray inBinary(const QByteArray& payload)
+{
+    return writePayload(readPayload(payload), PayloadEncoding::kBinary);
+}
+
+/// A text payload in a DXF of 2010; a binary one, which no DXF of that version holds, in a DWG of 2010.
+OdDbDatabasePtr openedWith(const QByteArray& payload)
+{
+    if (encodingOf(payload) == PayloadEncoding::kText)
+        return readDrawing(dxfWithSolid(payload)).database;
+    const OdDbDatabasePtr drawing = createDrawing();
+    const auto solid = OdDb3dSolid::createObject();
+    solid->setLoadedPayload(payload);
+    drawing->getModelSpaceId().safeOpen<OdDbBlockTableRecord>()->appendOdDbEntity(solid);
+    return readDrawing(writeDrawing(*drawing, {{OdDb::kDwg, OdDb::kR2010}}).bytes).database;
+}
+
+/// Of the triangles that the solid is drawn with.
+double drawnArea(const OdDb3dSolid& solid)
+{
+    const BrepMesh mesh(solid.brep());
+    double area = 0;
+    for (size_t i = 0; 4 * i + 3 < mesh.faces.size(); ++i) {
+        const std::int32_t* corners = &mesh.faces[4 * i + 1];
+        const OdGePoint3d &a = mesh.vertices[corners[0]], &b = mesh.vertices[corners[1]],
+                          &c = mesh.vertices[corners[2]];
+        area += (b - a).crossProduct(c - a).length() / 2;
+    }
+    return area;
+}
+
+/// The definition of the surface of a square of side 1, from (0.25, 0.25, 0.5) on: a blend whose own fields come
+/// first, with `definition` in place of that of the fixture.
+QByteArray blendSquare(const QByteArray& definition)
+{
+    QByteArray payload = solidFixture("blend-spline-after-own-fields.sat");
+    const qsizetype start = payload.indexOf("{ rb_blend_spl_sur"), end = payload.indexOf(" 0.001 }", start);
+    return payload.replace(start, end + 8 - start, definition);
+}
+
+const QByteArray kSquareSpline = "nubs 1 1 open open none none 2 2 0 1 1 1 0 1 1 1 0.25 0.25 0.5 1.25 0.25 0.5 0.25 "
+                                 "1.25 0.5 1.25 1.25 0.5 0.001";
+/// A support surface that is a spline, a support curve of one degree and one without a spline, radii and ranges.
+const QByteArray kBlendFields = "21201 @21 blend_support_surface spline forward { exactsur full nubs 1 1 open open "
+                                "none none 2 2 0 1 1 1 0 1 1 1 0 0 0.5 2 0 0.5 0 2 0.5 2 2 0.5 0 } I I I I nubs 1 "
+                                "open 2 0 1 1 1 0 0 1 1 @21 blend_support_surface plane 0 0 0 0 0 1 1 0 0 forward_v I "
+                                "I I I nullbs 0.5 -0.5 F 0 F 1";
+
+/// The square with its surface defined in a pcurve before it, to which its own definition refers.
+QByteArray squareOnAReference(const QByteArray& definition)
+{
+    QByteArray payload = blendSquare("{ ref 1 }");
+    const qsizetype start = payload.indexOf("spline-surface"), end = payload.indexOf('\n', start);
+    const QByteArray surface = payload.mid(start, end - start);
+    payload.replace(start, end - start,
+                    "pcurve $-1 -1 $-1 0 forward { exppc full nubs 1 open 2 0 1 1 1 0 0 1 0 " + definition +
+                        " } 0 1 #");
+    payload.replace(" $5 forward single", " $26 forward single");
+    payload.replace("coedge $-1 -1 $-1 $7 $9 $-1 $10 forward $4 $-1", "coedge $-1 -1 $-1 $7 $9 $-1 $10 forward $4 $5");
+    return payload.replace("End-of-ACIS-data", surface + "\nEnd-of-ACIS-data");
+}
+
+} // namespace
+
+TEST(Solids, TheSplineOfAProceduralSurfaceIsReadPastItsOwnFieldsAndStandsForItWithinItsTolerance)
+{
+    const struct {
+        const char* name;
+        QByteArray payload;
+        bool hasSpline;
+    } cases[] = {
+        {"a blend whose version and support come first, its choice a bare number",
+         solidFixture("blend-spline-after-own-fields.sat"), true},
+        {"a blend past nested blocks and support curves",
+         blendSquare("{ rb_blend_spl_sur " + kBlendFields + " full " + kSquareSpline + " }"), true},
+        {"a sweep of an ellipse along a line",
+         blendSquare("{ sweep_spl_sur 21201 ellipse 0.25 0.25 0.5 0 0 1 1 0 0 1 I I straight 0.25 0.25 0.5 0 1 0 I I "
+                     "0 0 1 none none full " +
+                     kSquareSpline + " }"),
+         true},
+        {"a sweep of older files", blendSquare("{ sweep_sur 21201 null_curve 5 0 " + kSquareSpline + " }"), true},
+        {"a blend defined in an earlier pcurve, to which a reference leads",
+         squareOnAReference("{ rb_blend_spl_sur " + kBlendFields + " full " + kSquareSpline + " }"), true},
+        {"a blend in summary, whose own support curve is no spline of the surface",
+         blendSquare("{ rb_blend_spl_sur " + kBlendFields + " summary 0.5 }"), false},
+    };
+    for (const auto& [name, text, hasSpline] : cases) {
+        for (const QByteArray& payload : {text, inBinary(text)}) {
+            SCOPED_TRACE(std::string(name) + (payload == text ? " in text" : " in binary"));
+            const SolidShape shape(payload);
+            ASSERT_TRUE(shape.brep());
+            ASSERT_EQ(shape.brep()->faces().size(), 1u);
+            const BrepSurface& surface = shape.brep()->faces().front()->surface;
+            EXPECT_EQ(shape.mesh().drawnFaces, int(hasSpline));
+            ASSERT_EQ(surface.kind, hasSpline ? BrepSurface::kSpline : BrepSurface::kFreeForm);
+            if (!hasSpline)
+                continue;
+            EXPECT_TRUE(surface.isApproximate);
+            EXPECT_EQ(surface.fitTolerance, 0.001);
+            EXPECT_EQ(surface.spline->controlPoints.back().distanceTo({1.25, 1.25, 0.5}), 0);
+        }
+    }
+}
+
+TEST(Solids, AnIntcurveWithAVersionReadsAlikeFromTextAndBinaryAndIsWrittenWithItsChoiceSpelled)
+{
+    const auto sameFields = [](const Payload& found, const Payload& expected) {
+        ASSERT_EQ(found.records.size(), expected.records.size());
+        for (size_t i = 0; i < found.records.size(); ++i) {
+            const PayloadRecord &record = found.records[i], &other = expected.records[i];
+            SCOPED_TRACE(record.type.toStdString());
+            ASSERT_EQ(record.fields.size(), other.fields.size());
+            for (size_t at = 0; at < record.fields.size(); ++at) {
+                const PayloadField &field = record.fields[at], &twin = other.fields[at];
+                EXPECT_EQ(field.kind, twin.kind) << "field " << at;
+                EXPECT_EQ(field.number, twin.number) << "field " << at;
+                // Text keeps each number as it was written.
+                if (field.kind != PayloadField::kReal && field.kind != PayloadField::kInteger)
+                    EXPECT_EQ(field.text, twin.text) << "field " << at;
+                EXPECT_EQ(field.vector, twin.vector) << "field " << at;
+            }
+        }
+    };
+    for (const QString name : {"closed-intcurve", "closed-intcurve-z0"}) {
+        SCOPED_TRACE(name.toStdString());
+        // What a modeller wrote in binary, what we wrote of it in text before, and what we write of it now.
+        const Payload binary = readPayload(solidFixture(name + ".sab"));
+        const QByteArray text = writePayload(binary, PayloadEncoding::kText);
+        EXPECT_THAT(text.toStdString(), testing::HasSubstr("{ exact_int_cur 20900 full nubs 1 open 5 0 1 1 1"));
+        sameFields(readPayload(solidFixture(name + ".sat")), binary);
+        sameFields(readPayload(text), binary);
+    }
+}
+
+TEST(Solids, EachFaceOfTheFixturesIsDrawnOnOpeningAndAfterEverySave)
+{
+    const struct {
+        const char* name;
+        QByteArray payload;
+        double z;
+    } cases[] = {
+        {"a spline surface given at the head of its definition", solidFixture("exact-surface-at-head.sat"), 0.5},
+        {"a blend whose spline follows its own fields", solidFixture("blend-spline-after-own-fields.sat"), 0.5},
+        {"that blend in binary", inBinary(solidFixture("blend-spline-after-own-fields.sat")), 0.5},
+        {"a closed intcurve in text with a bare choice", solidFixture("closed-intcurve.sat"), 0.5},
+        {"that intcurve in binary", solidFixture("closed-intcurve.sab"), 0.5},
+        {"one at z 0 in text", solidFixture("closed-intcurve-z0.sat"), 0},
+        {"one at z 0 in binary", solidFixture("closed-intcurve-z0.sab"), 0},
+    };
+    const OdDbFileFormat formats[] = {
+        {OdDb::kDxf, OdDb::kR2010}, {OdDb::kDxf, OdDb::kR2000}, {OdDb::kDwg, OdDb::kR2000}, {OdDb::kDwg, OdDb::kR2010}};
+    for (const auto& [name, payload, z] : cases) {
+        SCOPED_TRACE(name);
+        const OdDbDatabasePtr drawing = openedWith(payload);
+        const auto check = [z](const OdDbDatabase& read) {
+            const auto solid = solidIn(read);
+            EXPECT_EQ(solid->drawnFaces(), std::pair(1, 1));
+            EXPECT_NEAR(drawnArea(*solid), 1, 1e-9);
+            const OdGeExtents3d found = solid->getGeomExtents();
+            EXPECT_LE(found.min.distanceTo({0.25, 0.25, z}), 1e-9);
+            EXPECT_LE(found.max.distanceTo({1.25, 1.25, z}), 1e-9);
+            EXPECT_THAT(undrawnShapesOf(read), testing::IsEmpty());
+        };
+        check(*drawing);
+        for (const OdDbFileFormat& format : formats) {
+            SCOPED_TRACE(qPrintable(fileName(format)));
+            const DrawingWriteResult written = writeDrawing(*drawing, {format});
+            const OdDbDatabasePtr back = readDrawing(written.bytes).database;
+            check(*back);
+            // A file of 2000 holds a payload of its own version, rebuilt from the shape.
+            if (format.version == OdDb::kR2000)
+                EXPECT_EQ(readPayload(solidIn(*back)->payloadFor(format)).version, PayloadVersion::kR2000);
+            else
+                EXPECT_THAT(written.losses, testing::IsEmpty());
         }
     }
 }

@@ -201,8 +201,11 @@ void DxfWriter::writeRecord(const OdDbObject& object)
         m_losses.note(kOwnFieldsLost, object);
     if (m_file.takeLostDetail() || isSimplifiedInFile(object, {OdDb::kDxf, m_version}))
         m_losses.note(kSavedSimpler, object);
-    if (const OdDbProxyData* proxy = proxyDataOf(object);
-        proxy && proxy->hasDwgRecord && proxy->originalClass->isEntity && proxy->record.version != m_version)
+    // A DXF file holds a kept record only inside a proxy, even in the record's own version, where a DWG file holds its
+    // class: it is news unless the record came as a proxy already.
+    if (const OdDbProxyData* proxy = proxyDataOf(object); proxy && proxy->hasDwgRecord &&
+                                                          proxy->originalClass->isEntity &&
+                                                          (proxy->record.version != m_version || !proxy->isWrapped))
         m_losses.note(kKeptAsProxies, object);
     if (m_file.takeIndexedTrueColor() && isIndexedColorSeen(object))
         m_losses.note(kTrueColorsIndexed, object);

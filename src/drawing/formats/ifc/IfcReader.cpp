@@ -1,5 +1,6 @@
 // The reader module for IFC: IFC++ parses the file and meshes its products.
 #include "drawing/formats/foreign/ForeignModel.h"
+#include "drawing/formats/ifc/IfcRelations.h"
 #include "drawing/formats/ifc/StepData.h"
 
 #include <ifcpp/model/BuildingModel.h>
@@ -402,6 +403,8 @@ struct ReadableData {
     bool hasHeader = true;
     /// Whether the end of the file is missing.
     bool isCut = false;
+    /// Whether it is missing from within the data section: what followed the cut is not even named.
+    bool isDataCut = false;
     int unreadableLines = 0;
     /// The lines that sound lines name and no line gives, "#52".
     QStringList absentLines;
@@ -424,7 +427,8 @@ struct ReadableData {
     {
         QStringList parts;
         if (isCut)
-            parts << "fichier coupé avant sa fin";
+            parts << (isDataCut ? "fichier coupé avant la fin de ses données, ce qui suivait la coupure perdu"
+                                : "fichier coupé avant sa fin");
         if (!hasHeader)
             parts << "en-tête illisible";
         parts << QString("%1 ligne(s) illisible(s)").arg(unreadableLines);
@@ -440,7 +444,9 @@ struct ReadableData {
             parts << QString("placement de base #%1 illisible").arg(originTaken);
         if (isUnitLost)
             parts << "unité de longueur illisible";
-        parts << QString("%1 objet(s) IFC laissé(s) de côté").arg(leftOut.size());
+        // Only those that the file names can be counted.
+        parts << QString(isDataCut ? "%1 objet(s) IFC cité(s) laissé(s) de côté" : "%1 objet(s) IFC laissé(s) de côté")
+                     .arg(leftOut.size());
         return parts.join(", ");
     }
 };
@@ -507,10 +513,6 @@ Damage damageOf(const std::vector<StepInstance>& instances, const std::unordered
     }
     return damage;
 }
-
-/// The relations between objects: products, or the project.
-constexpr const char* kObjectRelations[] = {"IFCRELAGGREGATES", "IFCRELCONTAINEDINSPATIALSTRUCTURE",
-                                            "IFCRELVOIDSELEMENT", "IFCRELFILLSELEMENT"};
 
 bool isKeyword(std::string_view keyword, const char* wanted)
 {
@@ -665,24 +667,40 @@ bool isLengthUnitLost(const std::vector<StepInstance>& instances, const SoundLin
     return true;
 }
 
-/// The numbers of the objects that relations name, where their lines are lost.
-std::set<int> lostObjects(const std::vector<StepInstance>& instances, const SoundLines& lines,
-                          const std::unordered_set<int>& lost)
+/// The numbers of the objects that relations name and that no line that can be read gives, lost or absent, but for
+/// those whose damaged lines still show that they are no products. Types, which come in as no object, do not count.
+std::set<int> objectsWithoutLines(const std::vector<StepInstance>& instances, const SoundLines& lines,
+                                  EntityClasses& classes)
 {
-    // The objects come after the number, owner, name and description of the relation.
-    constexpr int kRelated = 4;
     std::set<int> objects;
+    std::set<int> objectsOrTypes;
+    std::unordered_set<int> others;
     for (std::size_t i = 0; i < instances.size(); ++i) {
-        const std::string_view keyword = instances[i].keyword;
-        if (!lines.isKept(i) || std::none_of(std::begin(kObjectRelations), std::end(kObjectRelations),
-                                             [&](const char* relation) { return isKeyword(keyword, relation); }))
+        if (!lines.isKept(i))
             continue;
-        for (const auto& named : instances[i].references) {
-            if (named.first >= kRelated && lost.count(named.second))
-                objects.insert(named.second);
+        for (const auto& [number, related] : relatedOf(instances[i])) {
+            if (related == IfcRelated::kObject)
+                objects.insert(number);
+            else if (related == IfcRelated::kObjectOrType)
+                objectsOrTypes.insert(number);
+            else
+                others.insert(number);
         }
     }
-    return objects;
+    for (const StepInstance& instance : instances) {
+        if (classes.isKnown(instance.keyword) && classes.productOf(instance.keyword).isEmpty())
+            others.insert(instance.id);
+    }
+    for (const int number : objectsOrTypes) {
+        if (!others.count(number))
+            objects.insert(number);
+    }
+    std::set<int> unread;
+    for (const int number : objects) {
+        if (!lines.line(number) && !others.count(number))
+            unread.insert(number);
+    }
+    return unread;
 }
 
 /// Where the head of a file is lost: IFC++ reads the lines of IFC 4 alike under this schema, but not those of 2x3 under
@@ -725,6 +743,7 @@ ReadableData readableData(const QByteArray& contents)
     ReadableData readable;
     readable.hasHeader = data.header.find("FILE_SCHEMA") != std::string_view::npos;
     readable.isCut = !contents.contains("END-ISO-10303-21");
+    readable.isDataCut = readable.isCut && !data.isEnded;
     readable.hasLines = std::any_of(instances.begin(), instances.end(), [](const auto& line) { return line.isSound; });
 
     SoundLines lines(instances);
@@ -782,8 +801,8 @@ ReadableData readableData(const QByteArray& contents)
             readable.text.append(instances[i].text).append("\n");
         }
     }
-    // Those whose lines were damaged before their class.
-    for (const int number : lostObjects(instances, lines, damage.lost)) {
+    // Those whose lines were damaged before their class, or are absent.
+    for (const int number : objectsWithoutLines(instances, lines, entityClasses)) {
         if (!named.count(number))
             readable.leftOut << QString("#%1").arg(number);
     }

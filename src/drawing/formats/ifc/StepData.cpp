@@ -343,8 +343,8 @@ StepData scanStepData(std::string_view file)
             data.instances.push_back(lost);
         }
     }
-    for (std::size_t at = skipBetween(file, start); at < file.size() && !startsWith(file, at, "ENDSEC");
-         at = skipBetween(file, at)) {
+    std::size_t at = skipBetween(file, start);
+    for (; at < file.size() && !startsWith(file, at, "ENDSEC"); at = skipBetween(file, at)) {
         InstanceParser parser(file, at);
         StepInstance instance = parser.parse();
         if (instance.isSound) {
@@ -358,5 +358,6 @@ StepData scanStepData(std::string_view file)
         }
         data.instances.push_back(std::move(instance));
     }
+    data.isEnded = at < file.size();
     return data;
 }

@@ -26,6 +26,8 @@ struct StepData {
     std::string_view header;
     /// In the order of the file. Whatever lies between instances and is none counts as a damaged instance.
     std::vector<StepInstance> instances;
+    /// Whether the data section reaches its "ENDSEC": where it does not, the file was cut within it.
+    bool isEnded = false;
 };
 
 /// Where the file has no "DATA;" line, as where its head is lost, the instances start with the first line that starts

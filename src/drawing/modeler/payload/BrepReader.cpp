@@ -35,13 +35,35 @@ OdGeNurbCurve3d readSpline(FieldCursor& in)
 
 constexpr int kMaxDegree = OdGeNurbCurve3d::kMaxDegree;
 
-/// The spline that stands for a free-form surface, after the name of its definition. Not valid when there is none.
+bool isSplineForm(const PayloadField* field)
+{
+    return field && field->kind == PayloadField::kWord && (field->text == "nubs" || field->text == "nurbs");
+}
+
+/// Moves on to the spline of a surface that stands at the top level of a definition, past its version and its own
+/// fields: nested blocks, and the splines of curves on the surfaces that it is worked out from. False at the end of
+/// the definition.
+bool seekSurfaceSpline(FieldCursor& in)
+{
+    for (int depth = 0; const PayloadField* field = in.peek(); in.skip()) {
+        if (field->kind == PayloadField::kOpen)
+            ++depth;
+        else if (field->kind == PayloadField::kClose && --depth < 0)
+            return false;
+        else if (depth == 0 && isSplineForm(field) && in.peek(1) && in.peek(1)->kind == PayloadField::kInteger &&
+                 in.peek(2) && in.peek(2)->kind == PayloadField::kInteger)
+            return true;
+    }
+    return false;
+}
+
+/// The spline that stands for a free-form surface, wherever it stands in its definition. Not valid when there is
+/// none.
 SplineSurface readSurfaceSpline(FieldCursor& in)
 {
-    in.takeIf(PayloadField::kChoice);
-    const PayloadField* form = in.takeIf(PayloadField::kWord);
-    if (!form || (form->text != "nubs" && form->text != "nurbs"))
+    if (!seekSurfaceSpline(in))
         return {};
+    const PayloadField* form = in.takeIf(PayloadField::kWord);
     const bool isRational = form->text == "nurbs";
     SplineSurface spline{.degrees = {in.integer(), in.integer()}};
     if (std::ranges::any_of(spline.degrees, [](int degree) { return degree < 1 || degree > kMaxDegree; }))

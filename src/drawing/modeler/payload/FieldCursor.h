@@ -15,6 +15,13 @@ public:
     int attribute() const { return int(m_record.fields.front().whole()); }
     size_t position() const { return m_at; }
 
+    /// Null past the last field.
+    const PayloadField* peek(size_t ahead = 0) const
+    {
+        return m_at + ahead < m_record.fields.size() ? &m_record.fields[m_at + ahead] : nullptr;
+    }
+    void skip() { ++m_at; }
+
     /// Null, and nothing is taken, when the next field is not of that kind.
     const PayloadField* takeIf(PayloadField::Kind kind);
     const PayloadField& take(PayloadField::Kind kind);

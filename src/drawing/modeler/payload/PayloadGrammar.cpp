@@ -147,7 +147,44 @@ private:
         return true;
     }
 
-    /// The definition of a free-form curve or surface: its name, the spline that stands for it, and then anything.
+    bool isSplineAt(size_t at) const
+    {
+        return at < m_in.size() && m_in[at].kind == kWord && (m_in[at].text == "nubs" || m_in[at].text == "nurbs");
+    }
+
+    bool isWholeNumber(size_t ahead = 0) const
+    {
+        return (isNext(kInteger, ahead) || isNext(kUntypedNumber, ahead)) &&
+               m_in[m_at + ahead].number == std::trunc(m_in[m_at + ahead].number);
+    }
+
+    bool isSurfaceSplineAt(size_t at) const
+    {
+        const auto isNumber = [&](size_t field) {
+            return field < m_in.size() && (m_in[field].kind == kInteger || m_in[field].kind == kUntypedNumber);
+        };
+        return isSplineAt(at) && isNumber(at + 1) && isNumber(at + 2);
+    }
+
+    /// Whether the spline that follows is given in full. Our own text once wrote it as a bare number, which is taken
+    /// for it only where it can be nothing else: before a spline at the head of a definition, or before that of a
+    /// surface.
+    bool takeChoice(bool isAtHead)
+    {
+        const bool isBare = isNext(kUntypedNumber) && isWholeNumber() &&
+                            (isAtHead ? isSplineAt(m_at + 1) : isSurfaceSplineAt(m_at + 1));
+        if (!isBare)
+            return take('E');
+        m_in[m_at].kind = kChoice;
+        if (take('E'))
+            return true;
+        m_in[m_at].kind = kUntypedNumber;
+        return false;
+    }
+
+    /// The definition of a free-form curve or surface: its name, the version of its own fields, the choice of
+    /// whether the spline that stands for it follows, and that spline; then anything. A definition that is worked out
+    /// from other shapes, such as a blend, may give its own fields first and its choice and spline after them.
     bool takeBlock()
     {
         constexpr int kDeepest = 32;
@@ -155,11 +192,18 @@ private:
             return false;
         takeAs(kOpen);
         const bool isOnSurface = isNext(kWord) && m_in[m_at].text == "exppc";
+        const bool isReference = isNext(kWord) && m_in[m_at].text == "ref";
         if (isNext(kWord))
             takeAs(kWord);
-        take('E');
-        if (takeSpline(isOnSurface ? 2 : 3))
-            take('d');
+        if (isReference) {
+            take('i');
+        } else {
+            if (isWholeNumber() && !isSplineAt(m_at + 1))
+                take('i');
+            takeChoice(true);
+            if (takeSpline(isOnSurface ? 2 : 3) != Spline::kNone)
+                take('d');
+        }
         ++m_depth;
         while (m_at < m_in.size() && !isNext(kClose))
             takeByLooks('r');
@@ -167,20 +211,23 @@ private:
         return isNext(kClose) && takeAs(kClose);
     }
 
-    bool takeSpline(int curveDimension)
+    enum class Spline { kNone, kCurve, kSurface };
+
+    /// A curve's points have `curveDimension` coordinates, a surface's three.
+    Spline takeSpline(int curveDimension)
     {
-        const bool isRational = isNext(kWord) && m_in[m_at].text == "nurbs";
-        if (!isRational && !(isNext(kWord) && m_in[m_at].text == "nubs"))
-            return false;
+        if (!isSplineAt(m_at))
+            return Spline::kNone;
+        const bool isRational = m_in[m_at].text == "nurbs";
         takeAs(kWord);
         const size_t degrees = m_out.size();
         if (!take('i'))
-            return false;
+            return Spline::kNone;
         const bool isSurface = take('i');
         if (isSurface && isRational && isNext(kWord))
             takeAs(kWord);
         if (!follow(isSurface ? "OONNii" : "Oi"))
-            return false;
+            return Spline::kNone;
         const size_t directions = isSurface ? 2 : 1, knotCounts = m_out.size() - directions;
         double numbers = (isSurface ? 3 : curveDimension) + isRational;
         for (size_t direction = 0; direction < directions; ++direction) {
@@ -191,13 +238,19 @@ private:
         }
         while (numbers > 0 && take('d'))
             --numbers;
-        return true;
+        return isSurface ? Spline::kSurface : Spline::kCurve;
     }
 
     void takeByLooks(char flag)
     {
         const size_t before = m_at;
-        if (takeBlock() || takeSpline(2) || m_at > before)
+        // The choice and spline of a definition that gives them after its own fields, and the fit of that spline; a
+        // curve here is one on a surface.
+        if ((isSplineAt(m_at + 1) && takeChoice(false)) || takeBlock())
+            return;
+        if (const Spline spline = takeSpline(2); spline == Spline::kSurface)
+            take('d');
+        if (m_at > before)
             return;
         const PayloadField& field = m_in[m_at];
         if (field.kind == kUntypedNumber) {

@@ -27,7 +27,8 @@ QString pdfExportErrorText(int code)
     case kPdfCannotWrite:
         return QStringLiteral("Le fichier PDF ne peut pas être écrit");
     case kPdfNoPages:
-        return QStringLiteral("Aucune présentation n'a de quoi faire une page");
+        return QStringLiteral(
+            "Aucune des présentations à exporter ne contient d'objet : aucun fichier PDF n'a été écrit");
     case kPdfLayoutNotFound:
         return QStringLiteral("Une présentation à exporter n'existe pas");
     case kPdfOutOfMemory:
@@ -46,6 +47,11 @@ QString pdfExportErrorText(int code)
     default:
         return QStringLiteral("Erreur inconnue");
     }
+}
+
+QString pdfExportErrorText(int code, const QString& failure)
+{
+    return failure.isEmpty() ? pdfExportErrorText(code) : pdfExportErrorText(code) + u'\n' + failure;
 }
 
 bool isPdfPasswordTooLong(const QString& password)

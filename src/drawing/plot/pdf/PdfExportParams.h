@@ -139,6 +139,8 @@ enum PdfExportResult : int {
 };
 
 QString pdfExportErrorText(int code);
+/// The same, with why the file could not be written, when that is known, on a line of its own.
+QString pdfExportErrorText(int code, const QString& failure);
 
 /// AES-256 encryption takes a password of at most this many bytes of UTF-8. A longer one gives a file that no reader
 /// opens, with that password or any other.

@@ -449,7 +449,7 @@ private:
 
 /// Plots the pages, then hands the file to `write`.
 int exported(const OdDbDatabase& database, const PdfExportParams& params,
-             const std::function<void(Assembly& assembly)>& write)
+             const std::function<void(Assembly& assembly)>& write, QString* failure = nullptr)
 {
     if (const int refused = refusedPdfSecurity(params))
         return refused;
@@ -476,12 +476,18 @@ int exported(const OdDbDatabase& database, const PdfExportParams& params,
         write(assembly);
         return kPdfOk;
     } catch (const OdError& error) {
-        return error.code() == eNotApplicable  ? kPdfNoPaper
-               : error.code() == eCantOpenFile ? kPdfBadWatermark
-                                               : kPdfCannotWrite;
+        if (error.code() == eNotApplicable)
+            return kPdfNoPaper;
+        if (error.code() == eCantOpenFile)
+            return kPdfBadWatermark;
+        if (failure)
+            *failure = error.description();
+        return kPdfCannotWrite;
     } catch (const std::bad_alloc&) {
         return kPdfOutOfMemory;
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
+        if (failure)
+            *failure = QString::fromLocal8Bit(error.what());
         return kPdfCannotWrite;
     }
 }
@@ -508,8 +514,9 @@ int exportPdf(const OdDbDatabase& database, const PdfExportParams& params, QByte
 }
 
 // The file goes to the disk as it is written, and never lies whole in memory beside the pages.
-int exportPdf(const OdDbDatabase& database, const PdfExportParams& params, const QString& path)
+int exportPdf(const OdDbDatabase& database, const PdfExportParams& params, const QString& path, QString* failure)
 {
-    return exported(database, params,
-                    [&](Assembly& assembly) { writeWholeFile(path, [&](QIODevice& file) { assembly.write(file); }); });
+    return exported(
+        database, params,
+        [&](Assembly& assembly) { writeWholeFile(path, [&](QIODevice& file) { assembly.write(file); }); }, failure);
 }

@@ -189,22 +189,38 @@ TEST_F(DwgCustomClasses, WhatAVersionCannotCarryIsNamed)
     EXPECT_TRUE(read.findings.empty());
 }
 
-TEST_F(DwgCustomClasses, ADxfSaveNamesTheEntitiesThatItKeepsAsProxiesAsADwgSaveDoes)
+TEST_F(DwgCustomClasses, ADxfSaveNamesTheEntitiesThatItKeepsAsProxiesWhateverItsVersion)
 {
+    const auto second = Fence::createObject();
+    second->setEndPoint({0, 10, 0});
+    second->data = fence->data;
+    second->site = fence->site;
+    drawing->getModelSpaceId().safeOpen<OdDbBlockTableRecord>()->appendOdDbEntity(second);
     setRegistered(false);
-    const OdDbDatabasePtr other = reopened(*drawing, OdDb::kR2018);
+    const QStringList named = {kKeptAsProxies + QString(" : 2 FENCE")};
     QStringList audits;
-    for (const OdDb::DwgVersion version : {OdDb::kR2000, OdDb::kR2018}) {
-        SCOPED_TRACE(version);
-        const DrawingWriteResult dxf = writeDrawing(*other, {{OdDb::kDxf, version}});
-        const QStringList named = dxf.losses.filter(kKeptAsProxies);
-        EXPECT_EQ(named, writeDrawing(*other, {{OdDb::kDwg, version}}).losses.filter(kKeptAsProxies));
-        EXPECT_EQ(named, version == OdDb::kR2018 ? QStringList() : QStringList(kKeptAsProxies + QString(" : 1 FENCE")));
-        audits << "-" << scratchFile(OdDb::versionTag(version) + "/fence.dxf", dxf.bytes);
+    QStringList dwgFiles;
+    for (const OdDb::DwgVersion read : {OdDb::kR2010, OdDb::kR2013, OdDb::kR2018}) {
+        const OdDbDatabasePtr other = reopened(*drawing, read);
+        for (const OdDb::DwgVersion saved : {OdDb::kR2000, OdDb::kR2010, OdDb::kR2013, OdDb::kR2018}) {
+            SCOPED_TRACE(testing::Message() << read << " to " << saved);
+            // A DXF file holds their records only inside proxies; a DWG file of their own version holds their class.
+            const DrawingWriteResult dxf = writeDrawing(*other, {{OdDb::kDxf, saved}});
+            EXPECT_EQ(dxf.losses.filter(kKeptAsProxies), named);
+            const DrawingWriteResult dwg = writeDrawing(*other, {{OdDb::kDwg, saved}});
+            EXPECT_EQ(dwg.losses.filter(kKeptAsProxies), saved == read ? QStringList() : named);
+            const QString name = OdDb::versionTag(read) + "-" + OdDb::versionTag(saved) + "/fences";
+            audits << "-" << scratchFile(name + ".dxf", dxf.bytes);
+            dwgFiles << scratchFile(name + ".dwg", dwg.bytes);
+            EXPECT_EQ(runReader("count_dxf.py", {audits.back()}).output.trimmed(), "ACAD_PROXY_ENTITY=2");
+        }
     }
     const ToolResult audit = runReader("audit_dxf.py", audits);
     EXPECT_EQ(audit.exitCode, 0) << qPrintable(audit.errors);
     EXPECT_EQ(audit.output, "");
+    const ToolResult read = runReader("read_dwg.mjs", QStringList("libredwg") + dwgFiles);
+    EXPECT_EQ(read.exitCode, 0) << qPrintable(read.errors.right(500));
+    EXPECT_EQ(read.output.count("\"failure\":\"\""), dwgFiles.size()) << qPrintable(read.output);
 }
 
 TEST(DwgProxyGraphics, ThoseOfAnotherProgramCoverWhatTheEntityDraws)

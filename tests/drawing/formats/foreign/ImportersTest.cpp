@@ -129,7 +129,21 @@ TEST_F(Importers, ADamagedIfcFileBringsInTheProductsWhoseLinesAreSound)
         {"a lost product line",
          replaced("#133=IFCBUILDINGELEMENTPROXY('3YvctVUKr0kugbFTf53O3L',$,'Box 3',$,$,#132,#12,$,$);\n", ""),
          {103, 113, 123, 143},
-         QString("0 ligne(s) illisible(s), 1 ligne(s) citée(s) mais absente(s) (#133), 0%1").arg(kLeftOut)},
+         QString("0 ligne(s) illisible(s), 1 ligne(s) citée(s) mais absente(s) (#133), 1%1 : #133").arg(kLeftOut)},
+        // Of what a type relation and a material relation join, the type and the material come in as no object.
+        {"objects that only relations of other kinds name",
+         replaced("#100=", "#15=IFCRELDEFINESBYTYPE('4YvctVUKr0kugbFTf53O9L',$,$,$,(#103,#153),#154);\n"
+                           "#16=IFCRELASSOCIATESMATERIAL('5YvctVUKr0kugbFTf53O9L',$,$,$,(#154,#163),#155);\n#100="),
+         {103, 113, 123, 133, 143},
+         QString("0 ligne(s) illisible(s), 4 ligne(s) citée(s) mais absente(s) (#153, #154, #155, #163), 2%1 : #153, "
+                 "#163")
+             .arg(kLeftOut)},
+        {"a damaged line that shows a type",
+         replaced("#100=", "#16=IFCRELASSOCIATESMATERIAL('5YvctVUKr0kugbFTf53O9L',$,$,$,(#163),#155);\n"
+                           "#163=IFCBUILDINGELEMENTPROXYTYPE('6YvctVUKr0kugbFTf53O9L',$,'Type',$,$,$,$,$,$,.NOT\x01);\n"
+                           "#100="),
+         {103, 113, 123, 133, 143},
+         QString("1 ligne(s) illisible(s), 1 ligne(s) citée(s) mais absente(s) (#155), 0%1").arg(kLeftOut)},
         {"a product's number taken by an earlier line",
          replaced("#110=", "#113="),
          {103, 123, 133, 143},
@@ -137,12 +151,12 @@ TEST_F(Importers, ADamagedIfcFileBringsInTheProductsWhoseLinesAreSound)
              "0 ligne(s) illisible(s), 1 ligne(s) citée(s) mais absente(s) (#110), 1 numéro(s) donné(s) à plusieurs "
              "lignes (#113), 1%1 : IfcBuildingElementProxy_113")
              .arg(kLeftOut)},
+        // What followed the cut is not even named.
         {"a file cut in a line",
          boxes.left(boxes.indexOf("#132=") + 12),
          {103, 113, 123},
-         QString("fichier coupé avant sa fin, 1 ligne(s) illisible(s), 2 ligne(s) citée(s) mais absente(s) (#133, "
-                 "#143), 0%1")
-             .arg(kLeftOut)},
+         "fichier coupé avant la fin de ses données, ce qui suivait la coupure perdu, 1 ligne(s) illisible(s), 2 "
+         "ligne(s) citée(s) mais absente(s) (#133, #143), 2 objet(s) IFC cité(s) laissé(s) de côté : #133, #143"},
         {"a file cut in its last 20 bytes",
          boxes.chopped(20),
          {103, 113, 123, 133, 143},
@@ -229,6 +243,71 @@ TEST_F(Importers, ADamagedIfcSampleLosesOnlyTheProductsItNames)
         }
         for (const auto& [number, extents] : products)
             EXPECT_TRUE(whole.count(number)) << number;
+    }
+}
+
+TEST_F(Importers, ACutIfcSampleCountsAndNamesEveryProductThatItCitesAndLeavesOut)
+{
+    REQUIRE_SAMPLES();
+    for (const QFileInfo& file : QDir(samplePath("ifc")).entryInfoList({"*.ifc"})) {
+        const QByteArray sound = fileContents(file.filePath());
+        // The products of the whole file, as another reader finds them.
+        const QJsonArray theirs =
+            QJsonDocument::fromJson(runReader("ifc_products.mjs", {file.filePath()}).output.toUtf8())
+                .object()["ids"]
+                .toArray();
+        ASSERT_FALSE(theirs.isEmpty()) << qPrintable(file.fileName());
+        const int deleted = theirs[theirs.size() / 2].toInt();
+        const QRegularExpressionMatch line =
+            QRegularExpression(QString("\\n#%1 *=[^\\n]*\\n").arg(deleted)).match(QString::fromLatin1(sound));
+        ASSERT_TRUE(line.hasMatch()) << deleted;
+        const QByteArray withoutLine = QByteArray(sound).remove(line.capturedStart() + 1, line.capturedLength() - 1);
+
+        for (const auto& [name, damaged] : {std::pair{"89 %", sound.left(sound.size() * 89 / 100)},
+                                            {"68 %", sound.left(sound.size() * 68 / 100)},
+                                            {"a product line deleted", withoutLine}}) {
+            SCOPED_TRACE(qPrintable(file.fileName() + ", " + name));
+            const ImportResult result = IfcImportModule().import(scratchFile("damaged.ifc", damaged));
+            // Where nothing can come in, the cause says as much.
+            ASSERT_EQ(result.status, result.database ? ImportResult::kSuccess : ImportResult::kBadFile);
+            const QString report = result.database ? damageReport(result).section('\n', 0, 0) : result.cause;
+            const QRegularExpressionMatch counted =
+                QRegularExpression("(\\d+) objet\\(s\\) IFC (cité\\(s\\) )?laissé\\(s\\) de côté(?: : (.*))?\\.?$")
+                    .match(report);
+            ASSERT_TRUE(counted.hasMatch()) << qPrintable(report);
+            const QStringList listed = counted.captured(3).split(", ", Qt::SkipEmptyParts);
+            // A refusal counts them only: none came in.
+            const bool isListedWhole = result.database && !listed.contains("…");
+            if (isListedWhole)
+                EXPECT_EQ(listed.size(), counted.captured(1).toInt());
+
+            // Each product that the damaged file still cites, by its own line or in another, and that does not come
+            // in is counted and named, but for those whose shapes cannot be computed even in the whole file.
+            const auto products = productsOf(result);
+            const QString warnings = result.warnings.join('\n');
+            int lost = 0;
+            for (const QJsonValue id : theirs) {
+                const int number = id.toInt();
+                const QRegularExpression cited(QString("#%1(?!\\d)").arg(number));
+                const QRegularExpression named(QString("(_|#)%1\\b").arg(number));
+                if (products.count(number) || !QString::fromLatin1(damaged).contains(cited) ||
+                    warnings.section(" dont la forme n'a pas pu être calculée", 1).contains(named))
+                    continue;
+                ++lost;
+                EXPECT_TRUE(!isListedWhole || counted.captured(3).contains(named)) << number;
+            }
+            EXPECT_GE(counted.captured(1).toInt(), lost);
+            if (name == std::string("a product line deleted"))
+                EXPECT_TRUE(listed.contains(QString("#%1").arg(deleted))) << qPrintable(report);
+            // What only a number names is the product of a line of the whole file, no type, property or material:
+            // one that stands on a placement of its own.
+            for (const QString& number : listed.filter(QRegularExpression("^#\\d+$"))) {
+                const QString text = "('(?:[^']|'')*'|\\$) *, *";
+                const QRegularExpression product(
+                    QString("\\n%1 *= *IFC\\w+ *\\( *'[^']*' *, *(#\\d+|\\$) *, *%2%2%2#\\d+ *,").arg(number, text));
+                EXPECT_TRUE(QString::fromLatin1(sound).contains(product)) << qPrintable(number);
+            }
+        }
     }
 }
 
