@@ -175,6 +175,7 @@ void OdDbMText::afterLoad()
     if (!columns->hasAutoHeight && columns->heights.empty())
         columns->hasAutoHeight = true;
     m_body.columns = *columns;
+    m_body.storedSize = m_body.box(database()).diagonal();
 
     // The groups of the columns are now said by the text itself: the rest of its extended data stays.
     const auto endOfColumnGroup = [&](OdResBufList::const_iterator item) {

@@ -556,7 +556,7 @@ QByteArray titleBlockFile()
     const QByteArray title("ALIMENTATION 24 V");
     entities += r11Record(7, 0x41,
                           packed(std::int16_t(8), std::uint16_t(0), std::uint8_t(0x04), std::uint8_t(1),
-                                 std::int16_t(1), 37.0, 6.0, 1.5, std::uint16_t(title.size())) +
+                                 std::int16_t(1), 37.0, 6.0, 1.2, std::uint16_t(title.size())) +
                               title);
 
     const auto start = std::uint32_t(file.size());
