@@ -2,13 +2,15 @@
 #include "app/CTessarIVApp.h"
 #include "modules/ModuleTable.h"
 
+#include "app/GuardedApplication.h"
+
 #include <QApplication>
 
 int main(int argc, char** argv)
 {
     // Drawing windows and the map page share OpenGL contexts, which Qt must know before it starts.
     QApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    const QApplication application(argc, argv);
+    GuardedApplication application(argc, argv);
 
     registerModuleTable();
     CTessarIVApp app({.ifcImport = TESSAR_EDITION_IFC_IMPORT,

@@ -71,6 +71,11 @@ CTessarIVApp& theApp()
     return *currentApp;
 }
 
+CTessarIVApp* runningApp()
+{
+    return currentApp;
+}
+
 CTessarIVApp::CTessarIVApp(const Edition& edition)
     : m_edition(edition),
       m_recentFiles(std::make_unique<RecentFiles>()),

@@ -115,3 +115,6 @@ private:
 };
 
 CTessarIVApp& theApp();
+/// The application, or null where there is none: before it is made, after it is gone, and in the tools that only read
+/// and draw drawings.
+CTessarIVApp* runningApp();

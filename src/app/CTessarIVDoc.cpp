@@ -8,6 +8,7 @@
 #include "app/files/SaveFormats.h"
 #include "app/settings/RecentFiles.h"
 #include "drawing/database/NewDrawing.h"
+#include "drawing/database/runtime/OdError.h"
 #include "drawing/database/undo/OdDbTransaction.h"
 #include "drawing/editor/commands/OdEdCommandContext.h"
 #include "drawing/entities/solids/OdDbModelerGeometry.h"
@@ -24,6 +25,13 @@
 namespace {
 
 constexpr const char* kPageSetupCommand = "PageSetup";
+
+/// Its changes have been undone already, by the command's reactor.
+QString commandFailureText(const std::exception* error)
+{
+    return "La commande a échoué et a été annulée ; le dessin est resté tel qu'il était.\n" +
+           (error ? failureText(*error) : QStringLiteral("La cause de l'échec est inconnue."));
+}
 
 bool hasDwgName(const QString& path)
 {
@@ -132,7 +140,7 @@ bool CTessarIVDoc::OnSaveDocument(const QString& path, OdDbFileFormat format)
             options.preview = thumbnailOf(*m_view);
         losses = saveDrawingFile(*m_database, path, options);
     } catch (const std::exception& error) {
-        ShowErrorBox(QString("Error while writing DB.\n") + error.what());
+        ShowErrorBox("Error while writing DB.\n" + failureText(error));
         return false;
     }
 
@@ -173,9 +181,9 @@ void CTessarIVDoc::ExecuteCommand(const QString& line, bool echo)
     } catch (const OdError& error) {
         putString(error.description());
     } catch (const std::exception& error) {
-        ShowErrorBox(FormatText("La commande a échoué et a été annulée.\n%s", QString(error.what())));
+        ShowErrorBox(commandFailureText(&error));
     } catch (...) {
-        ShowErrorBox("La commande a échoué et a été annulée.");
+        ShowErrorBox(commandFailureText(nullptr));
     }
     UpdateAllViews();
 }

@@ -97,6 +97,9 @@ std::int32_t ImgOutLine(char16_t* outText, std::int32_t outChars, std::int32_t b
         }
         copyText(text, outText, outChars);
         return 1;
+    } catch (const std::bad_alloc&) {
+        copyText(u"Erreur : la mémoire n'a pas suffi pour cette image", outText, outChars);
+        return 0;
     } catch (const std::exception& error) {
         // Parameters that the image library refuses, such as an even blur size.
         const std::string message = std::string("Erreur : ") + error.what();

@@ -3,6 +3,7 @@
 #include "app/CTessarIVApp.h"
 #include "app/settings/RecentFiles.h"
 #include "app/text/NumberText.h"
+#include "drawing/database/runtime/OdError.h"
 #include "toolkit/controls/CTsCaptionBar.h"
 #include "toolkit/dialogs/MessageBox.h"
 #include "toolkit/dialogs/WaitCursor.h"
@@ -211,7 +212,7 @@ bool CMainFrame::RouteCommand(CommandId id)
     try {
         run();
     } catch (const std::exception& error) {
-        ShowErrorBox(QString::fromUtf8(error.what()));
+        ShowErrorBox("L'opération a échoué.\n" + failureText(error));
     }
     return true;
 }

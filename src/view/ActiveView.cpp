@@ -24,7 +24,9 @@ auto withView(Use use)
 
 CTessarIVView* GetActiveDrawingView()
 {
-    const CTessarIVDoc* document = theApp().activeDocument();
+    // Entities ask while they draw, and they are drawn where there is no application too.
+    const CTessarIVApp* app = runningApp();
+    const CTessarIVDoc* document = app ? app->activeDocument() : nullptr;
     return document ? document->view() : nullptr;
 }
 
@@ -60,7 +62,8 @@ void SetActiveViewSnap(bool isOn, unsigned modes)
 
 void SetOrthoConstraint(bool isOn)
 {
-    theApp().setOrthoConstraint(isOn);
+    if (CTessarIVApp* app = runningApp())
+        app->setOrthoConstraint(isOn);
 }
 
 bool IsActiveViewNavigating()
@@ -111,7 +114,8 @@ void RefreshLayerPane()
 
 void ShowMessageBar(const QString& text)
 {
-    if (const CMainFrame* frame = theApp().mainFrame()) {
+    const CTessarIVApp* app = runningApp();
+    if (const CMainFrame* frame = app ? app->mainFrame() : nullptr) {
         frame->messageBar().SetHighlightColor(Qt::black);
         frame->messageBar().SetText(text);
     }
@@ -119,5 +123,6 @@ void ShowMessageBar(const QString& text)
 
 void ShowMessageBarHighlighted(const QString& text)
 {
-    theApp().ShowMessageBarText(text);
+    if (CTessarIVApp* app = runningApp())
+        app->ShowMessageBarText(text);
 }

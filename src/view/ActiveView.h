@@ -1,5 +1,5 @@
-// How commands and entities reach the drawing in front without holding on to it. With no drawing open these do
-// nothing, and answer null, 0 or false.
+// How commands and entities reach the drawing in front without holding on to it. With no drawing open, or no
+// application at all, these do nothing, and answer null, 0 or false.
 #pragma once
 
 #include "drawing/geometry/OdGePoint.h"

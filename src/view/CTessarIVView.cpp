@@ -4,6 +4,7 @@
 #include "app/CTessarIVDoc.h"
 #include "drawing/database/layouts/LayoutManager.h"
 #include "drawing/database/objects/OdDbDictionary.h"
+#include "drawing/database/runtime/OdError.h"
 #include "drawing/database/undo/OdDbTransaction.h"
 #include "drawing/database/views/OdAbstractViewPE.h"
 #include "drawing/database/views/OdDbVisualStyle.h"
@@ -281,6 +282,6 @@ void CTessarIVView::RunGuarded(const std::function<void()>& action)
     } catch (const OdEdException&) {
         // A prompt outside any command was given up.
     } catch (const std::exception& error) {
-        ShowErrorBox(QString::fromUtf8(error.what()));
+        ShowErrorBox("L'opération a été abandonnée.\n" + failureText(error));
     }
 }

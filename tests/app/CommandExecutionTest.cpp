@@ -56,9 +56,19 @@ TEST_F(CommandExecution, AFailureOfAnyKindIsUndoneAndReported)
     define("OURS", [](OdDbUserIO&) { throw OdError(eInvalidInput, "No such thing"); });
     define("STANDARD", [](OdDbUserIO&) { throw std::out_of_range("Too far"); });
     define("STRANGE", [](OdDbUserIO&) { throw 42; });
+    define("GREEDY", [](OdDbUserIO&) { throw std::bad_alloc(); });
     EXPECT_THAT(run("type OURS"), Contains("console: No such thing"));
-    EXPECT_EQ(run("type STANDARD").filter("Too far").size(), 1);
-    EXPECT_EQ(run("type STRANGE").filter("box: ").size(), 1);
+    // The user is told in a sentence what happened, never the exception's own text or name.
+    for (const auto& [name, cause] : {std::pair{"STANDARD", "Une erreur interne est survenue."},
+                                      {"STRANGE", "La cause de l'échec est inconnue."},
+                                      {"GREEDY", "La mémoire n'a pas suffi."}}) {
+        const QString said = run(QString("type ") + name).filter("box: ").join('\n');
+        EXPECT_TRUE(
+            said.startsWith("box: La commande a échoué et a été annulée ; le dessin est resté tel qu'il était."))
+            << name << ": " << said.toStdString();
+        EXPECT_TRUE(said.contains(cause)) << name << ": " << said.toStdString();
+        EXPECT_FALSE(said.contains("Too far") || said.contains("bad_alloc")) << said.toStdString();
+    }
     EXPECT_TRUE(entities().empty());
     EXPECT_FALSE(document().IsModified());
     EXPECT_TRUE(database().isUndoRecording());

@@ -301,10 +301,10 @@ TEST_F(PropertyWriteBack, ASizeThatCannotBeOrTextThatIsNoNumberIsRefusedWithAMes
          [this] { return borehole()->getSleevesHeight(); }},
         {m_fan, "Anchor Length", "-1", "Anchor Length -1 : la valeur ne peut pas être négative",
          [this] { return fan()->getAnchorLength(); }},
-        {m_fan, "Distance Beetwen Fans", "1e11", "Distance Beetwen Fans 1e+11 : la valeur doit rester entre",
+        {m_fan, "Distance Beetwen Fans", "1e21", "Distance Beetwen Fans 1e+21 : la valeur doit rester entre",
          [this] { return fan()->getDistanceBetweenFans(); }},
         // Its corners would be infinite, and the array would vanish from the view.
-        {m_fans, "Longueur", "1e308", "Longueur 1e+308 : la valeur doit rester entre -10000000000 et 10000000000",
+        {m_fans, "Longueur", "1e308", "Longueur 1e+308 : la valeur doit rester entre -1e+20 et 1e+20",
          [this] { return fans()->getRectangleLength(); }},
         {m_fans, "Largeur", "-4", "Largeur -4 : la valeur ne peut pas être négative",
          [this] { return fans()->getRectangleWidth(); }},
@@ -350,6 +350,10 @@ TEST_F(PropertyWriteBack, ASizeThatCannotBeOrTextThatIsNoNumberIsRefusedWithAMes
     show({m_borehole});
     run({"set \"Anchor length\" 2", "set \"Anchor length\" 0"});
     EXPECT_EQ(borehole()->getAnchorLength(), 0);
+    // As at the prompts, a survey's 1e15 is no size beyond reach.
+    show({m_fans});
+    run({[&] { pane().grid().FindItem("Longueur")->enter("1e15"); }});
+    EXPECT_EQ(fans()->getRectangleLength(), 1e15);
 }
 
 TEST_F(PropertyWriteBack, EveryNameOfAFanIsReadableInThePane)

@@ -181,3 +181,21 @@ TEST_F(Xref, OneThatIsNotFoundKeepsTheLayersAndLinetypesThatCameWithItInEverySav
     EXPECT_EQ(audit.exitCode, 0) << qPrintable(audit.errors);
     EXPECT_EQ(audit.output, "");
 }
+
+TEST_F(Xref, OneThatIsNotFoundIsNamedWithItsPathOnOpeningEveryOldVersionThatSavesIt)
+{
+    const OdDbDatabasePtr host = createDrawing();
+    referenceOf(*host, "Mechanical - Xref.dwg", "Mechanical - Xref");
+    saveDrawingFile(*host, scratch("host.dwg"));
+    run("open $SCRATCH/host.dwg");
+    // DWG R11/12, DXF R12, R10 and R9, binary DXF R10.
+    for (const auto& [name, row] :
+         {std::pair{"r12.dwg", 29}, {"r12.dxf", 9}, {"r10.dxf", 10}, {"r9.dxf", 11}, {"r10-binary.dxf", 20}}) {
+        SCOPED_TRACE(name);
+        run(QString("save $SCRATCH/%1 %2").arg(name).arg(row));
+        EXPECT_THAT(run(QString("copy $SCRATCH/%1 $SCRATCH/again-%1\nopen $SCRATCH/again-%1").arg(name)),
+                    testing::Contains("console: Référence externe introuvable : Mechanical - Xref "
+                                      "(Mechanical - Xref.dwg)"));
+        run("close");
+    }
+}

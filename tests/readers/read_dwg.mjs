@@ -1,10 +1,12 @@
 // Opens DWG files with the two independent readers.
-// Usage: read_dwg.mjs acad-ts|libredwg|libredwg-tags|libredwg-tables FILE...
+// Usage: read_dwg.mjs acad-ts|libredwg|libredwg-tags|libredwg-tables|libredwg-blocks FILE...
 // Prints a line of JSON for each file: its model-space entities by DXF type name, and the reader's complaints.
 // acad-ts reads DXF files too, and also gives the header's extents, as `extents`: {"$EXTMIN": [x, y, z], ...}.
 // libredwg-tags also gives every entity of the ENTITIES section as its type and its tags, in pairs of texts.
 // libredwg-tables also gives the header variables and the table records, as `tags`: [code, text] pairs from the
 // DXF that it writes of the file.
+// libredwg-blocks also gives the blocks as it reads them, as `blocks`: [{name, xref_pname}], whose fields its DXF
+// output of files before R13 leaves out.
 import { readFileSync, writeSync } from 'node:fs';
 import { webcrypto } from 'node:crypto';
 import { setFlagsFromString } from 'node:v8';
@@ -70,7 +72,19 @@ async function libreDwg() {
     }
   }
 
+  const BLOCK_TYPE = 4;
+  function blocksOf(wasm, data) {
+    const field = (block, name) => wasm.dwg_dynapi_entity_value(block, name).data ?? null;
+    return wasm.dwg_getall_entity_by_type(data, BLOCK_TYPE).map((block) => ({
+      name: field(block, 'name'), xref_pname: field(block, 'xref_pname'),
+    }));
+  }
+
   return async (bytes, result) => {
+    if (result.blocks) {
+      const wasm = await LibreDwg.create();
+      result.blocks = blocksOf(wasm, wasm.dwg_read_data(bytes, 0));
+    }
     // What it writes as DXF depends on what its memory held before, so each step has a fresh one.
     const wasm = (await LibreDwg.create()).wasmInstance;
     wasm.FS.writeFile('in.dwg', new Uint8Array(bytes));
@@ -85,19 +99,23 @@ async function libreDwg() {
 
 const [readerName, ...paths] = process.argv.slice(2);
 console.log = console.warn = () => {};
-const readers = { 'acad-ts': acadTs, libredwg: libreDwg, 'libredwg-tags': libreDwg, 'libredwg-tables': libreDwg };
+const readers = {
+  'acad-ts': acadTs, libredwg: libreDwg, 'libredwg-tags': libreDwg, 'libredwg-tables': libreDwg,
+  'libredwg-blocks': libreDwg,
+};
 const read = await readers[readerName]();
 for (const path of paths) {
   const counts = {};
   const result = { errors: [], count: (type) => (counts[type] = (counts[type] ?? 0) + 1) };
   if (readerName === 'libredwg-tags') result.entities = [];
-  if (readerName === 'libredwg-tables') result.tags = [];
+  if (readerName === 'libredwg-tables' || readerName === 'libredwg-blocks') result.tags = [];
+  if (readerName === 'libredwg-blocks') result.blocks = [];
   let failure = '';
   try {
     await read(new Uint8Array(readFileSync(path)).buffer, result);
   } catch (error) {
     failure = String(error);
   }
-  const { entities, tags, extents } = result;
-  writeSync(1, JSON.stringify({ path, failure, counts, errors: result.errors, entities, tags, extents }) + '\n');
+  const { entities, tags, blocks, extents } = result;
+  writeSync(1, JSON.stringify({ path, failure, counts, errors: result.errors, entities, tags, blocks, extents }) + '\n');
 }

@@ -92,7 +92,8 @@ TEST_F(Navigation, AFailedPaintIsReportedAndTheDrawingStaysOpen)
     view().GetActiveGsView().add(&broken);
     run({[&] { view().RedrawNow(); }, [&] { view().RedrawNow(); }, "count"});
     view().GetActiveGsView().erase(&broken);
-    EXPECT_EQ(output().filter("n'a pas pu être affiché").size(), 1);
+    EXPECT_EQ(output().filter("n'a pas pu être affiché : La mémoire n'a pas suffi.").size(), 1);
+    EXPECT_TRUE(output().filter("bad_alloc").isEmpty()) << "the user is told what happened, not the exception's name";
     EXPECT_TRUE(fileContents(CTessarIVViewLogger::filePath()).contains("Error: std::bad_alloc\n"));
 }
 

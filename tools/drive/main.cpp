@@ -1,6 +1,8 @@
 // tessar-drive [FILE]: runs the program through the steps of a scenario, read from the file or from standard input.
 #include "drive/ScenarioDriver.h"
 
+#include "app/GuardedApplication.h"
+
 #include <QApplication>
 #include <QDir>
 
@@ -12,7 +14,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    const QApplication application(argc, argv);
+    GuardedApplication application(argc, argv);
 
     std::ifstream file;
     if (argc > 1) {

@@ -3,6 +3,8 @@
 // first drawing and redoing the last.
 #include "monkey/RandomSteps.h"
 
+#include "app/GuardedApplication.h"
+
 #include <QApplication>
 #include <QCommandLineParser>
 
@@ -13,7 +15,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    const QApplication application(argc, argv);
+    GuardedApplication application(argc, argv);
 
     QCommandLineParser parser;
     parser.addOption({"seed", "The seed of the random steps.", "N", "1"});

@@ -3,6 +3,7 @@
 #include "app/CTessarIVApp.h"
 #include "app/layers/LayerHelpers.h"
 #include "app/text/RepairUtf8Text.h"
+#include "drawing/database/runtime/OdError.h"
 #include "drawing/database/tables/OdDbBlockTableRecord.h"
 #include "drawing/database/tables/OdDbSymbolTable.h"
 #include "drawing/database/undo/OdDbTransaction.h"
@@ -77,7 +78,7 @@ void transformIfcDrawing(const ImportResult& import)
         repairBlockNames(*import.database);
         transformReferences(import);
     } catch (const std::exception& error) {
-        ShowErrorBox(error.what(), kTitle);
+        ShowErrorBox(failureText(error), kTitle);
     }
     theApp().BeginProgress({}, 0, 0);
 }

@@ -3,6 +3,7 @@
 #include "app/CTessarIVApp.h"
 #include "app/dialogs/CAuditDlg.h"
 #include "app/files/IfcTransformation.h"
+#include "drawing/database/runtime/OdError.h"
 #include "drawing/formats/ImportModule.h"
 #include "toolkit/dialogs/MessageBox.h"
 #include "toolkit/dialogs/WaitCursor.h"
@@ -87,7 +88,7 @@ DrawingReadResult OpenFile(const QString& path, bool recover)
         if (error.code() != eUserBreak)
             reportFailure(path, error.description());
     } catch (const std::exception& error) {
-        reportFailure(path, error.what());
+        reportFailure(path, failureText(error));
     }
     return {};
 }

@@ -125,13 +125,16 @@ private:
     {
         OdEdPointPreview preview({m_reference},
                                  [&](const OdGePoint3d& cursor) { follow(cursor - m_reference->position()); });
-        try {
-            m_io.getPoint(prompt, kNoTypedPoint | kThrowOther, &preview);
-            return std::nullopt;
-        } catch (const OdEdOtherInput& typed) {
-            return ParseDouble(typed.string());
-        } catch (const OdEdEmptyInput&) {
-            return proposed;
+        for (;;) {
+            try {
+                m_io.getPoint(prompt, kNoTypedPoint | kThrowOther, &preview);
+                return std::nullopt;
+            } catch (const OdEdOtherInput& typed) {
+                if (const double value = ParseDouble(typed.string()); m_io.accepts(value))
+                    return value;
+            } catch (const OdEdEmptyInput&) {
+                return proposed;
+            }
         }
     }
 

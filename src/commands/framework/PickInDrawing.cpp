@@ -1,5 +1,6 @@
 #include "commands/framework/PickInDrawing.h"
 
+#include "drawing/database/runtime/OdError.h"
 #include "drawing/editor/input/OdEdInputExceptions.h"
 #include "toolkit/dialogs/HiddenForPick.h"
 #include "toolkit/dialogs/MessageBox.h"
@@ -18,7 +19,7 @@ bool pickInDrawing(QDialog& dialog, const std::function<void()>& prompts)
     } catch (const OdEdException&) {
         // The dialog comes back as it was.
     } catch (const std::exception& error) {
-        ShowErrorBox(error.what());
+        ShowErrorBox(failureText(error));
     }
     return false;
 }

@@ -62,12 +62,15 @@ TransformAmount::Answer TransformAmount::ask(CTsCommandCommon& command, const Od
         const OdGeMatrix3d matrix = matrixFor(atPoint(cursor));
         return matrix.isSingular() ? OdGeMatrix3d::kIdentity : matrix;
     });
-    try {
-        const QString text = FormatText("%s <%.*f>:", prompt, int(command.database().header().luprec), last);
-        return {atPoint(command.io().getPoint(text, kRubberBand | kThrowOther, &drag))};
-    } catch (const OdEdOtherInput& typed) {
-        return {ParseDouble(typed.string()), true};
-    } catch (const OdEdEmptyInput&) {
-        return {last};
+    const QString text = FormatText("%s <%.*f>:", prompt, int(command.database().header().luprec), last);
+    for (;;) {
+        try {
+            return {atPoint(command.io().getPoint(text, kRubberBand | kThrowOther, &drag))};
+        } catch (const OdEdOtherInput& typed) {
+            if (const double value = ParseDouble(typed.string()); command.io().accepts(value))
+                return {value, true};
+        } catch (const OdEdEmptyInput&) {
+            return {last};
+        }
     }
 }

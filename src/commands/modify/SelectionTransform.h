@@ -35,6 +35,6 @@ struct TransformAmount {
         double value = 0;
         bool isTyped = false;
     };
-    /// A text that is no number gives 0.
+    /// A text that is no number gives 0; a number beyond the reach of a drawing is asked again.
     Answer ask(CTsCommandCommon& command, const OdDbSelectionSet& selection) const;
 };

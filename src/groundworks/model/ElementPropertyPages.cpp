@@ -1,13 +1,13 @@
 #include "groundworks/model/ElementPropertyPages.h"
 
 #include "drawing/database/views/OdAbstractViewPE.h"
+#include "drawing/geometry/Reach.h"
 #include "groundworks/entities/CAureoleEntity.h"
 #include "groundworks/entities/CForageEntity.h"
 #include "groundworks/entities/CReseauAureolesEntity.h"
 #include "groundworks/model/ElementDatas.h"
 #include "groundworks/model/GroundworksClass.h"
 
-#include <cmath>
 #include <type_traits>
 
 namespace {
@@ -32,18 +32,15 @@ PropertyItem edited(const QString& group, const QString& name, const QString& de
 /// a diameter or a text height of 0 would be nothing.
 enum class Range { kAny, kZeroOrMore, kAboveZero };
 
-/// Twice the farthest site, whose coordinates reach 5e9 drawing units: no ground work is larger, and sums and products
-/// of such values stay far from the limits of doubles (1e308 made a rectangle's corners infinite).
-constexpr double kLargestNumber = 1e10;
-
 /// The value typed into the row `name`, refused with a message that says why when it cannot be one of its range.
 double checkedNumber(const QString& name, double value, Range range)
 {
     const auto refuse = [&](const QString& why) {
         throw OdError(eInvalidInput, QString("%1 %2 : %3").arg(name, QString::number(value), why));
     };
-    if (!(std::abs(value) <= kLargestNumber))
-        refuse(QString("la valeur doit rester entre -%1 et %1").arg(kLargestNumber, 0, 'f', 0));
+    // As at the prompts: 1e308 made a rectangle's corners infinite.
+    if (!isWithinReach(value))
+        refuse(QString("la valeur doit rester entre %1 et %2").arg(-kReach).arg(kReach));
     if (range == Range::kAboveZero && !(value > 0))
         refuse("la valeur doit être plus grande que 0");
     if (range == Range::kZeroOrMore && value < 0)

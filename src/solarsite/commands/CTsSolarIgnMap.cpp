@@ -1,5 +1,6 @@
 #include "app/layers/LayerHelpers.h"
 #include "commands/framework/CTsCommandCommon.h"
+#include "drawing/database/runtime/OdError.h"
 #include "drawing/entities/images/OdDbRasterImage.h"
 #include "solarsite/commands/SiteCommands.h"
 #include "solarsite/dialogs/CTsGeoServiceDlg.h"
@@ -27,7 +28,7 @@ SiteGeoreference lookUpSite(const MapCapture& capture)
         site.communeCode = commune.code;
         site.address = commune.label;
     } catch (const std::exception& error) {
-        ShowErrorBox(QString("La commune du site n'a pas pu être trouvée : %1").arg(error.what()));
+        ShowErrorBox(QString("La commune du site n'a pas pu être trouvée : %1").arg(failureText(error)));
     }
     ClimateZones zones;
     if (LookupClimateZones(site.communeCode, zones)) {

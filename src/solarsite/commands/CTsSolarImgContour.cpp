@@ -1,4 +1,5 @@
 #include "commands/framework/CTsCommandCommon.h"
+#include "drawing/database/runtime/OdError.h"
 #include "drawing/entities/polylines/OdDbPolyline.h"
 #include "solarsite/commands/SiteCommands.h"
 #include "solarsite/outline/ImageOutlineLibrary.h"
@@ -17,7 +18,7 @@ void TsCmd::CTsSolarImgContour::run(CTsCommandCommon& command)
             try {
                 contours = readOutlineText(*answer.outlines);
             } catch (const std::exception& error) {
-                answer.error = QString("Réponse illisible de la bibliothèque de contours : %1").arg(error.what());
+                answer.error = QString("Réponse illisible de la bibliothèque de contours : %1").arg(failureText(error));
             }
         }
     }

@@ -1,5 +1,6 @@
 #include "app/text/FormatText.h"
 #include "commands/framework/CTsCommandCommon.h"
+#include "drawing/database/runtime/OdError.h"
 #include "solar/CModuleEntity.h"
 #include "solarsite/commands/SiteCommands.h"
 #include "solarsite/dialogs/CTsSolarRendementDialog.h"
@@ -58,7 +59,7 @@ void TsCmd::CTsSolarRendement::run(CTsCommandCommon& command)
                 energy = ComputeMonthEnergy(report.site.latitude, report.site.longitude, report.year, month, totalArea,
                                             report.modules.efficiency / 100);
             } catch (const std::exception& error) {
-                ShowErrorBox(QString("Calcul du rendement impossible : %1").arg(error.what()));
+                ShowErrorBox(QString("Calcul du rendement impossible : %1").arg(failureText(error)));
                 return;
             }
             command.Print(

@@ -1,6 +1,7 @@
 #include "solarsite/dialogs/CTsGeoServiceDlg.h"
 
 #include "drawing/database/files/FileSearch.h"
+#include "drawing/database/runtime/OdError.h"
 #include "solarsite/dialogs/EmbeddedBrowser.h"
 #include "solarsite/services/SiteServices.h"
 #include "toolkit/dialogs/MessageBox.h"
@@ -79,7 +80,7 @@ void CTsGeoServiceDlg::takeMessage(const QString& message)
         m_isCaptured = true;
         m_origin = read->origin;
     } catch (const std::exception& error) {
-        ShowErrorBox(error.what());
+        ShowErrorBox(failureText(error));
     }
     accept();
 }

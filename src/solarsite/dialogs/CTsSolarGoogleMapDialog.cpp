@@ -4,6 +4,7 @@
 #include "commands/framework/PickInDrawing.h"
 #include "drawing/database/files/FileSearch.h"
 #include "drawing/database/files/WholeFile.h"
+#include "drawing/database/runtime/OdError.h"
 #include "solarsite/services/SiteServices.h"
 #include "solarsite/site/SitePictures.h"
 #include "solarsite/site/SitePlan.h"
@@ -171,11 +172,11 @@ void CTsSolarGoogleMapDialog::importPicture()
     try {
         // Only the web: what the clipboard holds came from outside.
         if (!address.isValid() || (address.scheme() != "http" && address.scheme() != "https"))
-            throw std::runtime_error("l'adresse de l'image n'est pas une adresse http ou https");
+            throw OdError(eInvalidInput, "l'adresse de l'image n'est pas une adresse http ou https");
         const WaitCursor wait;
         writeWholeFile(path, downloadPicture(clipboard->address));
     } catch (const std::exception& error) {
-        ShowErrorBox(QString("Le téléchargement a échoué\n%1").arg(error.what()));
+        ShowErrorBox(QString("Le téléchargement a échoué\n%1").arg(failureText(error)));
         return;
     }
     if (!m_preview->LoadFromFile(path)) {

@@ -3,6 +3,7 @@
 #include "commands/framework/CTsCommandCommon.h"
 #include "commands/framework/PickInDrawing.h"
 #include "commands/framework/SelectionFilters.h"
+#include "drawing/database/runtime/OdError.h"
 #include "drawing/entities/polylines/OdDbPolyline.h"
 #include "solarsite/shadows/DropShadows.h"
 #include "toolkit/dialogs/MessageBox.h"
@@ -227,7 +228,7 @@ void CTsSolarShadowDialog::accept()
     try {
         DrawDropShadows(m_command.database(), m_command.GetCurrentSpaceId(), input);
     } catch (const std::exception& error) {
-        ShowErrorBox(error.what());
+        ShowErrorBox(failureText(error));
         return;
     }
     storeSettings();

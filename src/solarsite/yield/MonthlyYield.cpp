@@ -1,5 +1,6 @@
 #include "solarsite/yield/MonthlyYield.h"
 
+#include "drawing/database/runtime/OdError.h"
 #include "solarsite/services/SiteServices.h"
 
 #include <nlohmann/json.hpp>
@@ -19,7 +20,7 @@ std::vector<double> ReadDailyIrradiance(const QByteArray& answer)
     std::vector<double> days;
     const auto found = [](const nlohmann::json& object, const char* key) -> const nlohmann::json* {
         if (!object.is_object())
-            throw std::runtime_error(std::string("« ") + key + " » est attendu dans un objet");
+            throw OdError(eInvalidInput, QString("« %1 » est attendu dans un objet").arg(key));
         const auto member = object.find(key);
         return member == object.end() ? nullptr : &*member;
     };

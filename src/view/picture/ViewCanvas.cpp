@@ -2,6 +2,7 @@
 
 #include "app/CTessarIVApp.h"
 #include "app/CTessarIVDoc.h"
+#include "drawing/database/runtime/OdError.h"
 #include "drawing/database/views/OdAbstractViewPE.h"
 #include "drawing/display/OdGsLayoutHelper.h"
 #include "drawing/editor/OdExEditorObject.h"
@@ -52,7 +53,7 @@ void ViewCanvas::paintEvent(QPaintEvent*)
         paintDrawing(painter);
         m_failure.clear();
     } catch (const std::exception& error) {
-        paintFailure(painter, QString::fromUtf8(error.what()));
+        paintFailure(painter, error);
     }
 }
 
@@ -65,15 +66,15 @@ void ViewCanvas::paintDrawing(QPainter& painter)
 }
 
 /// The drawing stays open, so that it can be undone or saved.
-void ViewCanvas::paintFailure(QPainter& painter, const QString& cause)
+void ViewCanvas::paintFailure(QPainter& painter, const std::exception& error)
 {
-    const QString report = "Le dessin n'a pas pu être affiché : " + cause;
+    const QString report = "Le dessin n'a pas pu être affiché : " + failureText(error);
     painter.fillRect(rect(), palette().window());
     painter.setPen(palette().windowText().color());
     painter.drawText(rect(), Qt::AlignCenter | Qt::TextWordWrap, report);
     if (std::exchange(m_failure, report) == report)
         return;
-    m_view.device().logger().error(cause);
+    m_view.device().logger().error(QString::fromUtf8(error.what()));
     QTimer::singleShot(0, this, [this, report] { m_view.document().putString(report); });
 }
 

@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+#include <exception>
+
 class CTessarIVView;
 
 class ViewCanvas : public QWidget {
@@ -24,7 +26,7 @@ protected:
 
 private:
     void paintDrawing(QPainter& painter);
-    void paintFailure(QPainter& painter, const QString& cause);
+    void paintFailure(QPainter& painter, const std::exception& error);
     void typeText(const QString& text);
 
     CTessarIVView& m_view;

@@ -1,4 +1,5 @@
 #include "Studio.h"
+#include "support/ChildProcess.h"
 
 using Selection = Studio;
 using enum SelectionMode;
@@ -73,4 +74,65 @@ TEST_F(Selection, InAShadedPerspectiveTheNearestFaceIsPicked)
     EXPECT_EQ(view().pick({100, 50}, 2), OdDbObjectIdArray{}) << "a wireframe has no faces";
     view().setMode(OdGsRenderMode::kFlatShaded);
     EXPECT_EQ(view().pick({100, 50}, 2), (OdDbObjectIdArray{upper, ground}));
+}
+
+// A corner typed or grabbed far off makes a window of 1e24 pixels, over curves that are themselves 1e14 pixels across.
+// Cut to a fifth of a pixel, such a curve would be 5e7 points: what a selection makes of it must stay within what a
+// window can show, and find what it found before.
+TEST_F(Selection, AWindowReachingFarOffFindsTheSameWithinBoundedMemory)
+{
+    const double vastRadius = 1e14;
+    const OdDbObjectId vast = addCircle({100, 50, 0}, vastRadius);
+    const OdDbObjectId small = addCircle({100, 50, 0}, 10);
+    const OdDbObjectId block = newBlock("near and far");
+    addLine({}, {2, 2, 0}, 0, block);
+    addFigure([&](OdGiWorldDraw& sink) { sink.arc(OdGiArc::circular({1e15, 0, 0}, vastRadius)); }, 0, block);
+    const OdDbObjectId nearAndFar = addReference(block, {50, 50, 0});
+
+    struct Case {
+        const char* name;
+        QPolygonF pixels;
+        SelectionMode mode;
+        OdDbObjectIdArray found;
+    };
+    const QPointF farOff(1e24, -1e24);
+    const std::vector<Case> cases{
+        {"crossing from far off", {{farOff, QPointF(90, 60)}}, Crossing, {vast, small, nearAndFar}},
+        {"window from far off", {{farOff, QPointF(80, 70)}}, Window, {small}},
+        {"window round the near part", {{QPointF(45, 45), QPointF(60, 60)}}, Window, {}},
+        {"crossing round the near part", {{QPointF(45, 45), QPointF(60, 60)}}, Crossing, {nearAndFar}},
+        {"window round all", {{QPointF(-1e24, -1e24), QPointF(1e24, 1e24)}}, Window, {vast, small, nearAndFar}},
+    };
+    for (const bool isPerspective : {false, true}) {
+        SCOPED_TRACE(isPerspective ? "in perspective" : "in plan");
+        if (isPerspective)
+            view().setView({100, -300, 400}, {100, 50, 0}, OdGeVector3d::kZAxis, 0, 100, true);
+        const ChildOutcome outcome = runInChild(
+            [&] {
+                QByteArray found;
+                for (const Case& selection : cases) {
+                    found += selection.name;
+                    for (const OdDbObjectId id : view().select(selection.pixels, selection.mode))
+                        found += ' ' + id.handle().toString().toUtf8();
+                    found += '\n';
+                }
+                return found;
+            },
+            {.extraAddressSpace = rlim_t(512) << 20, .deadline = std::chrono::seconds(60)});
+        ASSERT_TRUE(outcome.finished && !outcome.threw) << outcome.describe();
+        if (isPerspective) {
+            // The eye sees the small circle and the near part; the window round all of the view takes them.
+            EXPECT_TRUE(outcome.message.contains("window round all " + small.handle().toString().toUtf8()))
+                << outcome.message.toStdString();
+            continue;
+        }
+        QByteArray expected;
+        for (const Case& selection : cases) {
+            expected += selection.name;
+            for (const OdDbObjectId id : selection.found)
+                expected += ' ' + id.handle().toString().toUtf8();
+            expected += '\n';
+        }
+        EXPECT_EQ(outcome.message.toStdString(), expected.toStdString());
+    }
 }

@@ -83,6 +83,28 @@ TEST_F(Prompts, AnIncompleteRelativePointIsAskedAgain)
     EXPECT_EQ(messages.filter("Requires numeric distance or second point.").size(), 1);
 }
 
+TEST_F(Prompts, ValuesBeyondTheReachOfADrawingAreAskedAgain)
+{
+    // A survey in micrometres is taken to the last digit, and up to the bound itself.
+    answers = {"1e308,1e308", "0,-1e21", "1,2,1e300", "1e15,-1e15,1e20"};
+    EXPECT_THAT(io.getPoint({}), IsAt(1e15, -1e15, 1e20));
+    EXPECT_EQ(messages.filter("Invalid point.").size(), 3);
+    // Relative and polar forms are judged where they land.
+    io.setLastPoint({1e20, 0, 0});
+    answers = {"@1e15,0", "@1e15<0", "@1e15,0,0", "@-1e15,0"};
+    EXPECT_THAT(io.getPoint({}), IsAt(1e20 - 1e15, 0, 0));
+    EXPECT_EQ(messages.filter("Invalid point.").size(), 6);
+
+    messages.clear();
+    io.setLastPoint({});
+    answers = {"1e308", "-1e21", "1e21,0", "1e15"};
+    EXPECT_EQ(io.getDist({}, kFromLastPoint), 1e15);
+    answers = {"1e300", "2.5e20", "-1e15"};
+    EXPECT_EQ(io.getReal({}), -1e15);
+    EXPECT_EQ(messages.filter("Value must be between -1e+20 and 1e+20.").size(), 4);
+    EXPECT_EQ(messages.filter("Invalid point.").size(), 1);
+}
+
 TEST_F(Prompts, WhatIsNoValueIsThrown)
 {
     answers = {"", "", "45", "u", "", "o"};

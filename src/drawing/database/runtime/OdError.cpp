@@ -1,5 +1,10 @@
 #include "drawing/database/runtime/OdError.h"
 
+#include <QDebug>
+
+#include <new>
+#include <stdexcept>
+
 namespace {
 
 const char* generalText(OdResult code)
@@ -47,3 +52,13 @@ const char* generalText(OdResult code)
 OdError::OdError(OdResult code, const QString& description)
     : m_code(code), m_description(description.isEmpty() ? QByteArray(generalText(code)) : description.toUtf8())
 {}
+
+QString failureText(const std::exception& error)
+{
+    if (const auto* own = dynamic_cast<const OdError*>(&error))
+        return own->description();
+    qWarning("Failure: %s", error.what());
+    if (dynamic_cast<const std::bad_alloc*>(&error) || dynamic_cast<const std::length_error*>(&error))
+        return QStringLiteral("La mémoire n'a pas suffi.");
+    return QStringLiteral("Une erreur interne est survenue.");
+}

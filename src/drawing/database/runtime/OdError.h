@@ -52,3 +52,7 @@ private:
     OdResult m_code;
     QByteArray m_description;
 };
+
+/// What the user is told of a failure: the drawing layer's own description, or a sentence that says what kind of
+/// failure it was, never the bare name of an exception. The name itself goes to the log.
+QString failureText(const std::exception& error);

@@ -197,6 +197,9 @@ void OdDbBlockTableRecord::fileDxfDefinition(OdDbDxfFiler& file)
     if (file.since(OdDb::kR12)) {
         file.constant(3, getName());
         file(1, m_data.xrefPath);
+    } else if (m_data.isXref || m_data.isOverlay) {
+        // The flags say that the block is an external reference: its path goes where R11 puts it.
+        file(1, m_data.xrefPath);
     }
     if (file.since(OdDb::kR2000))
         file.optional(4, m_data.description);

@@ -1,7 +1,12 @@
 #include "drawing/display/camera/ViewVolume.h"
 
 ViewVolume::ViewVolume(const Projection& projection, const QRectF& rectangle)
-    : m_projection(projection), m_rectangle(rectangle), m_sideCount(kSidesOfRectangle + projection.isPerspective())
+    : ViewVolume(projection,
+                 OdGeExtents2d{{rectangle.left(), rectangle.top()}, {rectangle.right(), rectangle.bottom()}})
+{}
+
+ViewVolume::ViewVolume(const Projection& projection, const OdGeExtents2d& window)
+    : m_projection(projection), m_window(window), m_sideCount(kSidesOfRectangle + projection.isPerspective())
 {
     const ClipPoint x = projection * OdGeVector3d::kXAxis;
     const ClipPoint y = projection * OdGeVector3d::kYAxis;
@@ -11,17 +16,22 @@ ViewVolume::ViewVolume(const Projection& projection, const QRectF& rectangle)
         m_sides[side] = {{distanceTo(side, x), distanceTo(side, y), distanceTo(side, z)}, distanceTo(side, origin)};
 }
 
+QRectF ViewVolume::rectangle() const
+{
+    return {QPointF(m_window.min.x, m_window.min.y), QPointF(m_window.max.x, m_window.max.y)};
+}
+
 double ViewVolume::distanceTo(int side, const ClipPoint& point) const
 {
     switch (side) {
     case 0:
-        return point.x - m_rectangle.left() * point.w;
+        return point.x - m_window.min.x * point.w;
     case 1:
-        return m_rectangle.right() * point.w - point.x;
+        return m_window.max.x * point.w - point.x;
     case 2:
-        return point.y - m_rectangle.top() * point.w;
+        return point.y - m_window.min.y * point.w;
     case 3:
-        return m_rectangle.bottom() * point.w - point.y;
+        return m_window.max.y * point.w - point.y;
     default:
         return point.w - point.z;
     }
@@ -99,6 +109,6 @@ OdGePoint3d ViewVolume::confine(const ClipPoint& point) const
 {
     const OdGePoint3d p = point.onDevice();
     // In this order, what is not a number becomes a limit too.
-    return {std::max(m_rectangle.left(), std::min(p.x, m_rectangle.right())),
-            std::max(m_rectangle.top(), std::min(p.y, m_rectangle.bottom())), p.z};
+    return {std::max(m_window.min.x, std::min(p.x, m_window.max.x)),
+            std::max(m_window.min.y, std::min(p.y, m_window.max.y)), p.z};
 }

@@ -13,9 +13,12 @@ public:
     enum class Overlap { None, Partial, Whole };
 
     ViewVolume(const Projection& projection, const QRectF& rectangle);
+    /// By its edges, which stay exact however far from each other they lie: a rectangle keeps its width instead.
+    ViewVolume(const Projection& projection, const OdGeExtents2d& window);
 
     const Projection& projection() const { return m_projection; }
-    const QRectF& rectangle() const { return m_rectangle; }
+    const OdGeExtents2d& window() const { return m_window; }
+    QRectF rectangle() const;
 
     Overlap overlapOf(const OdGeExtents3d& box) const;
     /// One bit for each side that the point is outside of.
@@ -40,7 +43,7 @@ private:
     };
 
     Projection m_projection;
-    QRectF m_rectangle;
+    OdGeExtents2d m_window;
     /// A perspective has a fifth side, the near plane.
     int m_sideCount;
     std::array<Side, kSidesOfRectangle + 1> m_sides;

@@ -86,4 +86,7 @@ public:
     virtual void setLayer(const OdDbObjectId& /*layerId*/) {}
     /// Offers a text as such; the projection starts from its glyph space. If it is declined, its glyphs follow.
     virtual bool text(const OdGiText& /*text*/, const Projection& /*toDevice*/, QRgb /*colour*/) { return false; }
+    /// Whether curves that lie within a box of the device are to be drawn as finely as the device shows them. A canvas
+    /// that only tells where things lie may want them fine only where that could change what it tells.
+    virtual bool needsDetailIn(const OdGeExtents2d& /*box*/) const { return true; }
 };

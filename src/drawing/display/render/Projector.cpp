@@ -8,6 +8,9 @@ namespace {
 constexpr double kMostChordsAtOnce = 128;
 constexpr double kSmallestStep = 1e-9;
 constexpr double kLargestStep = kHalfPi + 1e-9;
+/// What is seen of an arc in the widest window that is drawn or looked at needs far fewer. Past this many, the rest of
+/// the arc is drawn as coarsely as if it were out of view, rather than run out of memory.
+constexpr double kMostPointsOfArc = 1 << 18;
 
 QRgb colourAt(const ClipPoint& point, const std::array<ClipPoint, 3>& corners, const std::array<QRgb, 3>& colours)
 {
@@ -31,7 +34,7 @@ Projector::Projector(Canvas& canvas, const ViewVolume& volume, Workspace& worksp
 
 Projector Projector::placed(const OdGeMatrix3d& placement) const
 {
-    return {m_canvas, {projection() * placement, m_volume.rectangle()}, m_workspace};
+    return {m_canvas, {projection() * placement, m_volume.window()}, m_workspace};
 }
 
 void Projector::polyline(std::span<const OdGePoint3d> points, const Pen& pen, bool isInView) const
@@ -157,15 +160,31 @@ void Projector::addVisibleArcPoints(const OdGiArc& arc, double from, double swee
     if (!(std::abs(sweep) > step * kMostChordsAtOnce))
         return addArcPoints(arc, from, sweep, step);
     const OdGiArc part{arc.center, arc.xAxis, arc.yAxis, from, sweep};
-    if (m_volume.overlapOf(part.extents()) == ViewVolume::Overlap::None)
+    const OdGeExtents3d box = part.extents();
+    if (m_volume.overlapOf(box) == ViewVolume::Overlap::None || !needsDetailIn(box))
         return addArcPoints(arc, from, sweep, kLargestStep);
     addVisibleArcPoints(arc, from, sweep / 2, step);
     addVisibleArcPoints(arc, from + sweep / 2, sweep / 2, step);
 }
 
+bool Projector::needsDetailIn(const OdGeExtents3d& box) const
+{
+    OdGeExtents2d onDevice;
+    for (const OdGePoint3d& corner : box.corners()) {
+        const ClipPoint point = projection() * corner;
+        if (!(point.w > 0))
+            return true;
+        onDevice.addPoint(point.onDevice().convert2d());
+    }
+    return m_canvas.needsDetailIn(onDevice);
+}
+
 void Projector::addArcPoints(const OdGiArc& arc, double from, double sweep, double step) const
 {
-    const int chords = step > 0 ? int(std::abs(sweep) / step) + 1 : 1;
+    const double fine = step > 0 ? std::floor(std::abs(sweep) / step) + 1 : 1;
+    const double coarse = std::ceil(std::abs(sweep) / kLargestStep);
+    const double room = kMostPointsOfArc - double(m_workspace.arc.points.size());
+    const int chords = int(std::max({1.0, coarse, std::min(fine, room)}));
     const OdGeVector2d turn = OdGeVector2d::fromAngle(sweep / chords);
     OdGeVector2d spoke = from == 0 ? OdGeVector2d{1, 0} : OdGeVector2d::fromAngle(from);
     for (int chord = 1; chord <= chords; ++chord) {

@@ -49,6 +49,7 @@ public:
 private:
     void addArcPoints(const OdGiArc& arc, double from, double sweep, double step) const;
     void addVisibleArcPoints(const OdGiArc& arc, double from, double sweep, double step) const;
+    bool needsDetailIn(const OdGeExtents3d& box) const;
 
     Canvas& m_canvas;
     ViewVolume m_volume;

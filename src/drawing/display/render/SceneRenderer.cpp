@@ -61,7 +61,7 @@ SceneRenderer::SceneRenderer(OdGsModel& model, Canvas& canvas, const OdGsCamera&
       m_volume(Projection(camera, viewRect), window)
 {}
 
-void SceneRenderer::setWindow(const QRectF& window)
+void SceneRenderer::setWindow(const OdGeExtents2d& window)
 {
     m_volume = {m_volume.projection(), window};
 }
@@ -86,7 +86,7 @@ void SceneRenderer::fitDepthTo(const OdGeExtents3d& box)
     const double room =
         projected.diagonal().z / 16 + (m_volume.projection() * m_eyeToWorld.zAxis()).z * m_camera.fieldHeight;
     m_volume = {m_volume.projection().withDepthRange(projected.min.z - room, projected.max.z + room),
-                m_volume.rectangle()};
+                m_volume.window()};
 }
 
 void SceneRenderer::drawScene(Scene& scene)

@@ -15,7 +15,8 @@ public:
     SceneRenderer(const SceneRenderer&) = delete;
 
     const ViewVolume& volume() const { return m_volume; }
-    void setWindow(const QRectF& window);
+    /// By its edges, which stay exact wherever they lie.
+    void setWindow(const OdGeExtents2d& window);
 
     void drawScene(Scene& scene);
     /// Some nodes of a scene, as if transformed.

@@ -34,6 +34,8 @@ public:
     void image(const Loops& loops, const QImage&, const QTransform&, int) override { probeArea(loops); }
     void pushClip(const Loops& loops) override;
     void popClip() override { m_clips.pop_back(); }
+    /// A curve that lies wholly inside the polygon, or wholly outside it, is found the same when it is drawn coarsely.
+    bool needsDetailIn(const OdGeExtents2d& box) const override { return !m_clips.empty() || !isInside(box); }
     void enterEntity(const OdDbObjectId& id, const OdGeMatrix3d& toWorld) override;
     void leaveEntity() override;
 

@@ -13,10 +13,15 @@ constexpr double kExactSide = 3e5;
 /// Round a polygon, so that what the window cuts off is never taken for an edge inside it.
 constexpr double kWindowMargin = 2;
 
-QRectF windowRound(const OdGeExtents2d& box)
+OdGeExtents2d windowRound(const OdGeExtents2d& box)
 {
-    const OdGeExtents2d window = box.grownBy(kWindowMargin);
-    return {QPointF(window.min.x, window.min.y), QPointF(window.max.x, window.max.y)};
+    return box.grownBy(kWindowMargin);
+}
+
+OdGeExtents2d joined(OdGeExtents2d box, const OdGeExtents2d& other)
+{
+    box.addExt(other);
+    return box;
 }
 
 OdGePoint2dArray apertureAt(const OdGePoint2d& point, double aperture)
@@ -77,12 +82,13 @@ void Selector::probe(OdGePoint2dArray points, SelectionMode mode, bool needsDeta
     m_model.synchronise();
     Scene& scene = m_model.scene(m_spaceId);
     const OdGeExtents2d polygonBox = extentsOf(points);
-    const QRectF window = windowRound(polygonBox);
+    const OdGeExtents2d window = windowRound(polygonBox);
     ProbeCanvas canvas(std::move(points), mode);
-    SceneRenderer renderer(m_model, canvas, m_camera, m_rectangle, window, m_options);
+    SceneRenderer renderer(m_model, canvas, m_camera, m_rectangle, m_rectangle, m_options);
+    renderer.setWindow(window);
     const ViewVolume volume = renderer.volume();
 
-    const auto findingsOf = [&](SceneNode* node, const QRectF& within) {
+    const auto findingsOf = [&](SceneNode* node, const OdGeExtents2d& within) {
         renderer.setWindow(within);
         renderer.drawNodes(scene, {&node, 1});
         return canvas.takeFindings();
@@ -103,7 +109,7 @@ void Selector::probe(OdGePoint2dArray points, SelectionMode mode, bool needsDeta
         // Parts that lie wholly outside the window have not been looked at yet.
         if (mode == SelectionMode::Window && !isInside && findings.isTouched && !findings.reachesOutside &&
             node->bounds.isValid())
-            findings.reachesOutside = !box || findingsOf(node, window | windowRound(*box)).reachesOutside;
+            findings.reachesOutside = !box || findingsOf(node, joined(window, windowRound(*box))).reachesOutside;
         if (findings.isMet())
             visit(*node, std::move(findings));
     }

@@ -6,6 +6,7 @@
 #include "drawing/editor/input/TypedValues.h"
 #include "drawing/editor/selection/SelectionPrompt.h"
 #include "drawing/editor/trackers/OdEdInputTracker.h"
+#include "drawing/geometry/Reach.h"
 
 #include <QFileInfo>
 
@@ -17,6 +18,8 @@ struct OdDbUserIO::Measure {
 };
 
 namespace {
+
+constexpr char kInvalidPoint[] = "Invalid point.";
 
 /// A click, or else the text typed, which is empty for Enter alone.
 struct Reply {
@@ -81,13 +84,18 @@ OdGePoint3d OdDbUserIO::getPoint(const QString& prompt, const OdEdPointPrompt& h
 {
     for (;;) {
         auto [point, text] = askPoint(m_io, prompt, how.options, how.tracker);
+        // A pick only chooses among what is drawn; any other point may become part of the drawing.
+        const bool isPick = point && (how.options & kScreenPick);
         if (!point && text.isEmpty())
             point = answerToEnter(how.defaultValue, how.options);
         if (!point && !(how.options & kNoTypedPoint))
             point = parseTypedPoint(text, workingUcs(m_database).toWorld(), m_lastPoint);
-        if (point)
+        if (point && !isPick && !isWithinReach(*point))
+            putString(kInvalidPoint);
+        else if (point)
             return m_lastPoint = tracked(*point, how.tracker);
-        refuse(text, how.keywords, how.options, "Invalid point.");
+        else
+            refuse(text, how.keywords, how.options, kInvalidPoint);
     }
 }
 
@@ -121,6 +129,10 @@ double OdDbUserIO::getMeasure(const QString& prompt, const OdEdRealPrompt& how, 
             return tracked(answerToEnter(how.defaultValue, how.options), how.tracker);
         if (!point)
             point = parseTypedPoint(text, workingUcs(m_database).toWorld(), m_lastPoint);
+        if (point && !isWithinReach(*point)) {
+            putString(kInvalidPoint);
+            continue;
+        }
 
         std::optional<double> value;
         if (point) {
@@ -240,7 +252,9 @@ OdGsView* OdDbUserIO::activeView() const
 
 bool OdDbUserIO::accepts(double value, OdEdOptions options)
 {
-    if ((options & kNotZero) && value == 0)
+    if (!isWithinReach(value))
+        putString(QString("Value must be between %1 and %2.").arg(-kReach).arg(kReach));
+    else if ((options & kNotZero) && value == 0)
         putString("Value must be nonzero.");
     else if ((options & kNotNegative) && value < 0)
         putString("Value must be not negative.");

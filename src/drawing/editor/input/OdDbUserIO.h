@@ -99,12 +99,15 @@ public:
     OdGsView* activeView() const;
     void setDevice(OdGsLayoutHelper* device) { m_device = device; }
 
+    /// For a number that a command reads itself: false, once the user has been told why, for a value that the
+    /// options (kNotZero, kNotNegative) or the reach of a drawing refuse.
+    bool accepts(double value, OdEdOptions options = 0);
+
 private:
     friend class SelectionPrompt;
     struct Measure;
 
     double getMeasure(const QString& prompt, const OdEdRealPrompt& how, const Measure& measure);
-    bool accepts(double value, OdEdOptions options);
     void refuse(const QString& text, const QString& keywords, OdEdOptions options, const QString& complaint);
 
     OdEdBaseIO& m_io;

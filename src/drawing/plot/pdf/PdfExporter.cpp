@@ -487,7 +487,7 @@ int exported(const OdDbDatabase& database, const PdfExportParams& params,
         return kPdfOutOfMemory;
     } catch (const std::exception& error) {
         if (failure)
-            *failure = QString::fromLocal8Bit(error.what());
+            *failure = failureText(error);
         return kPdfCannotWrite;
     }
 }

@@ -244,7 +244,8 @@ TEST(OldDwg, NamesLongerThanARecordHoldsAreCutAndSaid)
             .arg(name);
     const OdDbDatabasePtr drawing = readDrawing(dxf.toLatin1()).database;
     const DrawingWriteResult dwg = writeDrawing(*drawing, {{OdDb::kDwg, OdDb::kR12}});
-    EXPECT_TRUE(dwg.losses.contains("Noms de plus de 31 caractères, raccourcis en DWG R11/12 : 1"))
+    EXPECT_TRUE(dwg.losses.contains("Noms de plus de 31 caractères, raccourcis en DWG R11/12 : 1 (" + name + " → " +
+                                    name.left(31) + ")"))
         << qPrintable(dwg.losses.join('\n'));
     const OdDbDatabasePtr back = readDrawing(dwg.bytes).database;
     EXPECT_TRUE(symbolNames(*back, OdDb::kLayerTable).contains(name.left(31)));

@@ -70,7 +70,8 @@ constexpr Field kText[] = {
 constexpr Field kArc[] = {{FlatPoint, 10}, {Real, 40}, {Angle, 50}, {Angle, 51}, {Point, 210, 0x1}};
 constexpr Field kQuadrilateral[] = {
     {FlatPoint, 10}, {FlatPoint, 11}, {FlatPoint, 12}, {FlatPoint, 13}, {Point, 210, 0x1}};
-constexpr Field kBlock[] = {{FlatPoint, 10}, {Text, 3, 0x4}};
+/// The path of an external reference, then the block's name.
+constexpr Field kBlock[] = {{FlatPoint, 10}, {Text, 1, 0x2}, {Text, 3, 0x4}};
 constexpr Field kInsert[] = {
     {BlockIndex, 2},  {FlatPoint, 10},  {Real, 41, 0x1},  {Real, 42, 0x2},  {Angle, 50, 0x4},    {Real, 43, 0x8},
     {Word, 70, 0x10}, {Word, 71, 0x20}, {Real, 44, 0x40}, {Real, 45, 0x80}, {Point, 210, 0x100},
@@ -472,6 +473,8 @@ private:
     {
         if (m_record.type == QLatin1String("DIMENSION") && (field.code == 15 || field.code == 16))
             return find(field.code) && hasDefinitionPoint(field.code);
+        if (m_record.type == QLatin1String("BLOCK") && field.code == 1)
+            return !text(1).isEmpty();
         if (field.kind == StyleIndex)
             return find(field.code) && indexOf(m_names.styles, text(field.code)).value_or(0) != 0;
         if (field.kind == DimStyleIndex)

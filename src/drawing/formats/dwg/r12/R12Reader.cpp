@@ -8,6 +8,8 @@
 #include "drawing/formats/dxf/Dxf.h"
 #include "drawing/formats/dxf/DxfTagWriter.h"
 
+#include <QSet>
+
 #include <map>
 #include <set>
 
@@ -71,6 +73,14 @@ public:
         if (m_cutExtendedData > 0)
             result.warnings
                 << QString("%1 entité(s) aux données étendues illisibles, en partie ignorées.").arg(m_cutExtendedData);
+        if (!m_renamed.isEmpty()) {
+            constexpr qsizetype kNamed = 5;
+            result.warnings << QString("%1 nom(s) en double dans leur table, renommé(s) : %2")
+                                   .arg(m_renamed.size())
+                                   .arg((m_renamed.mid(0, kNamed) +
+                                         (m_renamed.size() > kNamed ? QStringList("…") : QStringList()))
+                                            .join(", "));
+        }
         if (m_damage.wrongSumCount() > 0)
             result.warnings << QString("%1 somme(s) de contrôle fausse(s) : le fichier est peut-être endommagé.")
                                    .arg(m_damage.wrongSumCount());
@@ -130,31 +140,60 @@ private:
     /// The names first, since records name the records of other tables by their place.
     void readTables()
     {
-        const auto names = [&](Table table) {
-            QStringList names;
-            forEachRecord(table, [&](QByteArrayView record) { names << recordName(record); });
-            return names;
-        };
-        m_names = {names(kBlocks),       names(kLayers), names(kStyles),   names(kLinetypes),
-                   names(kApplications), names(kUcss),   names(kDimStyles)};
-        // An anonymous block has only its letter in the file: its place numbers it.
-        for (int index = 0; index < m_names.blocks.size(); ++index) {
-            if (m_names.blocks[index].size() == 2 && m_names.blocks[index].startsWith('*'))
-                m_names.blocks[index] += QString::number(index);
+        std::map<Table, QStringList> names;
+        for (const Table table : {kBlocks, kLayers, kStyles, kLinetypes, kApplications, kUcss, kViews, kDimStyles}) {
+            std::vector<bool> isErased;
+            forEachRecord(table, [&](QByteArrayView record) {
+                names[table] << recordName(record);
+                isErased.push_back(std::uint8_t(record.front()) & kErasedRecord);
+            });
+            // An anonymous block has only its letter in the file: its place numbers it.
+            for (int index = 0; table == kBlocks && index < names[table].size(); ++index) {
+                if (names[table][index].size() == 2 && names[table][index].startsWith('*'))
+                    names[table][index] += QString::number(index);
+            }
+            keepNamesApart(table, names[table], isErased);
         }
+        m_names = {names[kBlocks],       names[kLayers], names[kStyles],   names[kLinetypes],
+                   names[kApplications], names[kUcss],   names[kDimStyles]};
         for (const auto& [table, entry] : m_tables) {
             if (!knowsRecordsOf(table))
                 continue;
             int index = 0;
             forEachRecord(table, [&](QByteArrayView bytes) {
                 DxfRecord record = decodeTableRecord(table, bytes, m_version, m_names);
-                if (table == kBlocks)
-                    record.tags.front().value = m_names.blocks.value(index);
+                if (names.contains(table))
+                    record.tags.front().value = names[table].value(index);
                 ++index;
                 // An erased record keeps its place, by which the others are found.
                 if (!(std::uint8_t(bytes.front()) & kErasedRecord))
                     m_records[table].push_back(std::move(record));
             });
+        }
+    }
+
+    /// Records name one another by place, so two records of a table may have one name, as a name cut to what a
+    /// record holds makes them: each one after the first takes another, so that what names it stays apart.
+    void keepNamesApart(Table table, QStringList& names, const std::vector<bool>& isErased)
+    {
+        QSet<QString> taken;
+        for (std::size_t index = 0; index < isErased.size(); ++index) {
+            if (!isErased[index])
+                taken.insert(names[qsizetype(index)].toCaseFolded());
+        }
+        QSet<QString> seen;
+        for (std::size_t index = 0; index < isErased.size(); ++index) {
+            QString& name = names[qsizetype(index)];
+            if (isErased[index] || name.isEmpty())
+                continue;
+            if (!seen.contains(name.toCaseFolded())) {
+                seen.insert(name.toCaseFolded());
+                continue;
+            }
+            const QString unlike = recordNameUnlike(name, taken);
+            taken.insert(unlike.toCaseFolded());
+            m_renamed << QString("%1 %2 → %3").arg(tables()[table].dxfName, name, unlike);
+            name = unlike;
         }
     }
 
@@ -338,6 +377,8 @@ private:
     std::map<Table, TableEntry> m_tables;
     std::map<Table, std::vector<DxfRecord>> m_records;
     SymbolNames m_names;
+    /// "LAYER name → other name", for each record that took another name.
+    QStringList m_renamed;
     int m_unreadable = 0;
     int m_unknown = 0;
     int m_cutExtendedData = 0;

@@ -144,6 +144,47 @@ bool isCutInRecords(const QString& name)
     return CodePage().encode(name).size() >= kNameSize;
 }
 
+QString recordNameUnlike(const QString& name, const QSet<QString>& taken)
+{
+    const auto fitting = [&](qsizetype room) {
+        QString kept;
+        for (qsizetype end = 0; end < name.size();) {
+            const qsizetype next = end + (name[end].isHighSurrogate() && end + 1 < name.size() ? 2 : 1);
+            if (CodePage().encode(name.first(next)).size() > room)
+                break;
+            end = next;
+            kept = name.first(end);
+        }
+        return kept;
+    };
+    QString unlike = fitting(kNameSize - 1);
+    for (int number = 2; taken.contains(unlike.toCaseFolded()); ++number) {
+        const QString suffix = QString("~%1").arg(number);
+        unlike = fitting(kNameSize - 1 - suffix.size()) + suffix;
+    }
+    return unlike;
+}
+
+std::vector<std::pair<QString, QString>> shortenedNames(const QStringList& names)
+{
+    QSet<QString> taken;
+    for (const QString& name : names) {
+        if (!isCutInRecords(name))
+            taken.insert(name.toCaseFolded());
+    }
+    std::vector<std::pair<QString, QString>> shortened;
+    QSet<QString> seen;
+    for (const QString& name : names) {
+        if (!isCutInRecords(name) || seen.contains(name.toCaseFolded()))
+            continue;
+        seen.insert(name.toCaseFolded());
+        const QString shorter = recordNameUnlike(name, taken);
+        taken.insert(shorter.toCaseFolded());
+        shortened.emplace_back(name, shorter);
+    }
+    return shortened;
+}
+
 int cutTexts(Table table, const DxfRecord& record)
 {
     int count = 0;

@@ -6,7 +6,11 @@
 #include "drawing/formats/dwg/r12/R12Symbols.h"
 #include "drawing/formats/dxf/DxfRecord.h"
 
+#include <QSet>
+
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace R12 {
 
@@ -28,6 +32,13 @@ QByteArray fixedTextBytes(const QString& text, int size);
 QString recordName(QByteArrayView record);
 /// Whether the name is too long for a record, which keeps its first 31 bytes.
 bool isCutInRecords(const QString& name);
+/// Each name of a table that is too long for a record, with the one that its record takes: as much of it as fits,
+/// unlike every other name of the table in any case. Of long names that begin alike, the first keeps what fits and
+/// the others end in "~2", "~3"... In the order of `names`; a name given twice is given once.
+std::vector<std::pair<QString, QString>> shortenedNames(const QStringList& names);
+/// A name that a record holds whole and that `taken`, of names in case-folded form, lacks: as much of `name` as fits,
+/// or its start and "~2", "~3"...
+QString recordNameUnlike(const QString& name, const QSet<QString>& taken);
 
 /// How many texts of the record, besides its name, are too long for their fields, which keep what fits.
 int cutTexts(Table table, const DxfRecord& record);

@@ -113,14 +113,19 @@ public:
         m_names.applications = namesOf(kApplications);
         m_names.ucss = namesOf(kUcss);
         m_names.dimStyles = namesOf(kDimStyles);
-        for (const auto& [table, records] : m_contents.tables) {
+        for (auto& [table, records] : m_contents.tables) {
             m_withExtendedData += int(std::ranges::count_if(records, hasExtendedData));
-            for (const DxfRecord& record : records) {
-                m_cutNames += isCutInRecords(record.first(2).text());
+            std::vector<DxfRecord*> named;
+            for (DxfRecord& record : records) {
                 m_cutTexts += cutTexts(table, record);
+                named.push_back(&record);
             }
+            shortenNames(namesOf(table), named, {2});
         }
-        m_cutNames += int(std::ranges::count_if(m_names.blocks, isCutInRecords));
+        std::vector<DxfRecord*> blockStarts;
+        for (std::vector<DxfRecord>& block : m_contents.blocks)
+            blockStarts.push_back(&block.front());
+        shortenNames(m_names.blocks, blockStarts, {2, 3});
         // The file has one paper space: that of the current layout.
         for (const auto& block : openTable(database, OdDb::kBlockTable)->records<OdDbBlockTableRecord>()) {
             if (block->isLayout() && block->objectId() != database.getModelSpaceId() &&
@@ -211,6 +216,27 @@ public:
     }
 
 private:
+    /// A record keeps 31 bytes of its name, which must still differ from the others of its table. Entities and records
+    /// name a record by its place in its table, so its own name alone changes: `m_names` keeps the whole ones.
+    void shortenNames(const QStringList& names, const std::vector<DxfRecord*>& records,
+                      std::initializer_list<int> codes)
+    {
+        const std::vector<std::pair<QString, QString>> shortened = shortenedNames(names);
+        if (shortened.empty())
+            return;
+        const std::map<QString, QString> shorter(shortened.begin(), shortened.end());
+        for (DxfRecord* record : records) {
+            m_cutNames += isCutInRecords(record->first(2).text());
+            for (OdResBuf& tag : record->tags) {
+                if (std::ranges::find(codes, tag.code) == codes.end())
+                    continue;
+                if (const auto found = shorter.find(tag.text()); found != shorter.end())
+                    tag.value = found->second;
+            }
+        }
+        m_shortened.insert(m_shortened.end(), shortened.begin(), shortened.end());
+    }
+
     /// `start` is where the first record goes, as a place in the file or, for a block, in the section of blocks.
     QByteArray entityRecords(const std::vector<DxfRecord>& records, std::uint32_t start, bool isInBlocks)
     {
@@ -259,8 +285,17 @@ private:
                           .arg(m_withExtendedData);
         if (const QStringList unplaced = unplacedVariables(m_contents.variables); !unplaced.isEmpty())
             losses << "Variables que le DWG R11/12 ne conserve pas, non enregistrées : " + unplaced.join(", ");
-        if (m_cutNames > 0)
-            losses << QString("Noms de plus de 31 caractères, raccourcis en DWG R11/12 : %1").arg(m_cutNames);
+        if (m_cutNames > 0) {
+            constexpr std::size_t kNamed = 5;
+            QStringList named;
+            for (std::size_t index = 0; index < std::min(kNamed, m_shortened.size()); ++index)
+                named << m_shortened[index].first + " → " + m_shortened[index].second;
+            if (m_shortened.size() > kNamed)
+                named << "…";
+            losses << QString("Noms de plus de 31 caractères, raccourcis en DWG R11/12 : %1 (%2)")
+                          .arg(m_cutNames)
+                          .arg(named.join(", "));
+        }
         if (m_cutTexts > 0)
             losses << QString("Textes trop longs pour les tables du DWG R11/12, raccourcis : %1").arg(m_cutTexts);
         if (const QStringList cut = cutVariables(m_contents.variables); !cut.isEmpty())
@@ -293,6 +328,8 @@ private:
     std::map<QString, int> m_leftOut;
     int m_withExtendedData = 0;
     int m_cutNames = 0;
+    /// Each name that a record could not hold whole, with the one it took.
+    std::vector<std::pair<QString, QString>> m_shortened;
     int m_cutTexts = 0;
     int m_otherLayoutEntities = 0;
     int m_viewportsTurnedOn = 0;
