@@ -273,9 +273,7 @@ TEST_F(GeneralCommands, CornersAreCutOnlyWhereThereIsRoom)
 TEST_F(GeneralCommands, InsertReusesItsBlockAndFillsItsAttributes)
 {
     const QString start = "ribbon Dessiner > Insérer > Block\nfile $SCRATCH/Plan.dwg\n";
-    run(start + "key Esc");
-    EXPECT_FALSE(database().findSymbol(OdDb::kBlockTable, "Plan").isValid()) << "a cancel takes the block back too";
-    run(start + "type 0,0 abc");
+    run(start + "key Esc\n" + start + "type 0,0 abc");
     EXPECT_TRUE(entities().empty());
 
     const std::tuple<const char*, OdGeVector3d, double> cases[] = {

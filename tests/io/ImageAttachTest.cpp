@@ -1,4 +1,3 @@
-#include "drawing/database/objects/NamedEntries.h"
 #include "drawing/entities/images/OdDbRasterImage.h"
 #include "drawing/entities/images/OdDbRasterImageDef.h"
 #include "program/ProgramTest.h"
@@ -59,10 +58,6 @@ TEST_F(ImageAttach, RefusesAnUnreadableFileAndTakesTheDefaultScaleOnEnter)
     EXPECT_TRUE(entities<OdDbRasterImage>().empty());
 
     CRegistryHelper(CRegistryHelper::kCommandsKey).WriteInt("ImageIsCheckScale", 1);
-    // Escape at the scale takes the picture's definition back with the rest of the command.
-    run("type _IMAGEATTACH\nfile $SCRATCH/site/south/plan.png\npress OK\nkey Esc");
-    EXPECT_TRUE(entities<OdDbRasterImage>().empty());
-    EXPECT_FALSE(findNamedEntry(database(), OdDbRasterImageDef::kDictionary, "plan").isValid());
     run("type _IMAGEATTACH\nfile $SCRATCH/site/south/plan.png\npress OK\ntype");
     const auto images = entities<OdDbRasterImage>();
     ASSERT_EQ(images.size(), 1u);

@@ -177,8 +177,11 @@ void TsCmd::CTsCommandInsert::run(CTsCommandCommon& command)
         return;
     const auto reference = command.NewEntity<OdDbBlockReference>();
     reference->setBlockTableRecord(blockOfFile(command, path));
-    // A cancel takes the block away again with the rest of the command.
-    Placement(command, reference).ask();
+    try {
+        Placement(command, reference).ask();
+    } catch (const OdEdCancel&) {
+        return; // the block stays
+    }
     addAttributes(*reference);
     command.Append(reference);
 }

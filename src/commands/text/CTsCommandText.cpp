@@ -165,7 +165,9 @@ void askText(CTsCommandCommon& command)
 
 void TsCmd::CTsCommandText::run(CTsCommandCommon& command)
 {
-    // A cancel goes on to the command stack, which takes back the style and the height chosen on the way: a command
-    // that made no text leaves no step of its own to undo.
-    askText(command);
+    try {
+        askText(command);
+    } catch (const OdEdCancel&) {
+        // The style and the height that were chosen stay.
+    }
 }

@@ -136,8 +136,12 @@ void TsCmd::CTsCommandImageAttach::run(CTsCommandCommon& command)
     image->edit().contrast = 50;
     image->setClipBoundary({{0, 0}, {pixels.x, 0}, {pixels.x, pixels.y}, {0, pixels.y}, {0, 0}});
 
-    // A cancelled prompt takes the picture's definition away again with the rest of the command.
-    askPlacement(command, placement, origin, scale, angle, image, place);
+    // A cancelled prompt leaves the picture out of the drawing; its definition stays, ready for another try.
+    try {
+        askPlacement(command, placement, origin, scale, angle, image, place);
+    } catch (const OdEdCancel&) {
+        return;
+    }
     image->edit().usesClip = placement.isClipped;
     command.Append(image);
 }

@@ -334,8 +334,12 @@ void completeLayouts(OdDbDatabase& database)
             addLayoutFor(blockId,
                          findLayoutNamed(database, kModelLayoutName) ? unusedLayoutName(database) : kModelLayoutName);
         else if (blockId == database.getPaperSpaceId() ||
-                 symbolName(blockId).startsWith(kPaperSpaceName, Qt::CaseInsensitive))
-            addLayoutFor(blockId, unusedLayoutName(database));
+                 symbolName(blockId).startsWith(kPaperSpaceName, Qt::CaseInsensitive)) {
+            const OdDbObjectId layout = addLayoutFor(blockId, unusedLayoutName(database));
+            // A file without layouts gives the paper of its current sheet, if any, by the limits of paper space.
+            if (blockId == database.getPaperSpaceId() && areLimitsSet(database.header().paper))
+                layout.safeOpenForWrite<OdDbLayout>()->editPlotSettings().paperSize = {};
+        }
     }
     if (const auto current = currentLayoutId(database).safeOpen<OdDbLayout>(); !current->activeViewportId())
         addSheetViewport(*current);

@@ -18,14 +18,6 @@ FlagBits flagsOf(OdDbLayout::Data& layout)
     return {{1, layout.psltscale}, {2, layout.space.limcheck}};
 }
 
-/// What a file means by leaving the limits out; a sheet of other programs keeps them so, whatever its size.
-bool areLimitsSet(const OdDbSpaceVariables& space)
-{
-    const OdDbSpaceVariables unset;
-    const OdGeVector2d size = space.limmax - space.limmin;
-    return size.x > 0 && size.y > 0 && !(space.limmin == unset.limmin && space.limmax == unset.limmax);
-}
-
 /// The page set-up `own` with the sheet as its paper, seen the way round that the sheet is, at 1:1.
 OdDbPlotSettings::Data onSheet(OdDbPlotSettings::Data own, const OdGeExtents2d& sheet, const SheetUnit& unit)
 {
@@ -77,6 +69,13 @@ bool hasArea(const OdGeExtents2d& box)
 }
 
 } // namespace
+
+bool areLimitsSet(const OdDbSpaceVariables& space)
+{
+    const OdDbSpaceVariables unset;
+    const OdGeVector2d size = space.limmax - space.limmin;
+    return size.x > 0 && size.y > 0 && !(space.limmin == unset.limmin && space.limmax == unset.limmax);
+}
 
 bool OdDbLayout::isModelLayout() const
 {

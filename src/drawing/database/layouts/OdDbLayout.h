@@ -5,6 +5,10 @@
 #include "drawing/database/OdDbHeaderVariables.h"
 #include "drawing/database/layouts/OdDbPlotSettings.h"
 
+/// Whether the limits give a sheet; a file means that they are not set by leaving them out, and a sheet of other
+/// programs keeps them so, whatever its size.
+bool areLimitsSet(const OdDbSpaceVariables& space);
+
 class OdDbLayout : public OdDbPlotSettings {
     ODRX_DECLARE(OdDbLayout)
 

@@ -13,6 +13,66 @@ namespace {
 
 enum Grip { kLocationGrip, kWidthGrip };
 
+using Columns = MTextBody::Columns;
+
+/// The items between the texts NAME_BEGIN and NAME_END of extended data.
+struct ItemGroup {
+    OdResBufList::const_iterator begin;
+    OdResBufList::const_iterator end;
+};
+
+std::optional<ItemGroup> groupOf(const OdResBufList& items, const QString& name)
+{
+    const auto isMark = [&](const char* suffix) {
+        return [mark = name + suffix](const OdResBuf& item) { return item.code == 1000 && item.text() == mark; };
+    };
+    const auto begin = std::ranges::find_if(items, isMark("_BEGIN"));
+    const auto end = std::find_if(begin, items.end(), isMark("_END"));
+    if (end == items.end())
+        return std::nullopt;
+    return ItemGroup{std::next(begin), end};
+}
+
+/// Pairs of a code, as a word, and its value, of which the heights of the columns are a count and that many reals.
+std::optional<Columns> legacyColumnsOf(const ItemGroup& group)
+{
+    Columns columns;
+    for (auto item = group.begin; item != group.end && std::next(item) != group.end; item += 2) {
+        const OdResBuf& value = *std::next(item);
+        switch (item->integer()) {
+        case 75:
+            columns.type = Columns::Type(std::clamp<std::int64_t>(value.integer(), Columns::kNone, Columns::kDynamic));
+            break;
+        case 79:
+            columns.hasAutoHeight = value.integer() != 0;
+            break;
+        case 76:
+            columns.count = int(std::clamp<std::int64_t>(value.integer(), 0, 200));
+            break;
+        case 78:
+            columns.isFlowReversed = value.integer() != 0;
+            break;
+        case 48:
+            columns.width = value.real();
+            break;
+        case 49:
+            columns.gutter = value.real();
+            break;
+        case 50: {
+            const auto count = std::min<std::int64_t>(std::max<std::int64_t>(value.integer(), 0),
+                                                      std::distance(std::next(item, 2), group.end));
+            for (std::int64_t i = 0; i < count; ++i)
+                columns.heights.push_back(std::next(item, 2 + i)->real());
+            item += count;
+            break;
+        }
+        default:
+            return std::nullopt;
+        }
+    }
+    return columns;
+}
+
 /// Where the grip for the width lies along the text, in widths.
 double widthGripShare(OdDb::AttachmentPoint attachment)
 {
@@ -73,6 +133,69 @@ void OdDbMText::fileDxf(OdDbDxfFiler& file)
     m_body.fileDxf(file);
     if (file.isWriting() && file.since(OdDb::kR2018) && m_body.columns.type != MTextBody::Columns::kNone)
         fileColumns();
+}
+
+void OdDbMText::afterLoad()
+{
+    const OdResBufList* acad = xData("ACAD");
+    const std::optional<ItemGroup> info = acad ? groupOf(*acad, "ACAD_MTEXT_COLUMN_INFO") : std::nullopt;
+    const std::optional<ItemGroup> linked = info ? groupOf(*acad, "ACAD_MTEXT_COLUMNS") : std::nullopt;
+    if (!linked || m_body.columns.type != Columns::kNone)
+        return;
+    std::optional<Columns> columns = legacyColumnsOf(*info);
+    // Static columns are each as they are shown; so is a text that has no other column.
+    if (!columns || columns->type != Columns::kDynamic || !(columns->width > 0))
+        return;
+    std::vector<OdSmartPtr<OdDbMText>> others;
+    for (auto item = linked->begin; item != linked->end; ++item) {
+        const OdDbObjectId id = item->code == 1005 ? database()->getOdDbObjectId(item->handle()) : OdDbObjectId();
+        const bool isNew = std::ranges::none_of(others, [&](const auto& other) { return other->objectId() == id; });
+        if (id && id != objectId() && isNew && id.open<OdDbMText>())
+            others.push_back(id.openForWrite<OdDbMText>());
+    }
+    if (others.empty())
+        return;
+
+    // Each column may hold its own part of the text; the others are often empty.
+    for (const auto& other : others) {
+        m_body.contents += other->contents();
+        other->erase();
+    }
+    if (columns->hasAutoHeight || columns->heights.empty())
+        columns->heights.clear();
+    else
+        columns->count = int(columns->heights.size());
+    if (const std::optional<ItemGroup> height = groupOf(*acad, "ACAD_MTEXT_DEFINED_HEIGHT");
+        height && m_body.definedHeight == 0) {
+        const auto value =
+            std::find_if(height->begin, height->end, [](const OdResBuf& item) { return item.code == 1040; });
+        if (value != height->end)
+            m_body.definedHeight = value->real();
+    }
+    if (!columns->hasAutoHeight && columns->heights.empty())
+        columns->hasAutoHeight = true;
+    m_body.columns = *columns;
+    m_body.storedSize = m_body.box(database()).diagonal();
+
+    // The groups of the columns are now said by the text itself: the rest of its extended data stays.
+    const auto endOfColumnGroup = [&](OdResBufList::const_iterator item) {
+        for (const QString name : {"ACAD_MTEXT_COLUMN_INFO", "ACAD_MTEXT_COLUMNS", "ACAD_MTEXT_DEFINED_HEIGHT"}) {
+            if (item->code == 1000 && item->text() == name + "_BEGIN") {
+                return std::find_if(item, acad->end(), [&](const OdResBuf& mark) {
+                    return mark.code == 1000 && mark.text() == name + "_END";
+                });
+            }
+        }
+        return acad->end();
+    };
+    OdResBufList rest;
+    for (auto item = acad->begin(); item != acad->end(); ++item) {
+        if (const auto end = endOfColumnGroup(item); end != acad->end())
+            item = end;
+        else
+            rest.push_back(*item);
+    }
+    setXData("ACAD", std::move(rest));
 }
 
 void OdDbMText::afterAppend()

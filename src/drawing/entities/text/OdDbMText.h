@@ -41,6 +41,9 @@ class OdDbMText : public OdDbEntity {
 
     void fileDwg(OdDbDwgFiler& file) override;
     void fileDxf(OdDbDxfFiler& file) override;
+    /// Files before 2018 give a text of dynamic columns as one mtext for each column, tied by the column data in the
+    /// extended data of the first: that one takes them back, with the text of the others, which it erases.
+    void afterLoad() override;
     void afterAppend() override;
     void afterModify() override;
     bool subWorldDraw(OdGiWorldDraw& sink) const override;

@@ -1,6 +1,7 @@
 // The header and the symbol tables of DWG files before R13: the samples against their DXF twins, and a drawing whose
 // every setting differs from the defaults, saved as R11/12 and read back by us and by an independent reader.
 #include "drawing/database/tables/OdDbBlockTableRecord.h"
+#include "drawing/entities/dimensions/OdDbDimension.h"
 #include "drawing/formats/DrawingFile.h"
 #include "drawing/formats/dwg/container/DwgChecksums.h"
 #include "drawing/formats/dxf/DxfRecordReader.h"
@@ -342,12 +343,20 @@ TEST(OldDwg, SettingsSavedAsR12KeepWhatTheDxfOfR12Keeps)
         EXPECT_THAT(differences(recordsOf(*viaDxf, table), recordsOf(*viaDwg, table)), IsEmpty());
     }
     EXPECT_THAT(dwg.losses.filter("Table "), IsEmpty());
-    // What the file has no known place for is named.
-    EXPECT_THAT(dwg.losses,
-                testing::IsSupersetOf(
-                    {"Variables que le DWG R11/12 ne conserve pas, non enregistrées : $DIMSTYLE, $DIMCLRD",
-                     "Le style des cotes n'est pas enregistré en DWG R11/12 : 1 cote(s) prendront Standard"}));
+    // What the file has no known place for is named; each dimension keeps its style.
+    EXPECT_THAT(dwg.losses, testing::Contains("Variables que le DWG R11/12 ne conserve pas, non enregistrées : "
+                                              "$DIMSTYLE, $DIMCLRD"));
+    EXPECT_THAT(dwg.losses.filter("cote"), IsEmpty());
     EXPECT_EQ(modelSpaceCounts(*viaDwg), "DIMENSION=2 LINE=1");
+    const auto styles = [](const OdDbDatabase& database) {
+        QStringList names;
+        for (const auto& entity : database.getModelSpaceId().safeOpen<OdDbBlockTableRecord>()->entities()) {
+            if (const auto* dimension = dynamic_cast<const OdDbDimension*>(entity.get()))
+                names << symbolName(dimension->dimensionStyle());
+        }
+        return names;
+    };
+    EXPECT_EQ(styles(*viaDwg), QStringList({"Standard", "COTES"}));
     // Each setting that the fixture gives differs from what a new drawing has, so none was written as a default.
     const std::map<QString, QString> fresh =
         headerOf(*readDrawing("0\nSECTION\n2\nENTITIES\n0\nENDSEC\n0\nEOF\n").database);

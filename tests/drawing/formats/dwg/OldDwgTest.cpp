@@ -6,9 +6,11 @@
 #include "drawing/database/layouts/OdDbLayout.h"
 #include "drawing/database/tables/OdDbBlockTableRecord.h"
 #include "drawing/database/tables/OdDbSymbolTable.h"
+#include "drawing/database/views/OdDbViewport.h"
 #include "drawing/entities/curves/OdDbLine.h"
 #include "drawing/entities/meshes/OdDbPolyFaceMesh.h"
 #include "drawing/formats/DrawingFile.h"
+#include "drawing/formats/dwg/container/DwgChecksums.h"
 #include "drawing/formats/dwg/r12/R12Entities.h"
 #include "drawing/formats/dwg/r12/R12ExtendedData.h"
 #include "drawing/formats/dwg/r12/R12Layout.h"
@@ -151,9 +153,7 @@ TEST(OldDwg, SavedAsR12KeepWhatTheDxfOfR12KeepsAndOpenInAnotherReader)
         const QStringList dxfs = entityLines(*viaDxf, "\n1 \n");
         QStringList found;
         for (qsizetype line = 0; line < std::max(own.size(), dxfs.size()); ++line) {
-            // The file keeps no dimension styles: each dimension takes the standard one.
-            const bool areStyles = own.value(line).startsWith("3 ") && dxfs.value(line).startsWith("3 ");
-            if (!isSameLine(own.value(line), dxfs.value(line)) && !areStyles)
+            if (!isSameLine(own.value(line), dxfs.value(line)))
                 found << own.value(line) + " | " + dxfs.value(line);
         }
         EXPECT_THAT(found.mid(0, 20), IsEmpty());
@@ -430,27 +430,205 @@ TEST(OldDwg, ExtendedDataThatCannotBeReadOrSavedAreLeftOutAndSaid)
     EXPECT_EQ(back.tags, OdResBufList({{1001, QString("TESSAR")}, {1000, QString(255, 'x')}, {1070, std::int64_t(7)}}));
 }
 
-TEST(OldDwg, APaperSpaceRecordHasItsFlagsAndExtendedDataBeforeItsCommonFields)
-{
-    // A line in paper space whose byte of flags announces extended data and the word of unknown meaning, with a colour
-    // and a thickness after them.
-    QByteArray record;
-    const QByteArray items("\x01\x00\x00\x46\x2a\x00", 6);
-    appendBytes(record, std::uint8_t(1), std::uint8_t(0x49), std::uint16_t(0), std::int16_t(0), std::uint16_t(0));
-    appendBytes(record, std::uint8_t(0x06), std::uint16_t(items.size()));
-    record += items;
-    appendBytes(record, std::int16_t(11), std::uint8_t(3), 2.5);
-    for (const double coordinate : {1.0, 2.0, 3.0, 4.0, 5.0, 6.0})
-        appendBytes(record, coordinate);
-    appendBytes(record, std::uint16_t(0));
-    R12::putAt(record, 2, std::uint16_t(record.size()));
+namespace {
 
-    const R12::EntityRecord entity = R12::decodeEntity(record, OdDb::kR12, {.layers = {"0"}, .applications = {"ACAD"}});
+/// An R11 record without its checksum: the type and flags, the length, then `fields` from the layer on.
+QByteArray unsealedRecord(std::uint8_t type, std::uint8_t flags, const QByteArray& fields)
+{
+    QByteArray record;
+    appendBytes(record, type, flags, std::uint16_t(4 + fields.size() + 2));
+    return record + fields;
+}
+
+QByteArray sealed(QByteArray record)
+{
+    appendBytes(record, dwgCrc16(record));
+    return record;
+}
+
+QByteArray r11Record(std::uint8_t type, std::uint8_t flags, const QByteArray& fields)
+{
+    return sealed(unsealedRecord(type, flags, fields));
+}
+
+template <class... T>
+QByteArray packed(const T&... values)
+{
+    QByteArray bytes;
+    (appendBytes(bytes, values), ...);
+    return bytes;
+}
+
+QString tagsOf(const R12::EntityRecord& entity)
+{
     QStringList tags;
-    for (const OdResBuf& tag : entity.record.tags)
-        tags << QString("%1 %2").arg(tag.code).arg(tag.holds<QString>() ? tag.text() : QString::number(tag.real()));
-    EXPECT_EQ(tags.join(", "), "8 0, 62 3, 39 2.5, 67 1, 10 1, 20 2, 30 3, 11 4, 21 5, 31 6, 1001 ACAD, 1070 42");
-    EXPECT_FALSE(entity.isExtendedDataCut);
+    for (const OdResBuf& tag : entity.record.tags) {
+        const QString value = tag.holds<QString>()      ? tag.text()
+                              : tag.holds<OdDbHandle>() ? tag.handle().toString()
+                                                        : QString::number(tag.real());
+        tags << QString("%1 %2").arg(tag.code).arg(value);
+    }
+    return tags.join(", ");
+}
+
+/// Paper space entities as an R11 file holds them: a word after the handle, at the end of the common fields, gives
+/// the entity's viewport when the byte of flags after the options says so.
+const struct PaperSpaceRecord {
+    const char* name;
+    /// Without the checksum.
+    QByteArray bytes;
+    QString tags;
+    std::optional<std::int16_t> viewport;
+} kPaperSpaceRecords[] = {
+    {"a line with a handle, as a title block has it",
+     QByteArray::fromHex("01643000080000000402") + QByteArray::fromHex("0c6a0100") +
+         packed(10.781, 2.18695, 42.4406, 2.18695),
+     "8 CADRE, 5 C6A, 67 1, 10 10.781, 20 2.18695, 30 0, 11 42.4406, 21 2.18695, 31 0", 1},
+    {"a line with a colour and a thickness, without a handle",
+     unsealedRecord(1, 0x49,
+                    packed(std::int16_t(8), std::uint16_t(0), std::uint8_t(0x04), std::uint8_t(1), 5.0, std::int16_t(2),
+                           1.0, 2.0, 3.0, 4.0, 5.0, 6.0)),
+     "8 CADRE, 62 1, 39 5, 67 1, 10 1, 20 2, 30 3, 11 4, 21 5, 31 6", 2},
+    {"a line with extended data, a colour, a thickness and a handle",
+     unsealedRecord(1, 0x69,
+                    packed(std::int16_t(0), std::uint16_t(0), std::uint8_t(0x06), std::uint16_t(6)) +
+                        QByteArray("\x01\x00\x00\x46\x2a\x00", 6) +
+                        packed(std::uint8_t(3), 2.5, std::uint8_t(1), std::uint8_t(0x2b), std::int16_t(1), 1.0, 2.0,
+                               3.0, 4.0, 5.0, 6.0)),
+     "8 0, 62 3, 39 2.5, 5 2B, 67 1, 10 1, 20 2, 30 3, 11 4, 21 5, 31 6, 1001 ACAD, 1070 42", 1},
+    {"a circle in paper space without a viewport",
+     unsealedRecord(3, 0x40, packed(std::int16_t(8), std::uint16_t(0), std::uint8_t(0), 7.0, 8.0, 0.5)),
+     "8 CADRE, 67 1, 10 7, 20 8, 30 0, 40 0.5", std::nullopt},
+};
+
+const R12::SymbolNames kTitleBlockNames{.layers = {"0", "1", "2", "3", "4", "5", "6", "7", "CADRE"},
+                                        .applications = {"ACAD"}};
+
+} // namespace
+
+TEST(OldDwg, APaperSpaceRecordGivesItsViewportAfterItsCommonFields)
+{
+    for (const PaperSpaceRecord& test : kPaperSpaceRecords) {
+        SCOPED_TRACE(test.name);
+        const R12::EntityRecord entity = R12::decodeEntity(sealed(test.bytes), OdDb::kR12, kTitleBlockNames);
+        EXPECT_EQ(tagsOf(entity), test.tags);
+        EXPECT_EQ(entity.viewport, test.viewport);
+        EXPECT_FALSE(entity.isExtendedDataCut);
+    }
+}
+
+namespace {
+
+/// The border and title block of a sheet, all in paper space, as an R11 file holds them. The file header and tables
+/// are those of our own save; the entities are records of the kinds above, in a section of their own at the end.
+QByteArray titleBlockFile()
+{
+    const char* source[] = {
+        "0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\nAC1009\n9\n$TILEMODE\n70\n0\n9\n$HANDLING\n70\n1",
+        "9\n$PLIMMIN\n10\n0\n20\n0\n9\n$PLIMMAX\n10\n60\n20\n42\n0\nENDSEC",
+        "0\nSECTION\n2\nTABLES\n0\nTABLE\n2\nLAYER\n70\n9",
+        "0\nLAYER\n2\n0\n70\n0\n62\n7\n6\nCONTINUOUS\n0\nLAYER\n2\n1\n70\n0\n62\n7\n6\nCONTINUOUS",
+        "0\nLAYER\n2\n2\n70\n0\n62\n7\n6\nCONTINUOUS\n0\nLAYER\n2\n3\n70\n0\n62\n7\n6\nCONTINUOUS",
+        "0\nLAYER\n2\n4\n70\n0\n62\n7\n6\nCONTINUOUS\n0\nLAYER\n2\n5\n70\n0\n62\n7\n6\nCONTINUOUS",
+        "0\nLAYER\n2\n6\n70\n0\n62\n7\n6\nCONTINUOUS\n0\nLAYER\n2\n7\n70\n0\n62\n7\n6\nCONTINUOUS",
+        "0\nLAYER\n2\nCADRE\n70\n0\n62\n5\n6\nCONTINUOUS\n0\nENDTAB\n0\nENDSEC",
+        "0\nSECTION\n2\nENTITIES\n0\nENDSEC\n0\nEOF\n",
+    };
+    const OdDbDatabasePtr drawing =
+        readDrawing(QStringList(std::begin(source), std::end(source)).join('\n').toLatin1()).database;
+    QByteArray file = writeDrawing(*drawing, {{OdDb::kDwg, OdDb::kR12}}).bytes;
+
+    // Lines with handles, from C6A on, in viewport 1: the border, the frame of the title block and its rules.
+    QByteArray entities;
+    std::uint16_t handle = 0xC6A;
+    const auto line = [&](double x1, double y1, double x2, double y2) {
+        entities += sealed(packed(std::uint8_t(1), std::uint8_t(0x64), std::uint16_t(48), std::int16_t(8),
+                                  std::uint16_t(0), std::uint8_t(0x04), std::uint8_t(2), std::uint8_t(handle >> 8),
+                                  std::uint8_t(handle & 0xFF), std::int16_t(1), x1, y1, x2, y2));
+        ++handle;
+    };
+    line(1, 1, 59, 1), line(59, 1, 59, 41), line(59, 41, 1, 41), line(1, 41, 1, 1);
+    line(10.781, 2.18695, 42.4406, 2.18695);
+    line(36, 1, 36, 9), line(36, 9, 59, 9), line(36, 5, 59, 5);
+    // A thick red rule without a handle, and the title, in red too, without one.
+    entities += r11Record(1, 0x49,
+                          packed(std::int16_t(8), std::uint16_t(0), std::uint8_t(0x04), std::uint8_t(1), 0.5,
+                                 std::int16_t(1), 1.0, 9.0, 0.0, 36.0, 9.0, 0.0));
+    const QByteArray title("ALIMENTATION 24 V");
+    entities += r11Record(7, 0x41,
+                          packed(std::int16_t(8), std::uint16_t(0), std::uint8_t(0x04), std::uint8_t(1),
+                                 std::int16_t(1), 37.0, 6.0, 1.2, std::uint16_t(title.size())) +
+                              title);
+
+    const auto start = std::uint32_t(file.size());
+    R12::putAt(file, R12::kEntitiesStart, start);
+    R12::putAt(file, R12::kEntitiesEnd, std::uint32_t(start + entities.size()));
+    R12::putAt(file, R12::kHeaderSize, dwgCrc16(QByteArrayView(file).first(R12::kHeaderSize)));
+    return file + entities;
+}
+
+} // namespace
+
+TEST(OldDwg, TheTitleBlockOfAnR11SheetIsReadWholeOnItsPaper)
+{
+    const DrawingReadResult read = readDrawing(titleBlockFile());
+    EXPECT_THAT(read.warnings, IsEmpty());
+    EXPECT_THAT(read.findings, IsEmpty());
+    EXPECT_EQ(modelSpaceCounts(*read.database), "");
+    QStringList entities;
+    for (const auto& entity : read.database->getPaperSpaceId().safeOpen<OdDbBlockTableRecord>()->entities()) {
+        if (!entity->isKindOf(OdDbViewport::desc()))
+            entities << entity->handle().toString() + ' ' +
+                            describeObject(*entity, OdDb::kR12)
+                                .remove(QRegularExpression("\n3[36]0 \\w+"))
+                                .replace('\n', ' ');
+    }
+    ASSERT_EQ(entities.size(), 10) << qPrintable(entities.join('\n'));
+    EXPECT_EQ(entities[4], "C6E LINE 67 1 8 CADRE 10 10.781 20 2.18695 30 0 11 42.4406 21 2.18695 31 0");
+    EXPECT_THAT(entities[8].toStdString(), testing::HasSubstr(" 62 1 "));
+    EXPECT_THAT(entities[8].toStdString(), testing::HasSubstr(" 39 0.5 "));
+    EXPECT_THAT(entities[9].toStdString(), testing::HasSubstr(" 1 ALIMENTATION 24 V"));
+    EXPECT_THAT(entities[9].toStdString(), testing::HasSubstr(" 62 1 "));
+    scratchFile("title-block-r11.dwg", titleBlockFile());
+
+    // Nothing but the paper limits gives the sheet's paper.
+    const auto layout = OdDbObjectId(read.database->getPaperSpaceId().safeOpen<OdDbBlockTableRecord>()->getLayoutId())
+                            .safeOpen<OdDbLayout>();
+    const std::optional<OdDbPlotSettings::Data> plotted = layout->plottedSettings();
+    ASSERT_TRUE(plotted);
+    EXPECT_EQ(OdDbPlotSettings::paperAreaOf(*plotted).diagonal(), OdGeVector2d(60, 42));
+}
+
+TEST(OldDwg, ARecordWhoseFieldsEndElsewhereThanItDoesIsDamaged)
+{
+    const R12::SymbolNames names{.layers = {"0"}, .dimStyles = {"STANDARD", "COTES"}};
+    const QByteArray line = packed(std::int16_t(0), std::uint16_t(0), 1.0, 2.0, 3.0, 4.0, 5.0, 6.0);
+    // An aligned dimension with its extrusion and its style, the last two options of its record.
+    const QByteArray dimension = packed(std::int16_t(0), std::uint16_t(0xC002), std::int16_t(0), 1.0, 2.0, 0.0, 3.0,
+                                        4.0, std::uint8_t(1), 0.0, 0.6, 0.8, std::int16_t(1));
+    const struct {
+        const char* name;
+        QByteArray record;
+        /// Empty for a damaged record.
+        QString tags;
+    } cases[] = {
+        {"a line", r11Record(1, 0, line), "8 0, 10 1, 20 2, 30 3, 11 4, 21 5, 31 6"},
+        {"a line with two bytes more", r11Record(1, 0, line + packed(std::int16_t(7))), ""},
+        {"a line that says it has a colour", r11Record(1, 0x01, line), ""},
+        {"a line short of its last coordinate", r11Record(1, 0, line.chopped(8)), ""},
+        {"a dimension", r11Record(23, 0, dimension),
+         "8 0, 2 , 10 1, 20 2, 30 0, 11 3, 21 4, 31 0, 70 1, 210 0, 220 0.6, 230 0.8, 3 COTES"},
+        {"a dimension with an option that is not known",
+         r11Record(23, 0, dimension.first(2) + packed(std::uint16_t(0xC802)) + dimension.sliced(4) + packed(9.0)), ""},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        try {
+            EXPECT_EQ(tagsOf(R12::decodeEntity(test.record, OdDb::kR12, names)), test.tags);
+        } catch (const OdError& error) {
+            EXPECT_EQ(test.tags, "") << qPrintable(error.description());
+        }
+    }
 }
 
 TEST(OldDwg, ASaveNamesTheEntitiesOfLayoutsOtherThanTheCurrentOne)

@@ -14,6 +14,7 @@
 #include "drawing/entities/text/OdDbMText.h"
 #include "drawing/entities/text/OdDbText.h"
 #include "drawing/formats/DrawingFile.h"
+#include "drawing/text/mtext/MTextLayout.h"
 #include "support/SampleDrawings.h"
 
 #include <gmock/gmock.h>
@@ -22,6 +23,7 @@
 #include <sys/resource.h>
 
 using testing::HasSubstr;
+using testing::Not;
 
 namespace {
 
@@ -410,6 +412,123 @@ TEST(Dxf, AMultilineTextWithoutDirectionRunsAlongWorldXWhereItsPlaneHoldsIt)
             ASSERT_EQ(texts.size(), 1u);
             EXPECT_TRUE(texts[0]->direction().isEqualTo(direction)) << codes.toStdString();
         }
+    }
+}
+
+namespace {
+
+/// Fourteen short paragraphs, which fill three columns 30 wide and 20 high.
+QByteArray columnText()
+{
+    QStringList lines;
+    for (int line = 1; line <= 14; ++line)
+        lines << QString("Ligne %1").arg(line);
+    return lines.join("\\P").toLatin1();
+}
+
+/// The same text of dynamic columns, as DXF 2018 writes it and as the versions from 2000 to 2010 do: the first text
+/// holds it all, and one empty text stands for each further column, which the column data of the first name.
+/// `heights` are those of the columns, or empty for an automatic height of 20.
+QByteArray dynamicColumns(bool isLegacy, const QList<double>& heights)
+{
+    QByteArray shared = "10|0|20|0|30|0|40|2.5|41|30|46|" + QByteArray(heights.isEmpty() ? "20" : "0") + "|71|1|72|1|";
+    if (!isLegacy) {
+        QByteArray columns = "101|Embedded Object|70|1|10|1|20|0|30|0|11|0|21|0|31|0|40|30|41|" +
+                             QByteArray(heights.isEmpty() ? "20" : "0") + "|42|100|43|20|71|2|72|3|44|30|45|5|73|" +
+                             QByteArray(heights.isEmpty() ? "1" : "0") + "|74|0|";
+        for (const double height : heights)
+            columns += "46|" + QByteArray::number(height) + "|";
+        return withEntities("0|MTEXT|5|A0|100|AcDbEntity|8|0|100|AcDbMText|" + shared + "1|" + columnText() +
+                                "|73|1|44|1|" + columns,
+                            "9|$ACADVER|1|AC1032|");
+    }
+    QByteArray info = "1000|ACAD_MTEXT_COLUMN_INFO_BEGIN|1070|75|1070|2|1070|79|1070|" +
+                      QByteArray(heights.isEmpty() ? "1" : "0") + "|1070|76|1070|3|1070|78|1070|0|1070|48|1040|30|" +
+                      "1070|49|1040|5|";
+    if (!heights.isEmpty()) {
+        info += "1070|50|1070|" + QByteArray::number(heights.size()) + "|";
+        for (const double height : heights)
+            info += "1040|" + QByteArray::number(height) + "|";
+    }
+    info += "1000|ACAD_MTEXT_COLUMN_INFO_END|1000|ACAD_MTEXT_COLUMNS_BEGIN|1070|47|1070|3|1005|A1|1005|A2|"
+            "1000|ACAD_MTEXT_COLUMNS_END|";
+    const QByteArray definedHeight =
+        heights.isEmpty() ? "1000|ACAD_MTEXT_DEFINED_HEIGHT_BEGIN|1070|46|1040|20|1000|ACAD_MTEXT_DEFINED_HEIGHT_END|"
+                          : "";
+    QByteArray entities = "0|MTEXT|5|A0|100|AcDbEntity|8|0|100|AcDbMText|" + shared + "1|" + columnText() +
+                          "|73|1|44|1|1001|ACAD|" + info + definedHeight;
+    for (const char* handle : {"A1", "A2"}) {
+        entities += "0|MTEXT|5|" + QByteArray(handle) + "|100|AcDbEntity|8|0|100|AcDbMText|" + shared +
+                    "1||73|1|44|1|" + (definedHeight.isEmpty() ? QByteArray() : "1001|ACAD|" + definedHeight);
+    }
+    return withEntities(entities, "9|$ACADVER|1|AC1024|");
+}
+
+/// Each run of the only text of the model space, as "x y text".
+QStringList mtextRuns(const OdDbDatabase& drawing)
+{
+    const auto entities = drawing.getModelSpaceId().safeOpen<OdDbBlockTableRecord>()->entities();
+    const auto* mtext = entities.size() == 1 ? dynamic_cast<const OdDbMText*>(entities.front().get()) : nullptr;
+    if (!mtext)
+        return {QString("%1 entities").arg(entities.size())};
+    QStringList runs;
+    for (const MTextLayout::Run& run : mtext->data().layOut(&drawing).runs)
+        runs << QString("%1 %2 %3").arg(run.position.x, 0, 'f', 3).arg(run.position.y, 0, 'f', 3).arg(run.text);
+    return runs;
+}
+
+} // namespace
+
+TEST(Dxf, DynamicColumnsOfOlderFilesFlowAsThoseOf2018Do)
+{
+    const struct {
+        const char* name;
+        QList<double> heights;
+        /// The runs that start each column.
+        QStringList columnHeads;
+        /// As the other reader gives the columns of the older file and of our save as 2018.
+        QString legacyColumns;
+        QString savedColumns;
+    } cases[] = {
+        {"an automatic height", {}, {"Ligne 1", "Ligne 6", "Ligne 11"}, "2 3 1 30 5  | 2", "2 3 1 30 5  | 0"},
+        {"a height for each column",
+         {9, 25, 0},
+         {"Ligne 1", "Ligne 3", "Ligne 9"},
+         "2 3 0 30 5 9,25,0 | 2",
+         "2 3 0 30 5 9,25,0 | 0"},
+    };
+    QStringList judged;
+    QStringList expected;
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        const QByteArray legacy = dynamicColumns(true, test.heights);
+        const DrawingReadResult read = readDrawing(legacy);
+        EXPECT_THAT(read.warnings, testing::IsEmpty());
+        const QStringList runs = mtextRuns(*read.database);
+        EXPECT_EQ(runs, mtextRuns(*readDrawing(dynamicColumns(false, test.heights)).database));
+        QStringList heads;
+        double lastX = 0;
+        for (const QString& run : runs) {
+            if (const double x = run.section(' ', 0, 0).toDouble(); heads.isEmpty() || x > lastX + 1) {
+                heads << run.section(' ', 2);
+                lastX = x;
+            }
+        }
+        EXPECT_EQ(heads, test.columnHeads) << qPrintable(runs.join('\n'));
+
+        // A save as 2018 keeps the columns, in the one text that this version has.
+        const DrawingWriteResult saved = writeDrawing(*read.database, {{OdDb::kDxf, OdDb::kR2018}});
+        EXPECT_EQ(mtextRuns(*readDrawing(saved.bytes).database), runs);
+        EXPECT_THAT(QString(saved.bytes).toStdString(), Not(HasSubstr("ACAD_MTEXT_COLUMN")));
+        judged << scratchFile(QString("legacy-%1.dxf").arg(judged.size()), legacy)
+               << scratchFile(QString("saved-%1.dxf").arg(judged.size()), saved.bytes);
+        const QString text = QString(columnText()).replace("\\P", "/");
+        expected << test.legacyColumns + " | " + text << test.savedColumns + " | " + text;
+    }
+    for (const QString& path : judged) {
+        const ToolResult columns = runReader("mtext_columns.py", {path});
+        ASSERT_EQ(columns.exitCode, 0) << qPrintable(columns.errors);
+        EXPECT_EQ(columns.output.trimmed(), expected.takeFirst()) << qPrintable(path);
     }
 }
 

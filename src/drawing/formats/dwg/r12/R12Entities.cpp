@@ -31,6 +31,8 @@ enum class Kind : std::uint8_t {
     Text,
     BlockIndex,
     StyleIndex,
+    /// Two bytes, the place of a dimension style in its table.
+    DimStyleIndex,
     /// A byte that the tags do not carry.
     UnusedByte,
     ShapeNumber,
@@ -98,10 +100,25 @@ constexpr Field kPolyline[] = {
 constexpr Field kVertex[] = {{FlatPoint, 10}, {Real, 40, 0x1}, {Real, 41, 0x2},
                              {Real, 42, 0x4}, {Byte, 70, 0x8}, {Angle, 50, 0x10}};
 constexpr Field kFace[] = {{FreePoint, 10}, {FreePoint, 11}, {FreePoint, 12}, {FreePoint, 13}, {Word, 70, 0x1}};
+// The extrusion is read, never written: other readers stop at it. A dimension out of the XY plane is saved flat, and
+// the save says so.
 constexpr Field kDimension[] = {
-    {BlockIndex, 2},  {Point, 10},        {FlatPoint, 11},    {FlatPoint, 12, 0x1}, {Byte, 70, 0x2},
-    {Text, 1, 0x4},   {Point, 13, 0x8},   {Point, 14, 0x10},  {Point, 15, 0x20},    {FlatPoint, 16, 0x40},
-    {Real, 40, 0x80}, {Angle, 50, 0x100}, {Angle, 51, 0x200}, {Angle, 53, 0x400},
+    {BlockIndex, 2},
+    {Point, 10},
+    {FlatPoint, 11},
+    {FlatPoint, 12, 0x1},
+    {Byte, 70, 0x2},
+    {Text, 1, 0x4},
+    {Point, 13, 0x8},
+    {Point, 14, 0x10},
+    {Point, 15, 0x20},
+    {FlatPoint, 16, 0x40},
+    {Real, 40, 0x80},
+    {Angle, 50, 0x100},
+    {Angle, 51, 0x200},
+    {Angle, 53, 0x400},
+    {Point, 210, 0x4000, false},
+    {DimStyleIndex, 3, 0x8000},
 };
 // Its view is in the extended data of "ACAD"; whether it is on, the record does not say.
 constexpr Field kViewport[] = {{Point, 10}, {Real, 40}, {Real, 41}, {Word, 69}};
@@ -145,8 +162,8 @@ enum Flag : std::uint8_t {
 /// The flags of the byte that a paper space entity has after its options.
 enum PaperSpaceFlag : std::uint8_t {
     kHasExtendedData = 0x2,
-    /// Two bytes whose meaning is not known.
-    kHasUnknownWord = 0x4,
+    /// The index of the entity's viewport in the table of viewport entities, a word after the common fields.
+    kHasViewportIndex = 0x4,
 };
 
 const EntityLayout* layoutOf(std::uint8_t type)
@@ -201,6 +218,7 @@ public:
             if (field.option == 0 || (m_options & field.option))
                 readField(field, entity);
         }
+        checkEnd(entity);
         if ((m_flags & kHasParts) && (entity.type == 14 || entity.type == 19))
             add(66, std::int64_t(1));
         std::ranges::move(extendedData.tags, std::back_inserter(entity.record.tags));
@@ -219,13 +237,20 @@ private:
     {
         if (!(m_flags & kInPaperSpace))
             return {};
-        const auto flags = m_in.read<std::uint8_t>();
-        ExtendedData data;
-        if (flags & kHasExtendedData)
-            data = decodeExtendedData(m_in.bytes(m_in.read<std::uint16_t>()), m_names);
-        if (flags & kHasUnknownWord)
-            m_in.skip(2);
-        return data;
+        m_paperSpaceFlags = m_in.read<std::uint8_t>();
+        if (m_paperSpaceFlags & kHasExtendedData)
+            return decodeExtendedData(m_in.bytes(m_in.read<std::uint16_t>()), m_names);
+        return {};
+    }
+
+    /// Fields that stop short of the record's end, or run into its checksum, were read with a wrong layout.
+    void checkEnd(const EntityRecord& entity) const
+    {
+        const std::size_t end = entity.length - (hasChecksums(m_version) ? sizeof(std::uint16_t) : 0);
+        if (m_in.position() != end)
+            throw OdError(
+                eDamagedFile,
+                QString("Les champs de l'entité finissent à l'octet %1 sur %2").arg(m_in.position()).arg(end));
     }
 
     void readCommonFields(const EntityLayout& layout)
@@ -247,6 +272,8 @@ private:
             if (handle != 0)
                 add(5, OdDbHandle(handle));
         }
+        if (m_paperSpaceFlags & kHasViewportIndex)
+            m_entity.viewport = m_in.read<std::int16_t>();
         if (m_flags & kInPaperSpace)
             add(67, std::int64_t(1));
     }
@@ -302,6 +329,8 @@ private:
             return add(field.code, nameAt(m_names.blocks, m_in.read<std::int16_t>()));
         case StyleIndex:
             return add(field.code, nameAt(m_names.styles, m_in.read<std::uint8_t>()));
+        case DimStyleIndex:
+            return add(field.code, nameAt(m_names.dimStyles, m_in.read<std::int16_t>()));
         case UnusedByte:
             m_in.skip(1);
             return;
@@ -317,6 +346,7 @@ private:
     OdDb::DwgVersion m_version;
     const SymbolNames& m_names;
     std::uint8_t m_flags = 0;
+    std::uint8_t m_paperSpaceFlags = 0;
     std::uint16_t m_options = 0;
     double m_elevation = 0;
     EntityRecord m_entity;
@@ -447,6 +477,8 @@ private:
             return !text(1).isEmpty();
         if (field.kind == StyleIndex)
             return find(field.code) && indexOf(m_names.styles, text(field.code)).value_or(0) != 0;
+        if (field.kind == DimStyleIndex)
+            return find(field.code) && indexOf(m_names.dimStyles, text(field.code));
         return field.kind != UnusedByte && find(field.code);
     }
 
@@ -478,6 +510,8 @@ private:
             return appendBytes(out, std::int16_t(indexOf(m_names.blocks, text(field.code)).value_or(0)));
         case StyleIndex:
             return appendBytes(out, std::uint8_t(indexOf(m_names.styles, text(field.code)).value_or(0)));
+        case DimStyleIndex:
+            return appendBytes(out, std::int16_t(indexOf(m_names.dimStyles, text(field.code)).value_or(0)));
         case UnusedByte:
             return appendBytes(out, std::uint8_t(0));
         case ShapeNumber:

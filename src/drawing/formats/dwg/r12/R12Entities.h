@@ -28,13 +28,15 @@ struct EntityRecord {
     DxfRecord record;
     /// For a jump or the end of a sequence.
     std::uint32_t address = 0;
+    /// The place of its viewport in the table of viewport entities, which some entities in paper space give.
+    std::optional<std::int16_t> viewport;
     bool isKnown = true;
     /// Some of its extended data could not be read and were left out.
     bool isExtendedDataCut = false;
 };
 
-/// Reads the record at the cursor's place, which must hold `length` bytes. Throws eEndOfFile when its fields overrun
-/// it.
+/// Reads the record at the cursor's place, which must hold `length` bytes. Throws when its fields do not end where
+/// the record does, before its checksum: those were read with a layout that is not the record's.
 EntityRecord decodeEntity(QByteArrayView bytes, OdDb::DwgVersion version, const SymbolNames& names);
 
 /// What an entity's record must know that its tags do not say.

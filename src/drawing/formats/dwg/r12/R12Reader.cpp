@@ -154,8 +154,8 @@ private:
             }
             keepNamesApart(table, names[table], isErased);
         }
-        m_names = {names[kBlocks],    names[kLayers],       names[kStyles],
-                   names[kLinetypes], names[kApplications], names[kUcss]};
+        m_names = {names[kBlocks],       names[kLayers], names[kStyles],   names[kLinetypes],
+                   names[kApplications], names[kUcss],   names[kDimStyles]};
         for (const auto& [table, entry] : m_tables) {
             if (!knowsRecordsOf(table))
                 continue;

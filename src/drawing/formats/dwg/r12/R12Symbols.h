@@ -15,6 +15,7 @@ struct SymbolNames {
     QStringList linetypes;
     QStringList applications;
     QStringList ucss;
+    QStringList dimStyles;
 };
 
 /// Linetype indices that stand for no record.

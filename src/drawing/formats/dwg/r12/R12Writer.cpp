@@ -112,6 +112,7 @@ public:
         m_names.linetypes = namesOf(kLinetypes);
         m_names.applications = namesOf(kApplications);
         m_names.ucss = namesOf(kUcss);
+        m_names.dimStyles = namesOf(kDimStyles);
         for (auto& [table, records] : m_contents.tables) {
             m_withExtendedData += int(std::ranges::count_if(records, hasExtendedData));
             std::vector<DxfRecord*> named;
@@ -245,9 +246,6 @@ private:
             const std::uint32_t place = (isInBlocks ? kInBlocks : 0) | (start + std::uint32_t(out.size()));
             if (record.type == "SHAPE")
                 context.shapeNumber = shapeNumberOf(record);
-            // A reader gives each dimension the standard style.
-            m_styledDimensions +=
-                record.type == "DIMENSION" && record.first(3).text().compare("Standard", Qt::CaseInsensitive) != 0;
             const std::optional<EncodedEntity> entity = encodeEntity(record, m_names, context);
             if (!entity) {
                 ++m_leftOut[record.type];
@@ -287,9 +285,6 @@ private:
                           .arg(m_withExtendedData);
         if (const QStringList unplaced = unplacedVariables(m_contents.variables); !unplaced.isEmpty())
             losses << "Variables que le DWG R11/12 ne conserve pas, non enregistrées : " + unplaced.join(", ");
-        if (m_styledDimensions > 0)
-            losses << QString("Le style des cotes n'est pas enregistré en DWG R11/12 : %1 cote(s) prendront Standard")
-                          .arg(m_styledDimensions);
         if (m_cutNames > 0) {
             constexpr std::size_t kNamed = 5;
             QStringList named;
@@ -336,7 +331,6 @@ private:
     /// Each name that a record could not hold whole, with the one it took.
     std::vector<std::pair<QString, QString>> m_shortened;
     int m_cutTexts = 0;
-    int m_styledDimensions = 0;
     int m_otherLayoutEntities = 0;
     int m_viewportsTurnedOn = 0;
     int m_flattenedDimensions = 0;
