@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QJsonArray>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -60,6 +61,14 @@ ToolResult runReader(const QString& script, const QStringList& arguments)
     const QString node = QFileInfo(ownNode).isExecutable() ? ownNode : "node";
     const QString interpreter = script.endsWith(".py") ? "/usr/bin/python3" : node;
     return runTool(interpreter, QStringList(sourcePath("tests/readers/" + script)) + arguments);
+}
+
+std::vector<std::pair<int, QString>> readerTags(const QJsonObject& line)
+{
+    std::vector<std::pair<int, QString>> tags;
+    for (const QJsonValue& tag : line["tags"].toArray())
+        tags.emplace_back(tag.toArray()[0].toInt(), tag.toArray()[1].toString());
+    return tags;
 }
 
 void PrintTo(const QString& text, std::ostream* out)

@@ -2,9 +2,12 @@
 #pragma once
 
 #include <QByteArray>
+#include <QJsonObject>
 #include <QString>
 #include <QStringList>
 #include <gtest/gtest.h>
+#include <utility>
+#include <vector>
 
 /// A file of the samples folder, which TESSAR_SAMPLES names.
 QString samplePath(const QString& relativePath);
@@ -37,5 +40,8 @@ struct ToolResult {
 ToolResult runTool(const QString& program, const QStringList& arguments);
 /// Runs a script of tests/readers: ".py" with Debian's own Python, ".mjs" with the readers' own Node.js.
 ToolResult runReader(const QString& script, const QStringList& arguments);
+
+/// The DXF groups that a reader gives as "tags": [[code, value], ...], in their order.
+std::vector<std::pair<int, QString>> readerTags(const QJsonObject& line);
 
 void PrintTo(const QString& text, std::ostream* out);

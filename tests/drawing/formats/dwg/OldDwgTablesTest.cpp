@@ -374,8 +374,8 @@ TEST(OldDwg, SettingsSavedAsR12KeepWhatTheDxfOfR12Keeps)
     const QJsonObject json = QJsonDocument::fromJson(read.output.toUtf8()).object();
     ASSERT_EQ(json["failure"].toString(), "");
     OdResBufList tags;
-    for (const QJsonValue& tag : json["tags"].toArray())
-        tags.push_back({tag.toArray()[0].toInt(), tag.toArray()[1].toString()});
+    for (const auto& [code, value] : readerTags(json))
+        tags.push_back({code, value});
     const auto degrees = [](const QString& radians) {
         return QString("50=%1").arg(qRadiansToDegrees(radians.section('=', 1).toDouble()), 0, 'g', 17);
     };

@@ -25,6 +25,13 @@ using testing::IsEmpty;
 
 namespace {
 
+/// A DXF file written as groups of its lines.
+template <std::size_t N>
+QByteArray dxfOf(const char* const (&records)[N])
+{
+    return QStringList(std::begin(records), std::end(records)).join('\n').toLatin1();
+}
+
 /// `blankText` is what a dimension whose text is one blank shows: the twins' writer leaves that text out.
 QStringList entityLines(const OdDbDatabase& database, const QString& blankText = "\n1  ")
 {
@@ -117,7 +124,7 @@ QString tiltedEntities()
         "0\nINSERT\n8\n0\n2\nMARK\n10\n1\n20\n2\n30\n3\n41\n2\n50\n45\n210\n1\n220\n0\n230\n0",
         "0\nENDSEC\n0\nEOF\n",
     };
-    return QStringList(std::begin(records), std::end(records)).join('\n');
+    return QString::fromLatin1(dxfOf(records));
 }
 
 TEST(OldDwg, SavedAsR12KeepWhatTheDxfOfR12KeepsAndOpenInAnotherReader)
@@ -280,7 +287,7 @@ QByteArray paperSpaceDrawing()
         "0\nLINE\n8\n0\n10\n0\n20\n1\n30\n0\n11\n1\n21\n0\n31\n0\n1001\nTESSAR\n1000\nperdu",
         "0\nENDSEC\n0\nEOF\n",
     };
-    return QStringList(std::begin(records), std::end(records)).join('\n').toLatin1();
+    return dxfOf(records);
 }
 
 } // namespace
@@ -364,8 +371,7 @@ TEST(OldDwg, OptionalFieldsOfPolylinesFacesAndTextsReadBackInAnotherReader)
         "0\nTEXT\n8\n0\n10\n1\n20\n2\n30\n0\n40\n0.5\n1\nEtroit\n7\nETROIT\n72\n2\n11\n4\n21\n2\n31\n0",
         "0\nENDSEC\n0\nEOF\n",
     };
-    const OdDbDatabasePtr drawing =
-        readDrawing(QStringList(std::begin(records), std::end(records)).join('\n').toLatin1()).database;
+    const OdDbDatabasePtr drawing = readDrawing(dxfOf(records)).database;
     const DrawingWriteResult dwg = writeDrawing(*drawing, {{OdDb::kDwg, OdDb::kR12}});
     const DrawingReadResult back = readDrawing(dwg.bytes);
     EXPECT_THAT(back.warnings, IsEmpty());
@@ -534,8 +540,7 @@ QByteArray titleBlockFile()
         "0\nLAYER\n2\nCADRE\n70\n0\n62\n5\n6\nCONTINUOUS\n0\nENDTAB\n0\nENDSEC",
         "0\nSECTION\n2\nENTITIES\n0\nENDSEC\n0\nEOF\n",
     };
-    const OdDbDatabasePtr drawing =
-        readDrawing(QStringList(std::begin(source), std::end(source)).join('\n').toLatin1()).database;
+    const OdDbDatabasePtr drawing = readDrawing(dxfOf(source)).database;
     QByteArray file = writeDrawing(*drawing, {{OdDb::kDwg, OdDb::kR12}}).bytes;
 
     // Lines with handles, from C6A on, in viewport 1: the border, the frame of the title block and its rules.

@@ -37,7 +37,7 @@ QByteArray longNamesDrawing()
         for (const QString& tag : tags.split(' '))
             dxf += QString(tag).replace('_', ' ') + '\n';
     };
-    const auto record = [&](const char* type, const QString& name, const QString& fields) {
+    const auto record = [&](const QString& type, const QString& name, const QString& fields) {
         add(QString("0 %1 2 %2%3 70 0 %4").arg(type, kStem, name, fields));
     };
     add("0 SECTION 2 TABLES 0 TABLE 2 LTYPE 70 5 0 LTYPE 2 CONTINUOUS 70 0 3 Solid_line 72 65 73 0 40 0");
@@ -48,18 +48,32 @@ QByteArray longNamesDrawing()
     record("LAYER", "R-OVERHANG", "62 1 6 " + kStem + "CENTER2");
     record("LAYER", "R-OVERBUILD", "62 2 6 " + kStem + "CENTER");
     record("LAYER", "R-OVE", "62 3 6 " + kStem + "HIDDEN2");
-    add("0 ENDTAB 0 TABLE 2 STYLE 70 3 0 STYLE 2 STANDARD 70 0 40 0 41 1 50 0 71 0 42 2.5 3 txt");
-    record("STYLE", "ROMANS-NARROW", "40 0 41 0.75 50 0 71 0 42 2.5 3 romans");
-    record("STYLE", "ROMANS-WIDE", "40 0 41 1.25 50 0 71 0 42 2.5 3 romans");
-    add("0 ENDTAB 0 TABLE 2 VIEW 70 2");
-    record("VIEW", "VIEW-NORTHWEST", "40 10 10 0 20 0 41 10 11 0 21 0 31 1 12 0 22 0 32 0 42 50 43 0 44 0 50 0");
-    record("VIEW", "VIEW-NORTHEAST", "40 20 10 5 20 5 41 20 11 0 21 0 31 1 12 0 22 0 32 0 42 50 43 0 44 0 50 0");
-    add("0 ENDTAB 0 TABLE 2 UCS 70 2");
-    record("UCS", "UCS-FRONT-LEFT", "10 0 20 0 30 0 11 1 21 0 31 0 12 0 22 0 32 1");
-    record("UCS", "UCS-FRONT-RIGHT", "10 5 20 0 30 0 11 1 21 0 31 0 12 0 22 0 32 1");
-    add("0 ENDTAB 0 TABLE 2 DIMSTYLE 70 3 0 DIMSTYLE 2 STANDARD 70 0");
-    record("DIMSTYLE", "DIMS-METRIC", "41 2.5");
-    record("DIMSTYLE", "DIMS-IMPERIAL", "41 0.18");
+    // Tables whose two long names begin alike, each after the records that it opens with.
+    const struct {
+        const char* opening;
+        const char* names[2];
+        const char* fields[2];
+    } pairs[] = {
+        {"0 ENDTAB 0 TABLE 2 STYLE 70 3 0 STYLE 2 STANDARD 70 0 40 0 41 1 50 0 71 0 42 2.5 3 txt",
+         {"ROMANS-NARROW", "ROMANS-WIDE"},
+         {"40 0 41 0.75 50 0 71 0 42 2.5 3 romans", "40 0 41 1.25 50 0 71 0 42 2.5 3 romans"}},
+        {"0 ENDTAB 0 TABLE 2 VIEW 70 2",
+         {"VIEW-NORTHWEST", "VIEW-NORTHEAST"},
+         {"40 10 10 0 20 0 41 10 11 0 21 0 31 1 12 0 22 0 32 0 42 50 43 0 44 0 50 0",
+          "40 20 10 5 20 5 41 20 11 0 21 0 31 1 12 0 22 0 32 0 42 50 43 0 44 0 50 0"}},
+        {"0 ENDTAB 0 TABLE 2 UCS 70 2",
+         {"UCS-FRONT-LEFT", "UCS-FRONT-RIGHT"},
+         {"10 0 20 0 30 0 11 1 21 0 31 0 12 0 22 0 32 1", "10 5 20 0 30 0 11 1 21 0 31 0 12 0 22 0 32 1"}},
+        {"0 ENDTAB 0 TABLE 2 DIMSTYLE 70 3 0 DIMSTYLE 2 STANDARD 70 0",
+         {"DIMS-METRIC", "DIMS-IMPERIAL"},
+         {"41 2.5", "41 0.18"}},
+    };
+    for (const auto& table : pairs) {
+        add(table.opening);
+        const QString type = QString(table.opening).section(' ', 5, 5);
+        for (int which = 0; which < 2; ++which)
+            record(type, table.names[which], table.fields[which]);
+    }
     add("0 ENDTAB 0 ENDSEC 0 SECTION 2 BLOCKS");
     for (const auto& [name, radius] : {std::pair{"DETAIL-NORTH", 1}, {"DETAIL-SOUTH", 2}}) {
         add(QString("0 BLOCK 8 0 2 %1%2 70 0 10 0 20 0 30 0 3 %1%2").arg(kStem, name));
@@ -155,9 +169,7 @@ std::map<QString, QStringList> libreDwgTables(const QString& path)
     std::map<QString, QStringList> names;
     QString type;
     QString section;
-    for (const QJsonValue& tag : json["tags"].toArray()) {
-        const int code = tag.toArray()[0].toInt();
-        const QString value = tag.toArray()[1].toString();
+    for (const auto& [code, value] : readerTags(json)) {
         if (code == 0)
             type = value;
         else if (code == 2 && type == "SECTION")

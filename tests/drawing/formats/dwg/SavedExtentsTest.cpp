@@ -180,9 +180,7 @@ TEST(SavedExtents, AreReadByOtherProgramsAsWeStoredThem)
         ASSERT_EQ(json["failure"].toString(), "");
         std::map<QString, OdGePoint3d> found;
         QString variable;
-        for (const QJsonValue& tag : json["tags"].toArray()) {
-            const int code = tag.toArray()[0].toInt();
-            const QString text = tag.toArray()[1].toString();
+        for (const auto& [code, text] : readerTags(json)) {
             if (code == 9)
                 variable = text;
             else if (code == 10 || code == 20 || code == 30)
